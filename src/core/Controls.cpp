@@ -1,0 +1,232 @@
+#include "core/Controls.h"
+
+#include <utility>
+
+namespace haldrim {
+
+namespace {
+
+void run(const Handler& handler) {
+    if (handler) {
+        handler();
+    }
+}
+
+}  // namespace
+
+Control::Control(ControlKind kind, std::string name) : m_kind(kind), m_name(std::move(name)) {}
+
+void Control::changed() {
+    ++m_revision;
+    if (m_observer != nullptr && !m_notified) {
+        m_notified = true;
+        m_observer->controlChanged(*this);
+    }
+}
+
+void Control::setGeometry(const Rect& geometry) {
+    m_geometry = geometry;
+    changed();
+}
+
+void Control::setWidth(float width) {
+    m_geometry.width = width;
+    changed();
+}
+
+void Control::setHeight(float height) {
+    m_geometry.height = height;
+    changed();
+}
+
+void Control::setTop(float top) {
+    m_geometry.top = top;
+    changed();
+}
+
+void Control::setVisible(bool visible) {
+    m_visible = visible;
+    changed();
+}
+
+void Control::setEnabled(bool enabled) {
+    m_enabled = enabled;
+    changed();
+}
+
+void Control::setToolTip(std::string toolTip) {
+    m_toolTip = std::move(toolTip);
+    changed();
+}
+
+void Control::setBold(bool bold) {
+    m_bold = bold;
+    changed();
+}
+
+void Control::setPointSize(float size) {
+    m_pointSize = size;
+    changed();
+}
+
+void Control::setBackColor(std::uint32_t rgb) {
+    m_backColor = rgb;
+    changed();
+}
+
+int findHelpContext(const Control* control) {
+    for (; control != nullptr; control = control->parent()) {
+        if (control->helpContextId() != 0) {
+            return control->helpContextId();
+        }
+    }
+    return 0;
+}
+
+Label::Label(std::string name, std::string caption)
+    : Control(ControlKind::Label, std::move(name)), m_caption(std::move(caption)) {}
+
+void Label::setCaption(std::string_view caption) {
+    m_caption.assign(caption);
+    changed();
+}
+
+void Label::setAlignment(Alignment alignment) {
+    m_alignment = alignment;
+    changed();
+}
+
+Frame::Frame(std::string name, std::string caption, bool bordered)
+    : Control(ControlKind::Frame, std::move(name)), m_caption(std::move(caption)), m_bordered(bordered) {}
+
+TextBox::TextBox(std::string name, std::string text)
+    : Control(ControlKind::TextBox, std::move(name)), m_text(std::move(text)) {}
+
+void TextBox::setText(std::string_view text) {
+    m_text.assign(text);
+    changed();
+    run(onChange);
+}
+
+void TextBox::setMultiLine(bool multiLine, bool verticalScrollBar) {
+    m_multiLine = multiLine;
+    m_verticalScrollBar = verticalScrollBar;
+    changed();
+}
+
+RichTextBox::RichTextBox(std::string name) : Control(ControlKind::RichTextBox, std::move(name)) {}
+
+void RichTextBox::setTextRTF(std::string_view document) {
+    m_textRTF.assign(document);
+    changed();
+}
+
+CommandButton::CommandButton(std::string name, std::string caption)
+    : Control(ControlKind::CommandButton, std::move(name)), m_caption(std::move(caption)) {}
+
+void CommandButton::setCaption(std::string_view caption) {
+    m_caption.assign(caption);
+    changed();
+}
+
+void CommandButton::click() const { run(onClick); }
+
+CheckBox::CheckBox(std::string name, std::string caption)
+    : Control(ControlKind::CheckBox, std::move(name)), m_caption(std::move(caption)) {}
+
+void CheckBox::setCaption(std::string_view caption) {
+    m_caption.assign(caption);
+    changed();
+}
+
+void CheckBox::setChecked(bool checked) {
+    m_checked = checked;
+    changed();
+    run(onClick);
+}
+
+OptionButton::OptionButton(std::string name, std::string caption, std::string tag)
+    : Control(ControlKind::OptionButton, std::move(name)),
+      m_caption(std::move(caption)),
+      m_tag(std::move(tag)) {}
+
+void OptionButton::setCaption(std::string_view caption) {
+    m_caption.assign(caption);
+    changed();
+}
+
+void OptionButton::joinGroup(OptionGroup& group) {
+    m_group = &group;
+    group.add(*this);
+}
+
+void OptionButton::setSelected(bool selected) {
+    if (!selected) {
+        if (m_selected) {
+            m_selected = false;
+            changed();
+        }
+        return;
+    }
+    if (m_group != nullptr) {
+        for (OptionButton* other : m_group->members()) {
+            if (other != this && other->m_selected) {
+                other->m_selected = false;
+                other->changed();
+            }
+        }
+    }
+    m_selected = true;
+    changed();
+    run(onClick);
+}
+
+ComboBox::ComboBox(std::string name, std::string text)
+    : Control(ControlKind::ComboBox, std::move(name)), m_text(std::move(text)) {}
+
+void ComboBox::setText(std::string_view text) {
+    m_text.assign(text);
+    changed();
+    run(onChange);
+}
+
+void ComboBox::clearItems() {
+    m_items.clear();
+    changed();
+}
+
+void ComboBox::addItem(std::string item) {
+    m_items.push_back(std::move(item));
+    changed();
+}
+
+void ComboBox::setItems(std::vector<std::string> items) {
+    m_items = std::move(items);
+    changed();
+}
+
+void ComboBox::pick(std::size_t index) {
+    if (index >= m_items.size()) {
+        return;
+    }
+    m_text = m_items[index];
+    changed();
+    run(onClick);
+}
+
+TabStripControl::TabStripControl(std::string name) : Control(ControlKind::TabStrip, std::move(name)) {}
+
+void TabStripControl::addTab(std::string caption, std::string toolTip) {
+    m_tabs.push_back({std::move(caption), std::move(toolTip)});
+    changed();
+}
+
+void TabStripControl::select(int index) {
+    m_selectedIndex = index;
+    changed();
+    run(onClick);
+}
+
+Line::Line(std::string name, std::uint32_t rgb) : Control(ControlKind::Line, std::move(name)), m_color(rgb) {}
+
+}  // namespace haldrim

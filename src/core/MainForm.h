@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ArmyRecord.h"
+#include "core/Controls.h"
+#include "core/NumberText.h"
+#include "core/Platform.h"
+#include "core/Random.h"
+
+namespace haldrim {
+
+namespace detail {
+
+template <typename T, std::size_t... I>
+std::array<T, sizeof...(I)> makeControlArray(const char* name, std::index_sequence<I...> /*unused*/) {
+    return {T(std::string(name) + "(" + std::to_string(I) + ")")...};
+}
+
+}  // namespace detail
+
+template <typename T, std::size_t N>
+std::array<T, N> makeControlArray(const char* name) {
+    return detail::makeControlArray<T>(name, std::make_index_sequence<N>{});
+}
+
+inline constexpr int kOptionCount = 47;    // opt(0) to opt(46)
+inline constexpr int kCategoryCount = 8;   // cmbOpt(0) to cmbOpt(7)
+inline constexpr int kLossRows = 16;       // Side A 0..7, Side B 8..15
+inline constexpr int kTabSideA = 1;
+inline constexpr int kTabSideB = 2;
+inline constexpr int kTabCombat = 3;
+
+// The main window without any toolkit: every stateful control, the form's
+// variables and the three army records. Handlers are attached by the layers
+// above; this class only owns state.
+class MainForm {
+public:
+    MainForm(Platform& platform, RandomSource& random);
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    Platform& platform;
+    RandomSource& random;
+    NumberLocale locale;  // read from the platform once, at creation
+    Armies armies;
+
+    // Battle state.
+    std::int32_t WinSide = 0;
+    std::int32_t WinBy = 0;
+    std::int32_t ResA = 0;
+    std::int32_t ResB = 0;
+    std::int32_t CasRollBonus = 0;
+    std::int32_t LC = 0;
+    std::int32_t VCMin = 0;
+    std::int32_t VCMax = 0;
+    float VCFinal = 0.0F;
+
+    // -1 while CurArmy_Update fills the army tab.
+    std::int16_t InsideUpdate = 0;
+
+    // The file name the shared file dialog holds between commands.
+    std::string CommonDialogFileName;
+
+    // The window's own tab strip and its two pages.
+    TabStripControl TabStrip{"TabStrip"};
+    Frame FrameArmy{"FrameArmy", {}, false};
+    Frame FrameCombat{"FrameCombat", {}, false};
+
+    // Army tab.
+    Frame FrameMisc{"FrameMisc"};
+    Frame FrameUnits{"FrameUnits"};
+    std::array<Frame, kCategoryCount> FrameCategory = makeControlArray<Frame, kCategoryCount>("FrameCategory");
+    TextBox txtArmyName{"txtArmyName"};
+    std::array<TextBox, kUnitRows> txtUnitType = makeControlArray<TextBox, kUnitRows>("txtUnitType");
+    std::array<TextBox, kUnitRows> txtUnitNum = makeControlArray<TextBox, kUnitRows>("txtUnitNum");
+    // Indices 30 to 38 have no button and stay empty.
+    std::array<std::unique_ptr<OptionButton>, kOptionCount> opt;
+    std::array<OptionGroup, kCategoryCount> optGroup;
+    std::array<ComboBox, kCategoryCount> cmbOpt = makeControlArray<ComboBox, kCategoryCount>("cmbOpt");
+    ComboBox cmbLevel{"cmbLevel", "1"};
+    Label lblOtherLevel{"lblOtherLevel", "0"};
+    Label lblLevelBonus{"lblLevelBonus", "+0"};
+    Label lblRatio{"lblRatio", "1:1"};
+    Label lblRatioBonus{"lblRatioBonus", "+0"};
+    TextBox txtTotal{"txtTotal", "0"};
+    TextBox txtTotalNo{"txtTotalNo", "0"};
+    CommandButton cmdLoadArmy{"cmdLoadArmy"};
+    CommandButton cmdSaveArmy{"cmdSaveArmy"};
+    // Element 0 of each is the invisible template row; rows are added at start-up.
+    std::vector<std::unique_ptr<CheckBox>> chkMisc;
+    std::vector<std::unique_ptr<ComboBox>> cmbMisc;
+
+    // Combat tab.
+    Frame FrameRollBattle{"FrameRollBattle"};
+    Frame FrameDescription{"FrameDescription"};
+    Frame Frame7{"Frame7"};
+    Frame frmSideA{"frmSideA"};
+    Frame Frame8{"Frame8"};
+    std::array<TextBox, 2> txtTotalMod = makeControlArray<TextBox, 2>("txtTotalMod");
+    std::array<CommandButton, 2> cmdRoll = makeControlArray<CommandButton, 2>("cmdRoll");
+    std::array<TextBox, 2> txtResult = makeControlArray<TextBox, 2>("txtResult");
+    Label lblWinner{"lblWinner", " Side A "};
+    Label lblWinBy{"lblWinBy", "0"};
+    CommandButton cmdRollAll{"cmdRollAll"};
+    RichTextBox txtBattleResults{"txtBattleResults"};
+    TextBox txtCasRollBonus{"txtCasRollBonus", "0"};
+    TextBox txtLoserCasualty{"txtLoserCasualty", "0"};
+    Label lblLoserPercent{"lblLoserPercent", "0%"};
+    CheckBox chkPlus5{"chkPlus5"};
+    CheckBox chkMinus5{"chkMinus5"};
+    TextBox txtVictorCasRoll{"txtVictorCasRoll", "0"};
+    CommandButton cmdRollCasualty{"cmdRollCasualty"};
+    Label lblCasRange{"lblCasRange", "0 to 0"};
+    CommandButton cmdRollVictorCas{"cmdRollVictorCas"};
+    TextBox txtVictorCasPercent{"txtVictorCasPercent", "0"};
+    TextBox txtVictorCas{"txtVictorCas", "0"};
+    RichTextBox txtVictorDesc{"txtVictorDesc"};
+    std::array<TextBox, kLossRows> txtAName = makeControlArray<TextBox, kLossRows>("txtAName");
+    std::array<TextBox, kLossRows> txtANum = makeControlArray<TextBox, kLossRows>("txtANum");
+    std::array<TextBox, kLossRows> txtLoses = makeControlArray<TextBox, kLossRows>("txtLoses");
+    std::array<CommandButton, 2> cmdApplyCasualties = makeControlArray<CommandButton, 2>("cmdApplyCasualties");
+    CommandButton cmdSimulate{"cmdSimulate"};
+
+    // Labels, frames and lines that hold no state of their own.
+    Label& addLabel(Control& parent, std::string caption, const Rect& geometry);
+    Frame& addFrame(Control& parent, std::string caption, const Rect& geometry);
+    Line& addLine(Control& parent, std::uint32_t rgb, const Rect& geometry);
+
+    // Creates misc row n (n = chkMisc.size()) as a copy of the template row.
+    std::pair<CheckBox*, ComboBox*> addMiscRow();
+
+    // Every control, containers before what they contain.
+    const std::vector<Control*>& controls() const { return m_controls; }
+    // A view that wants to hear of changes and of controls added later.
+    void bind(ControlObserver* observer);
+
+    // The selected tab: 1 Side A, 2 Side B, 3 the combat tab.
+    int selectedTab() const { return TabStrip.selectedIndex(); }
+
+private:
+    void add(Control& control, Control* parent);
+
+    std::vector<Control*> m_controls;
+    std::vector<std::unique_ptr<Control>> m_staticControls;
+    ControlObserver* m_observer = nullptr;
+};
+
+}  // namespace haldrim

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace haldrim {
+
+// The user's separators, as the platform reports them.
+struct NumberLocale {
+    std::string decimalSeparator = ".";
+    std::string thousandsSeparator = ",";
+};
+
+// The number at the start of a text; the rest is ignored. Never fails: a text
+// without a digit reads as 0.
+double ParseNumber(std::string_view text);
+
+// A text read as a whole number, clamped to +-32000, halves to even.
+std::int16_t SafeInt(std::string_view text);
+// A text read as a whole number, clamped to +-2000000000, halves to even.
+std::int32_t SafeLong(std::string_view text);
+// A level: the locale's reading when that is a non-zero number, else ParseNumber's.
+float SafeSingle(std::string_view text, const NumberLocale& locale);
+
+// "+0", "+7", "-2".
+std::string SignedText(std::int64_t n);
+// Plain decimal digits with a leading "-" when negative.
+std::string DecimalText(std::int64_t n);
+
+// The pattern "0.0": one decimal, halves away from zero, the user's separator.
+// Floats are rounded from their shortest decimal form (16.65f gives 16.7),
+// doubles from theirs.
+std::string FormatOneDecimal(double x, const NumberLocale& locale);
+std::string FormatOneDecimal(float x, const NumberLocale& locale);
+// The same pattern for an exact number of hundredths (1665 gives 16.7).
+std::string FormatHundredthsOneDecimal(std::int64_t hundredths, const NumberLocale& locale);
+
+// A level in ordinary decimal notation: at most seven significant digits, no
+// trailing zeros, no exponent (1 as "1", 2.5 as "2.5").
+std::string FormatLevel(float level, const NumberLocale& locale);
+
+}  // namespace haldrim

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace haldrim {
+
+enum class MessageButtons { Ok, YesNo, AbortRetryIgnore };
+enum class MessageIcon { None, Exclamation, Critical };
+enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore };
+
+struct MessageRequest {
+    std::string text;
+    std::string title;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    int defaultButton = 1;  // 1-based position among the buttons
+};
+
+struct InputRequest {
+    std::string prompt;
+    std::string title;
+    std::string defaultAnswer;
+};
+
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogKind kind = FileDialogKind::Open;
+    std::string title;
+    std::string filter;            // "Description|pattern|Description|pattern"
+    std::string defaultExtension;  // with its dot, ".Army"
+    std::string initialName;
+    std::uint32_t flags = 0;
+};
+
+// Everything the model needs from the world outside it. The window, the
+// command-line tool and the tests each bring their own.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual MessageAnswer messageBox(const MessageRequest& request) = 0;
+    // An empty optional when the user cancelled.
+    virtual std::optional<std::string> inputBox(const InputRequest& request) = 0;
+    // A path, or an empty optional when the user cancelled.
+    virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
+
+    virtual void openUrl(const std::string& address) = 0;
+    virtual void showHelpContents() = 0;
+    virtual void showHelpTopic(int topic) = 0;
+
+    virtual std::string programFolder() = 0;
+    virtual double twipsPerPixelX() = 0;
+    virtual double twipsPerPixelY() = 0;
+    virtual std::string decimalSeparator() = 0;
+    virtual std::string thousandsSeparator() = 0;
+
+    // Ends the program at once; does not return to the caller.
+    virtual void endProgram() = 0;
+
+    // Progress of a long run; false when the user asked to stop it. Called
+    // often, so an implementation decides itself when to show anything.
+    virtual bool reportProgress(std::int64_t done, std::int64_t total) = 0;
+};
+
+}  // namespace haldrim
