@@ -99,6 +99,11 @@ void Label::setAlignment(Alignment alignment) {
 Frame::Frame(std::string name, std::string caption, bool bordered)
     : Control(ControlKind::Frame, std::move(name)), m_caption(std::move(caption)), m_bordered(bordered) {}
 
+void Frame::setCaption(std::string_view caption) {
+    m_caption.assign(caption);
+    changed();
+}
+
 TextBox::TextBox(std::string name, std::string text)
     : Control(ControlKind::TextBox, std::move(name)), m_text(std::move(text)) {}
 

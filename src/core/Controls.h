@@ -136,6 +136,7 @@ class Frame : public Control {
 public:
     explicit Frame(std::string name, std::string caption = {}, bool bordered = true);
     const std::string& caption() const { return m_caption; }
+    void setCaption(std::string_view caption);
     bool bordered() const { return m_bordered; }
 
 private:

@@ -21,15 +21,22 @@ constexpr std::uint64_t rotateLeft(std::uint64_t x, unsigned k) {
 
 }  // namespace
 
-SeededRandom::SeededRandom(std::uint64_t seed) {
+SeededRandom::SeededRandom() { seedFromClock(); }
+
+SeededRandom::SeededRandom(std::uint64_t seed) : m_fixed(true) { this->seed(seed); }
+
+void SeededRandom::seed(std::uint64_t seed) {
     for (auto& word : m_state) {
         word = splitMix(seed);
     }
 }
 
-std::uint64_t SeededRandom::clockSeed() {
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+void SeededRandom::seedFromClock() {
+    if (m_fixed) {
+        return;
+    }
+    seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 double SeededRandom::uniform() {

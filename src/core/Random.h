@@ -10,19 +10,26 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual double uniform() = 0;
+    // Start-up seeds once from the clock; a source with a fixed sequence keeps it.
+    virtual void seedFromClock() {}
 };
 
-// A fast 64-bit generator (xoshiro256**), seeded once.
+// A fast 64-bit generator (xoshiro256**).
 class SeededRandom final : public RandomSource {
 public:
+    // Seeded from the clock at start-up.
+    SeededRandom();
+    // A fixed seed that start-up keeps, for repeatable runs.
     explicit SeededRandom(std::uint64_t seed);
-    // Seeded from the clock, as at start-up.
-    static std::uint64_t clockSeed();
 
     double uniform() override;
+    void seedFromClock() override;
 
 private:
-    std::uint64_t m_state[4];
+    void seed(std::uint64_t seed);
+
+    std::uint64_t m_state[4] = {};
+    bool m_fixed = false;
 };
 
 // Hands out queued draws in order; for tests that script every die.
