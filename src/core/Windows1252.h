@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace haldrim {
+
+// Army files and the catalogue are Windows-1252. The five bytes the code page
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the C1 controls of
+// the same value, so any byte string survives a decode then encode unchanged.
+std::string DecodeWindows1252(std::string_view bytes);
+
+// A code point outside Windows-1252, and each malformed UTF-8 sequence, becomes
+// '?'; *lostCharacters, when given, tells whether that happened.
+std::string EncodeWindows1252(std::string_view utf8, bool* lostCharacters = nullptr);
+
+}  // namespace haldrim
