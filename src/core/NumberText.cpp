@@ -1,1 +1,506 @@
 #include "core/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace haldrim {
+
+namespace {
+
+constexpr double kIntLimit = 32000.0;
+constexpr double kLongLimit = 2000000000.0;
+// Longer plain digit strings could overflow 64 bits; they take the general path.
+constexpr std::size_t kMaxPlainDigits = 18;
+// Beyond this a decimal exponent only decides between infinity and zero.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+constexpr std::int64_t kPrintedExponentCap = 100'000;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isDropped(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// An optional sign and digits, nothing else: the common case of a count or a
+// modifier, read without floating point.
+bool readPlainInteger(std::string_view text, std::int64_t& value) {
+    std::size_t pos = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        pos = 1;
+    }
+    const std::size_t digits = text.size() - pos;
+    if (digits == 0 || digits > kMaxPlainDigits) {
+        return false;
+    }
+    std::int64_t magnitude = 0;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (!isDigit(c)) {
+            return false;
+        }
+        magnitude = magnitude * 10 + (c - '0');
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// Walks a text while skipping the blanks, tabs and line feeds that the reading
+// ignores wherever they stand.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : m_text(text) {}
+
+    // The next kept character, or '\0' at the end.
+    char peek() {
+        while (m_pos < m_text.size() && isDropped(m_text[m_pos])) {
+            ++m_pos;
+        }
+        return m_pos < m_text.size() ? m_text[m_pos] : '\0';
+    }
+    void advance() { ++m_pos; }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+// The significant digits of a decimal number and its power of ten, gathered on
+// the stack and converted with correct rounding.
+class DecimalDigits {
+public:
+    void addDigit(char digit, bool afterPoint) {
+        m_anyDigit = true;
+        if (m_count == 0 && digit == '0') {
+            if (afterPoint) {
+                --m_exponent;
+            }
+            return;
+        }
+        if (m_count < kKeptDigits) {
+            m_digits[m_count++] = digit;
+            if (afterPoint) {
+                --m_exponent;
+            }
+            return;
+        }
+        m_dropped = m_dropped || digit != '0';
+        if (!afterPoint) {
+            ++m_exponent;
+        }
+    }
+
+    void addExponent(std::int64_t exponent) { m_exponent += exponent; }
+
+    bool anyDigit() const { return m_anyDigit; }
+
+    // False when the value lies outside T's range; then growsBeyondRange()
+    // tells overflow from underflow.
+    template <typename T>
+    bool convert(bool negative, T& value) {
+        if (m_count == 0) {
+            value = negative ? -T(0) : T(0);
+            return true;
+        }
+        std::size_t length = m_count;
+        std::int64_t exponent = m_exponent;
+        if (m_dropped) {
+            // One non-zero digit past the last kept one keeps the rounding right.
+            m_digits[length++] = '1';
+            --exponent;
+        }
+        exponent = std::clamp(exponent, -kPrintedExponentCap, kPrintedExponentCap);
+        m_digits[length++] = 'e';
+        const auto printed = std::to_chars(m_digits + length, m_digits + sizeof(m_digits), exponent);
+        const auto result = std::from_chars(m_digits, printed.ptr, value);
+        if (result.ec != std::errc{}) {
+            return false;
+        }
+        if (negative) {
+            value = -value;
+        }
+        return true;
+    }
+
+    bool growsBeyondRange() const { return m_exponent + static_cast<std::int64_t>(m_count) > 0; }
+
+private:
+    // Enough for a correctly rounded double, whatever follows.
+    static constexpr std::size_t kKeptDigits = 800;
+
+    char m_digits[kKeptDigits + 32] = {};
+    std::size_t m_count = 0;
+    std::int64_t m_exponent = 0;
+    bool m_dropped = false;
+    bool m_anyDigit = false;
+};
+
+std::int64_t addExponentDigit(std::int64_t exponent, char digit) {
+    return std::min(exponent * 10 + (digit - '0'), kExponentCap);
+}
+
+// &H and &O whole numbers; the cursor stands on the '&'.
+double parseRadix(Cursor& cursor) {
+    cursor.advance();
+    const char marker = cursor.peek();
+    int base = 0;
+    if (marker == 'H' || marker == 'h') {
+        base = 16;
+    } else if (marker == 'O' || marker == 'o') {
+        base = 8;
+    } else {
+        return 0.0;
+    }
+    cursor.advance();
+    double value = 0.0;
+    for (;;) {
+        const char c = cursor.peek();
+        int digit = -1;
+        if (isDigit(c)) {
+            digit = c - '0';
+        } else if (base == 16 && c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else if (base == 16 && c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        }
+        if (digit < 0 || digit >= base) {
+            return value;
+        }
+        value = value * base + digit;
+        cursor.advance();
+    }
+}
+
+// After E or D: an optional sign and at least one digit, else the letter is
+// not part of the number.
+void readExponent(Cursor& cursor, DecimalDigits& digits) {
+    Cursor look = cursor;
+    look.advance();
+    bool negative = false;
+    char c = look.peek();
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        look.advance();
+        c = look.peek();
+    }
+    if (!isDigit(c)) {
+        return;
+    }
+    std::int64_t exponent = 0;
+    for (; isDigit(c); c = look.peek()) {
+        exponent = addExponentDigit(exponent, c);
+        look.advance();
+    }
+    digits.addExponent(negative ? -exponent : exponent);
+}
+
+double parseGeneral(std::string_view text) {
+    Cursor cursor(text);
+    char c = cursor.peek();
+    if (c == '&') {
+        return parseRadix(cursor);
+    }
+    bool negative = false;
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        cursor.advance();
+        c = cursor.peek();
+    }
+    DecimalDigits digits;
+    bool afterPoint = false;
+    for (;; c = cursor.peek()) {
+        if (isDigit(c)) {
+            digits.addDigit(c, afterPoint);
+        } else if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            break;
+        }
+        cursor.advance();
+    }
+    if (!digits.anyDigit()) {
+        return 0.0;
+    }
+    if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
+        readExponent(cursor, digits);
+    }
+    double value = 0.0;
+    if (!digits.convert(negative, value)) {
+        value = digits.growsBeyondRange() ? std::numeric_limits<double>::infinity() : 0.0;
+        if (negative) {
+            value = -value;
+        }
+    }
+    return value;
+}
+
+template <typename T>
+T clampAndRound(std::string_view text, double limit) {
+    std::int64_t plain = 0;
+    if (readPlainInteger(text, plain)) {
+        const auto whole = static_cast<std::int64_t>(limit);
+        return static_cast<T>(std::clamp(plain, -whole, whole));
+    }
+    double x = ParseNumber(text);
+    if (x > limit) {
+        x = limit;
+    }
+    if (x < -limit) {
+        x = -limit;
+    }
+    return static_cast<T>(std::nearbyint(x));
+}
+
+// The locale's own strict reading of a whole text; false when it is no number.
+bool readInLocale(std::string_view text, const NumberLocale& locale, float& value) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isBlank(text[end - 1])) {
+        --end;
+    }
+    const std::string_view body = text.substr(begin, end - begin);
+    const std::string_view decimal = locale.decimalSeparator;
+    const std::string_view thousands = locale.thousandsSeparator;
+    auto opensWith = [&](std::size_t pos, std::string_view separator) {
+        return !separator.empty() && body.substr(pos).starts_with(separator);
+    };
+
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) {
+        negative = body[pos] == '-';
+        ++pos;
+    }
+    DecimalDigits digits;
+    bool afterPoint = false;
+    while (pos < body.size()) {
+        if (isDigit(body[pos])) {
+            digits.addDigit(body[pos], afterPoint);
+            ++pos;
+        } else if (!afterPoint && opensWith(pos, decimal)) {
+            afterPoint = true;
+            pos += decimal.size();
+        } else if (!afterPoint && pos > 0 && isDigit(body[pos - 1]) && opensWith(pos, thousands) &&
+                   pos + thousands.size() < body.size() && isDigit(body[pos + thousands.size()])) {
+            pos += thousands.size();
+        } else {
+            break;
+        }
+    }
+    if (!digits.anyDigit()) {
+        return false;
+    }
+    if (pos < body.size() && (body[pos] == 'e' || body[pos] == 'E')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) {
+            negativeExponent = body[pos] == '-';
+            ++pos;
+        }
+        if (pos >= body.size() || !isDigit(body[pos])) {
+            return false;
+        }
+        std::int64_t exponent = 0;
+        for (; pos < body.size() && isDigit(body[pos]); ++pos) {
+            exponent = addExponentDigit(exponent, body[pos]);
+        }
+        digits.addExponent(negativeExponent ? -exponent : exponent);
+    }
+    return pos == body.size() && digits.convert(negative, value);
+}
+
+std::string_view digitsOf(char* first, char* last, std::uint64_t n) {
+    const auto result = std::to_chars(first, last, n);
+    return {first, static_cast<std::size_t>(result.ptr - first)};
+}
+
+std::string oneDecimalText(bool negative, std::string_view whole, char tenth, const NumberLocale& locale) {
+    std::string text;
+    text.reserve(whole.size() + locale.decimalSeparator.size() + 2);
+    // A value that rounds to zero has no sign.
+    if (negative && (tenth != '0' || whole.find_first_not_of('0') != std::string_view::npos)) {
+        text += '-';
+    }
+    text += whole;
+    text += locale.decimalSeparator;
+    text += tenth;
+    return text;
+}
+
+constexpr std::string_view kInfinityText = "inf";
+constexpr std::string_view kNegativeInfinityText = "-inf";
+
+template <typename T>
+std::string formatOneDecimal(T x, const NumberLocale& locale) {
+    if (std::isnan(x)) {
+        return oneDecimalText(false, "0", '0', locale);
+    }
+    if (std::isinf(x)) {
+        return std::string(x < 0 ? kNegativeInfinityText : kInfinityText);
+    }
+    // Room for every finite double in fixed notation, plus a leading carry.
+    char buffer[400];
+    buffer[0] = '0';
+    char* const first = buffer + 1;
+    char* const last =
+        std::to_chars(first, buffer + sizeof(buffer), std::abs(x), std::chars_format::fixed).ptr;
+    char* const point = std::find(first, last, '.');
+    char* wholeBegin = first;
+    char tenth = point + 1 < last ? point[1] : '0';
+    if (point + 2 < last && point[2] >= '5') {
+        if (tenth != '9') {
+            ++tenth;
+        } else {
+            tenth = '0';
+            char* digit = point - 1;
+            while (digit >= first && *digit == '9') {
+                *digit-- = '0';
+            }
+            if (digit < first) {
+                wholeBegin = buffer;
+                *wholeBegin = '1';
+            } else {
+                ++*digit;
+            }
+        }
+    }
+    return oneDecimalText(std::signbit(x),
+                          std::string_view(wholeBegin, static_cast<std::size_t>(point - wholeBegin)), tenth,
+                          locale);
+}
+
+// The ordinary notation of the number 0.d1d2...dn times 10^exponent.
+std::string plainDecimalText(bool negative, std::string_view digits, int exponent,
+                             const NumberLocale& locale) {
+    std::string text;
+    if (negative) {
+        text += '-';
+    }
+    const auto count = static_cast<int>(digits.size());
+    if (exponent <= 0) {
+        text += '0';
+        text += locale.decimalSeparator;
+        text.append(static_cast<std::size_t>(-exponent), '0');
+        text += digits;
+    } else if (exponent >= count) {
+        text += digits;
+        text.append(static_cast<std::size_t>(exponent - count), '0');
+    } else {
+        text += digits.substr(0, static_cast<std::size_t>(exponent));
+        text += locale.decimalSeparator;
+        text += digits.substr(static_cast<std::size_t>(exponent));
+    }
+    return text;
+}
+
+constexpr int kLevelDigits = 7;
+// Past every float, so the text reads back as an infinite level again.
+constexpr int kInfiniteLevelExponent = 40;
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+    std::int64_t plain = 0;
+    if (readPlainInteger(text, plain)) {
+        return static_cast<double>(plain);
+    }
+    return parseGeneral(text);
+}
+
+std::int16_t SafeInt(std::string_view text) {
+    return clampAndRound<std::int16_t>(text, kIntLimit);
+}
+
+std::int32_t SafeLong(std::string_view text) {
+    return clampAndRound<std::int32_t>(text, kLongLimit);
+}
+
+float SafeSingle(std::string_view text, const NumberLocale& locale) {
+    const auto a = static_cast<float>(ParseNumber(text));
+    float b = 0.0F;
+    if (!readInLocale(text, locale, b)) {
+        b = 0.0F;
+    }
+    return b != 0.0F && b != a ? b : a;
+}
+
+std::string SignedText(std::int64_t n) {
+    char buffer[24];
+    char* first = buffer;
+    if (n >= 0) {
+        *first++ = '+';
+    }
+    const auto result = std::to_chars(first, buffer + sizeof(buffer), n);
+    return {buffer, result.ptr};
+}
+
+std::string DecimalText(std::int64_t n) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), n);
+    return {buffer, result.ptr};
+}
+
+std::string FormatOneDecimal(double x, const NumberLocale& locale) {
+    return formatOneDecimal(x, locale);
+}
+
+std::string FormatOneDecimal(float x, const NumberLocale& locale) {
+    return formatOneDecimal(x, locale);
+}
+
+std::string FormatHundredthsOneDecimal(std::int64_t hundredths, const NumberLocale& locale) {
+    const bool negative = hundredths < 0;
+    const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(hundredths)
+                                             : static_cast<std::uint64_t>(hundredths);
+    const std::uint64_t tenths = magnitude / 10 + (magnitude % 10 >= 5 ? 1 : 0);
+    char buffer[24];
+    const std::string_view whole = digitsOf(buffer, buffer + sizeof(buffer), tenths / 10);
+    return oneDecimalText(negative, whole, static_cast<char>('0' + tenths % 10), locale);
+}
+
+std::string FormatLevel(float level, const NumberLocale& locale) {
+    if (std::isnan(level)) {
+        return "0";
+    }
+    const bool negative = std::signbit(level);
+    if (std::isinf(level)) {
+        return plainDecimalText(negative, "1", kInfiniteLevelExponent, locale);
+    }
+    // "d.dddddde+XX": seven significant digits, correctly rounded.
+    char buffer[32];
+    const char* const last = std::to_chars(buffer, buffer + sizeof(buffer), std::abs(level),
+                                           std::chars_format::scientific, kLevelDigits - 1)
+                                 .ptr;
+    char digits[kLevelDigits];
+    digits[0] = buffer[0];
+    std::copy(buffer + 2, buffer + 1 + kLevelDigits, digits + 1);
+    std::size_t count = kLevelDigits;
+    while (count > 0 && digits[count - 1] == '0') {
+        --count;
+    }
+    if (count == 0) {
+        return "0";
+    }
+    const char* exponentText = buffer + 2 + kLevelDigits;
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
+    int exponent = 0;
+    std::from_chars(exponentText, last, exponent);
+    return plainDecimalText(negative, std::string_view(digits, count), exponent + 1, locale);
+}
+
+}  // namespace haldrim
