@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a Release into build/ and opens the window.
+# Arguments are passed on to the program.
+set -euo pipefail
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+buildDir="$(haldrim_build_dir build)"
+haldrim_install_packages
+haldrim_configure "$buildDir" Release
+haldrim_build "$buildDir"
+exec "$buildDir/bin/haldrim" "$@"
