@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 namespace haldrim {
 
 class MainForm;
@@ -13,6 +16,14 @@ void SumSoldiers(ArmyRecord& army);
 void CalcArmyTotal(ArmyRecord& army);
 // CalcArmyTotal on the slot opposing the selected tab.
 void CalcOtherTotal(MainForm& form);
+
+// Army sums are taken in 64 bits and saturate at the record's 32-bit range
+// instead of wrapping.
+std::int32_t clampToInt32(std::int64_t value);
+
+// How many misc rows an army stores: 0 unless the check boxes and combo boxes
+// agree on their number, and never more than the record holds.
+std::size_t boundMiscRows(const MainForm& form);
 
 // The one recomputation after any edit of the army tab.
 void CalcTotal(MainForm& form);

@@ -1,0 +1,112 @@
+#include "army/ArmyTotal.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "army/EditingCycle.h"
+#include "army/TroopRatio.h"
+#include "core/MainForm.h"
+#include "core/NumberText.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr std::size_t kMaxMiscRow = kModSlots - 1;
+
+ArmyRecord* opposingSlot(MainForm& form) {
+    switch (form.selectedTab()) {
+        case kTabSideA:
+            return &form.armies.SideArmy[1];
+        case kTabSideB:
+            return &form.armies.SideArmy[0];
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+std::int32_t clampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::size_t boundMiscRows(const MainForm& form) {
+    if (form.cmbMisc.size() < 2 || form.chkMisc.size() != form.cmbMisc.size()) {
+        return 0;
+    }
+    return std::min(form.cmbMisc.size() - 1, kMaxMiscRow);
+}
+
+void ClearArmyMods(ArmyRecord& army) {
+    army.OptResult.fill(0);
+    army.OptVal.fill(0);
+    army.MiscChk.fill(0);
+    army.MiscVal.fill(0);
+}
+
+void SumSoldiers(ArmyRecord& army) {
+    std::int64_t total = 0;
+    for (int row = 0; row < kUnitRows; ++row) {
+        total += army.UnitNum[row];
+    }
+    army.TotalNo = clampToInt32(total);
+}
+
+void CalcArmyTotal(ArmyRecord& army) {
+    std::int64_t sum = 0;
+    for (const std::int32_t value : army.OptResult) {
+        sum += value;
+    }
+    for (std::size_t i = 0; i < army.MiscChk.size(); ++i) {
+        if (army.MiscChk[i] == 1) {
+            sum += army.MiscVal[i];
+        }
+    }
+    sum += army.RatioBonus;
+    army.LevelBonus = ExperienceBonus(army.AvgLevel, army.OtherLevel);
+    army.TotalMod = clampToInt32(sum + army.LevelBonus);
+}
+
+void CalcOtherTotal(MainForm& form) {
+    if (ArmyRecord* opposing = opposingSlot(form)) {
+        CalcArmyTotal(*opposing);
+    }
+}
+
+void CalcTotal(MainForm& form) {
+    if (form.InsideUpdate != 0) {
+        return;
+    }
+    ArmyRecord& army = form.armies.CurArmy;
+    ClearArmyMods(army);
+    for (int i = 0; i < kOptionCount; ++i) {
+        if (form.opt[i] != nullptr) {
+            army.OptVal[i] = form.opt[i]->selected() ? -1 : 0;
+        }
+    }
+    for (int c = 0; c < kCategoryCount; ++c) {
+        army.OptResult[c] = SafeLong(form.cmbOpt[c].text());
+    }
+    for (std::size_t i = 1; i <= boundMiscRows(form); ++i) {
+        army.MiscVal[i] = SafeLong(form.cmbMisc[i]->text());
+        army.MiscChk[i] = form.chkMisc[i]->checked() ? 1 : 0;
+    }
+    army.AvgLevel = SafeSingle(form.cmbLevel.text(), form.locale);
+    form.armies.SideArmy[form.selectedTab() == kTabSideA ? 1 : 0].OtherLevel = army.AvgLevel;
+    SumSoldiers(army);
+    CalcTroopRatio(form, static_cast<std::int16_t>(form.selectedTab()));
+    CalcArmyTotal(army);
+    CalcOtherTotal(form);
+    CurArmy_Save(form);
+    form.txtTotal.setText(DecimalText(army.TotalMod));
+    form.txtTotalNo.setText(DecimalText(army.TotalNo));
+    form.txtTotalMod[0].setText(DecimalText(form.armies.SideArmy[0].TotalMod));
+    form.txtTotalMod[1].setText(DecimalText(form.armies.SideArmy[1].TotalMod));
+    form.lblOtherLevel.setCaption(FormatLevel(army.OtherLevel, form.locale));
+    form.lblLevelBonus.setCaption(SignedText(army.LevelBonus));
+}
+
+}  // namespace haldrim
