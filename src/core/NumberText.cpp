@@ -138,7 +138,9 @@ private:
     // Enough for a correctly rounded double, whatever follows.
     static constexpr std::size_t kKeptDigits = 800;
 
-    char m_digits[kKeptDigits + 32] = {};
+    // Left uninitialised: it is written before it is read, and clearing it
+    // would cost more than the parse.
+    char m_digits[kKeptDigits + 32];
     std::size_t m_count = 0;
     std::int64_t m_exponent = 0;
     bool m_dropped = false;
@@ -251,7 +253,7 @@ T clampAndRound(std::string_view text, double limit) {
         const auto whole = static_cast<std::int64_t>(limit);
         return static_cast<T>(std::clamp(plain, -whole, whole));
     }
-    double x = ParseNumber(text);
+    double x = parseGeneral(text);
     if (x > limit) {
         x = limit;
     }
@@ -343,6 +345,45 @@ std::string oneDecimalText(bool negative, std::string_view whole, char tenth, co
 constexpr std::string_view kInfinityText = "inf";
 constexpr std::string_view kNegativeInfinityText = "-inf";
 
+// A magnitude as 0.d1d2...dn times 10^pointPosition.
+struct DecimalForm {
+    char digits[24];
+    std::size_t count = 0;
+    int pointPosition = 0;
+
+    char digitAt(int index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < count ? digits[index] : '0';
+    }
+};
+
+// The shortest digits that read back as the same value, or, given a count,
+// that many significant digits correctly rounded.
+template <typename T>
+DecimalForm decimalForm(T magnitude, int significantDigits = 0) {
+    char buffer[48];
+    char* const end = buffer + sizeof(buffer);
+    const char* const last =
+        significantDigits > 0
+            ? std::to_chars(buffer, end, magnitude, std::chars_format::scientific, significantDigits - 1).ptr
+            : std::to_chars(buffer, end, magnitude, std::chars_format::scientific).ptr;
+    // "d[.ddd]e+XX"
+    DecimalForm form;
+    const char* p = buffer;
+    form.digits[form.count++] = *p++;
+    if (*p == '.') {
+        for (++p; *p != 'e'; ++p) {
+            form.digits[form.count++] = *p;
+        }
+    }
+    ++p;
+    if (*p == '+') {
+        ++p;
+    }
+    std::from_chars(p, last, form.pointPosition);
+    ++form.pointPosition;
+    return form;
+}
+
 template <typename T>
 std::string formatOneDecimal(T x, const NumberLocale& locale) {
     if (std::isnan(x)) {
@@ -351,34 +392,38 @@ std::string formatOneDecimal(T x, const NumberLocale& locale) {
     if (std::isinf(x)) {
         return std::string(x < 0 ? kNegativeInfinityText : kInfinityText);
     }
-    // Room for every finite double in fixed notation, plus a leading carry.
-    char buffer[400];
-    buffer[0] = '0';
+    const DecimalForm form = decimalForm(std::abs(x));
+    // Whole digits of every finite double, after a slot for a carry.
+    char buffer[320];
+    buffer[0] = '1';
     char* const first = buffer + 1;
-    char* const last =
-        std::to_chars(first, buffer + sizeof(buffer), std::abs(x), std::chars_format::fixed).ptr;
-    char* const point = std::find(first, last, '.');
+    char* last = first;
+    for (int i = 0; i < form.pointPosition; ++i) {
+        *last++ = form.digitAt(i);
+    }
+    if (last == first) {
+        *last++ = '0';
+    }
     char* wholeBegin = first;
-    char tenth = point + 1 < last ? point[1] : '0';
-    if (point + 2 < last && point[2] >= '5') {
+    char tenth = form.digitAt(form.pointPosition);
+    if (form.digitAt(form.pointPosition + 1) >= '5') {
         if (tenth != '9') {
             ++tenth;
         } else {
             tenth = '0';
-            char* digit = point - 1;
+            char* digit = last - 1;
             while (digit >= first && *digit == '9') {
                 *digit-- = '0';
             }
             if (digit < first) {
                 wholeBegin = buffer;
-                *wholeBegin = '1';
             } else {
                 ++*digit;
             }
         }
     }
     return oneDecimalText(std::signbit(x),
-                          std::string_view(wholeBegin, static_cast<std::size_t>(point - wholeBegin)), tenth,
+                          std::string_view(wholeBegin, static_cast<std::size_t>(last - wholeBegin)), tenth,
                           locale);
 }
 
@@ -479,28 +524,15 @@ std::string FormatLevel(float level, const NumberLocale& locale) {
     if (std::isinf(level)) {
         return plainDecimalText(negative, "1", kInfiniteLevelExponent, locale);
     }
-    // "d.dddddde+XX": seven significant digits, correctly rounded.
-    char buffer[32];
-    const char* const last = std::to_chars(buffer, buffer + sizeof(buffer), std::abs(level),
-                                           std::chars_format::scientific, kLevelDigits - 1)
-                                 .ptr;
-    char digits[kLevelDigits];
-    digits[0] = buffer[0];
-    std::copy(buffer + 2, buffer + 1 + kLevelDigits, digits + 1);
-    std::size_t count = kLevelDigits;
-    while (count > 0 && digits[count - 1] == '0') {
+    const DecimalForm form = decimalForm(std::abs(level), kLevelDigits);
+    std::size_t count = form.count;
+    while (count > 0 && form.digits[count - 1] == '0') {
         --count;
     }
     if (count == 0) {
         return "0";
     }
-    const char* exponentText = buffer + 2 + kLevelDigits;
-    if (*exponentText == '+') {
-        ++exponentText;
-    }
-    int exponent = 0;
-    std::from_chars(exponentText, last, exponent);
-    return plainDecimalText(negative, std::string_view(digits, count), exponent + 1, locale);
+    return plainDecimalText(negative, std::string_view(form.digits, count), form.pointPosition, locale);
 }
 
 }  // namespace haldrim
