@@ -27,30 +27,40 @@ constexpr std::array<char16_t, 256> makeCodePoints() {
 
 constexpr std::array<char16_t, 256> kCodePoints = makeCodePoints();
 
+// Writes the UTF-8 form of cp to out and returns its length.
+constexpr std::size_t encodeUtf8(char32_t cp, std::array<char, 4>& out) {
+    if (cp < 0x80) {
+        out[0] = static_cast<char>(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (cp >> 18));
+    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
 // Each byte's UTF-8 form, precomputed so decoding is a table copy.
 struct Utf8Form {
-    std::array<char, 3> bytes;
-    std::uint8_t size;
+    std::array<char, 4> bytes;
+    std::size_t size;
 };
 
 constexpr std::array<Utf8Form, 256> makeUtf8Forms() {
     std::array<Utf8Form, 256> forms{};
     for (std::size_t byte = 0; byte < forms.size(); ++byte) {
-        const unsigned cp = kCodePoints[byte];
-        Utf8Form& form = forms[byte];
-        if (cp < 0x80) {
-            form.bytes[0] = static_cast<char>(cp);
-            form.size = 1;
-        } else if (cp < 0x800) {
-            form.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
-            form.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
-            form.size = 2;
-        } else {
-            form.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
-            form.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            form.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
-            form.size = 3;
-        }
+        forms[byte].size = encodeUtf8(kCodePoints[byte], forms[byte].bytes);
     }
     return forms;
 }
@@ -80,6 +90,11 @@ bool isContinuation(unsigned char byte) {
 // pos past the longest malformed prefix (at least one byte).
 bool readCodePoint(std::string_view text, std::size_t& pos, char32_t& cp) {
     const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80) {
+        cp = lead;
+        ++pos;
+        return true;
+    }
     std::size_t length = 0;
     unsigned char low = 0x80;
     unsigned char high = 0xBF;
@@ -130,6 +145,20 @@ std::string DecodeWindows1252(std::string_view bytes) {
         utf8.append(form.bytes.data(), form.size);
     }
     return utf8;
+}
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) {
+        return 0;
+    }
+    std::size_t end = pos;
+    char32_t cp = 0;
+    return readCodePoint(text, end, cp) ? end - pos : 0;
+}
+
+void AppendUtf8(std::string& text, char32_t codePoint) {
+    std::array<char, 4> bytes{};
+    text.append(bytes.data(), encodeUtf8(codePoint, bytes));
 }
 
 std::string EncodeWindows1252(std::string_view utf8, bool* lostCharacters) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,12 @@ std::string DecodeWindows1252(std::string_view bytes);
 // A code point outside Windows-1252, and each malformed UTF-8 sequence, becomes
 // '?'; *lostCharacters, when given, tells whether that happened.
 std::string EncodeWindows1252(std::string_view utf8, bool* lostCharacters = nullptr);
+
+// The length of the well-formed UTF-8 sequence starting at text[pos], 0 when
+// there is none.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos);
+
+// Appends a Unicode scalar value (not a surrogate, at most U+10FFFF) as UTF-8.
+void AppendUtf8(std::string& text, char32_t codePoint);
 
 }  // namespace haldrim

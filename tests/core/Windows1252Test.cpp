@@ -90,5 +90,27 @@ TEST(Windows1252Test, LostFlagIsOptional) {
     EXPECT_EQ(EncodeWindows1252("\u2192"), "?");
 }
 
+TEST(Windows1252Test, Utf8HelpersAgreeOnSequenceLengths) {
+    const struct {
+        char32_t codePoint;
+        std::string utf8;
+    } cases[] = {
+        {U'A', "A"},
+        {U'\u00E9', "\u00E9"},
+        {U'\u20AC', "\u20AC"},
+        {U'\U0001F600', "\U0001F600"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "x";
+        AppendUtf8(text, c.codePoint);
+        EXPECT_EQ(text, "x" + c.utf8);
+        EXPECT_EQ(Utf8SequenceLength(text, 1), c.utf8.size()) << text;
+    }
+    EXPECT_EQ(Utf8SequenceLength("\x80", 0), 0U);
+    EXPECT_EQ(Utf8SequenceLength("\xE2\x82", 0), 0U);
+    EXPECT_EQ(Utf8SequenceLength("\xED\xA0\x80", 0), 0U);
+    EXPECT_EQ(Utf8SequenceLength("ab", 2), 0U);
+}
+
 }  // namespace
 }  // namespace haldrim
