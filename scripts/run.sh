@@ -9,4 +9,7 @@ buildDir="$(haldrim_build_dir build)"
 haldrim_install_packages
 haldrim_configure "$buildDir" Release
 haldrim_build "$buildDir"
+if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]]; then
+    haldrim_log "no display found; without a desktop, try: xvfb-run -a $0"
+fi
 exec "$buildDir/bin/haldrim" "$@"
