@@ -7,9 +7,10 @@ HALDRIM_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    clang-format clang libclang-rt-14-dev
-    xvfb xauth imagemagick fonts-dejavu-core
+    clang-format fonts-dejavu-core
 )
+# For fuzzing and screenshots; a release without them still builds and tests.
+HALDRIM_OPTIONAL_PACKAGES=(clang libclang-rt-14-dev xvfb xauth imagemagick)
 
 haldrim_log() {
     printf '==> %s\n' "$*" >&2
@@ -17,7 +18,7 @@ haldrim_log() {
 
 haldrim_missing_packages() {
     local package status
-    for package in "${HALDRIM_PACKAGES[@]}"; do
+    for package in "${HALDRIM_PACKAGES[@]}" "${HALDRIM_OPTIONAL_PACKAGES[@]}"; do
         status="$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)"
         if [[ "$status" != installed ]]; then
             printf '%s\n' "$package"
@@ -25,9 +26,26 @@ haldrim_missing_packages() {
     done
 }
 
+haldrim_is_optional() {
+    local package
+    for package in "${HALDRIM_OPTIONAL_PACKAGES[@]}"; do
+        if [[ "$package" == "$1" ]]; then
+            return 0
+        fi
+    done
+    return 1
+}
+
+haldrim_has_candidate() {
+    local candidate
+    candidate="$(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: *//p')"
+    [[ -n "$candidate" && "$candidate" != "(none)" ]]
+}
+
 # apt-get runs only when something is missing, so a ready machine needs no root.
+# Recommends stay on: on some releases Qt's platform plugins come only that way.
 haldrim_install_packages() {
-    local missing
+    local missing package
     mapfile -t missing < <(haldrim_missing_packages)
     if ((${#missing[@]} == 0)); then
         return
@@ -42,7 +60,17 @@ haldrim_install_packages() {
         asRoot=(sudo)
     fi
     "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-    "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    local -a installable=()
+    for package in "${missing[@]}"; do
+        if haldrim_is_optional "$package" && ! haldrim_has_candidate "$package"; then
+            haldrim_log "skipping $package: this release does not offer it"
+        else
+            installable+=("$package")
+        fi
+    done
+    if ((${#installable[@]} > 0)); then
+        "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${installable[@]}"
+    fi
 }
 
 # haldrim_configure BUILD_DIR BUILD_TYPE [CMAKE_ARG...]
