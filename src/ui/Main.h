@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/MainForm.h"
+
+namespace haldrim {
+
+inline constexpr std::string_view kProgramTitle = "Haldrim";
+
+// The main window without its toolkit: builds the form, wires every control
+// to its handler, runs the start-up and lays the window out on a resize. The
+// window and the command-line tool both drive the program through it.
+class Main {
+public:
+    Main(Platform& platform, RandomSource& random);
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+
+    MainForm& form() { return m_form; }
+
+    void Form_Load();
+    // The client area's size in twips.
+    void Form_Resize(double clientWidth, double clientHeight, bool minimized);
+
+private:
+    MainForm m_form;
+};
+
+}  // namespace haldrim
