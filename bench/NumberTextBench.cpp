@@ -1,0 +1,87 @@
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <string_view>
+
+#include "core/NumberText.h"
+
+namespace haldrim {
+namespace {
+
+// What a battle reads: modifiers, die results, percentages, counts.
+constexpr std::array<std::string_view, 8> kTypicalTexts = {"17", "-3", "+12", "45", "0", "+0", "250", "100"};
+constexpr std::array<std::string_view, 4> kOddTexts = {"2.5", "12abc", "1 500", "&H10"};
+
+void BM_SafeIntTypical(benchmark::State& state) {
+    for (auto _ : state) {
+        for (std::string_view text : kTypicalTexts) {
+            benchmark::DoNotOptimize(SafeInt(text));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kTypicalTexts.size()));
+}
+BENCHMARK(BM_SafeIntTypical);
+
+void BM_SafeIntOdd(benchmark::State& state) {
+    for (auto _ : state) {
+        for (std::string_view text : kOddTexts) {
+            benchmark::DoNotOptimize(SafeInt(text));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kOddTexts.size()));
+}
+BENCHMARK(BM_SafeIntOdd);
+
+void BM_SafeLong(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SafeLong("1250"));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SafeLong);
+
+void BM_DecimalText(benchmark::State& state) {
+    std::int64_t n = -20;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DecimalText(n));
+        n = n < 120 ? n + 1 : -20;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DecimalText);
+
+void BM_FormatOneDecimalDouble(benchmark::State& state) {
+    const NumberLocale locale;
+    double x = 0.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatOneDecimal(x, locale));
+        x = x < 100.0 ? x + 0.37 : 0.0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FormatOneDecimalDouble);
+
+void BM_FormatOneDecimalFloat(benchmark::State& state) {
+    const NumberLocale locale;
+    float x = 0.0F;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatOneDecimal(x, locale));
+        x = x < 100.0F ? x + 0.37F : 0.0F;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FormatOneDecimalFloat);
+
+void BM_FormatHundredthsOneDecimal(benchmark::State& state) {
+    const NumberLocale locale;
+    std::int64_t hundredths = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatHundredthsOneDecimal(hundredths, locale));
+        hundredths = hundredths < 10000 ? hundredths + 37 : 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FormatHundredthsOneDecimal);
+
+}  // namespace
+}  // namespace haldrim
