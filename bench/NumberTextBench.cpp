@@ -50,27 +50,18 @@ void BM_DecimalText(benchmark::State& state) {
 }
 BENCHMARK(BM_DecimalText);
 
-void BM_FormatOneDecimalDouble(benchmark::State& state) {
+template <typename T>
+void BM_FormatOneDecimal(benchmark::State& state) {
     const NumberLocale locale;
-    double x = 0.0;
+    T x = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(FormatOneDecimal(x, locale));
-        x = x < 100.0 ? x + 0.37 : 0.0;
+        x = x < T(100) ? x + T(0.37) : T(0);
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FormatOneDecimalDouble);
-
-void BM_FormatOneDecimalFloat(benchmark::State& state) {
-    const NumberLocale locale;
-    float x = 0.0F;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatOneDecimal(x, locale));
-        x = x < 100.0F ? x + 0.37F : 0.0F;
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_FormatOneDecimalFloat);
+BENCHMARK_TEMPLATE(BM_FormatOneDecimal, double);
+BENCHMARK_TEMPLATE(BM_FormatOneDecimal, float);
 
 void BM_FormatHundredthsOneDecimal(benchmark::State& state) {
     const NumberLocale locale;

@@ -3,19 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "RecordingObserver.h"
+
 #include "core/Controls.h"
 
 namespace haldrim {
 namespace {
 
-class RecordingObserver : public ControlObserver {
-public:
-    void controlChanged(Control& control) override { changed.push_back(&control); }
-    void controlAdded(Control& control) override { added.push_back(&control); }
-
-    std::vector<Control*> changed;
-    std::vector<Control*> added;
-};
+using test::RecordingObserver;
 
 // Assigning a value in code runs the handler every time, even when the value stays the same.
 struct AssignmentCase {

@@ -5,20 +5,14 @@
 #include <vector>
 
 #include "FakePlatform.h"
+#include "RecordingObserver.h"
 
 #include "core/MainForm.h"
 
 namespace haldrim {
 namespace {
 
-class RecordingObserver : public ControlObserver {
-public:
-    void controlChanged(Control& control) override { changed.push_back(&control); }
-    void controlAdded(Control& control) override { added.push_back(&control); }
-
-    std::vector<Control*> changed;
-    std::vector<Control*> added;
-};
+using test::RecordingObserver;
 
 class MainFormTest : public testing::Test {
 protected:
