@@ -37,6 +37,12 @@ inline constexpr int kTabSideA = 1;
 inline constexpr int kTabSideB = 2;
 inline constexpr int kTabCombat = 3;
 
+// A failed step of a file command, kept until the error report shows it.
+struct PendingFailure {
+    std::int32_t number = 0;  // 0: none pending
+    std::string description;
+};
+
 // The main window without any toolkit: every stateful control, the form's
 // variables and the three army records. Handlers are attached by the layers
 // above; this class only owns state.
@@ -67,6 +73,9 @@ public:
 
     // The file name the shared file dialog holds between commands.
     std::string CommonDialogFileName;
+
+    // Set by the file commands, shown and cleared by ShowError.
+    PendingFailure pendingFailure;
 
     // The window's own tab strip and its two pages.
     TabStripControl TabStrip{"TabStrip"};
