@@ -3,7 +3,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <array>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,19 +42,29 @@ bool isMonospaced(const QFont& font) {
     return metrics.horizontalAdvance(QChar(u'i')) == metrics.horizontalAdvance(QChar(u'W'));
 }
 
-class RichTextConversionTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
+// Makes the application object when no one else has, and destroys it before
+// the program exits: an application left alive leaks font configuration.
+class QtApplicationEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
         if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "qt_tests";
-            static char* argv[] = {name, nullptr};
-            // Lives until the process ends; other suites may still need it.
-            static QApplication* application = new QApplication(argc, argv);
-            static_cast<void>(application);
+            m_application = std::make_unique<QApplication>(m_argc, m_argv.data());
         }
     }
+    void TearDown() override { m_application.reset(); }
 
+private:
+    int m_argc = 1;
+    std::array<char, 9> m_name = {"qt_tests"};
+    std::array<char*, 2> m_argv = {m_name.data(), nullptr};
+    std::unique_ptr<QApplication> m_application;
+};
+
+[[maybe_unused]] const testing::Environment* const kQtEnvironment =
+    testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+class RichTextConversionTest : public testing::Test {
+protected:
     std::vector<std::vector<Fragment>> show(std::string_view sentence) {
         ShowRtf(m_view, std::string(kHeader) + std::string(sentence) + "}");
         return fragmentsOf(*m_view.document());
