@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,7 +51,8 @@ struct RichParagraph {
 };
 
 // A document always has at least one paragraph, so an empty document is one
-// paragraph without runs. Adjacent runs of one paragraph never share a format.
+// paragraph without runs; \par starts a new one even at the very end.
+// appendText merges text into the last run when the format is the same.
 struct RichDocument {
     std::vector<RichFont> fonts;
     std::vector<RichColor> colors;

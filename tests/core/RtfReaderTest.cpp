@@ -127,7 +127,7 @@ struct BodyCase {
     std::string expected;
 };
 
-TEST(RtfReaderTest, CharacterFormattingAndSpecialCharacters) {
+TEST(RtfReaderTest, CharacterFormattingAndSymbols) {
     const BodyCase cases[] = {
         {"\\b bold\\b0  plain", "bold[b]/ plain"},
         {"\\b1 x\\b0 y", "x[b]/y"},
