@@ -1,0 +1,46 @@
+#include "files/ArmyFile.h"
+
+#include "core/MainForm.h"
+#include "files/ErrorReport.h"
+#include "files/FileContents.h"
+#include "files/PendingFailure.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr const char* kLoadingContext = "Loading an army";
+constexpr const char* kSavingContext = "Saving an army";
+
+}  // namespace
+
+bool ReadArmyFile(MainForm& form, const std::string& path) {
+    form.pendingFailure = {};
+    bool complete = false;
+    std::string bytes;
+    if (const int error = readFileContents(path, bytes); error != 0) {
+        form.pendingFailure = systemFailure(error);
+    } else {
+        DecodedArmy decoded = DecodeArmy(bytes);
+        complete = decoded.complete;
+        if (complete) {
+            form.armies.CurArmy = std::move(decoded.army);
+        } else {
+            form.pendingFailure = incompleteArmyFile(decoded.failedAt);
+        }
+    }
+    ShowError(form, kLoadingContext);
+    return complete;
+}
+
+void WriteArmyFile(MainForm& form, const std::string& path, const EncodedArmy& encoded) {
+    form.pendingFailure = {};
+    if (!encoded.tooLongField.empty()) {
+        form.pendingFailure = textTooLong(encoded.tooLongField);
+    } else if (const int error = replaceFileContents(path, encoded.bytes); error != 0) {
+        form.pendingFailure = systemFailure(error);
+    }
+    ShowError(form, kSavingContext);
+}
+
+}  // namespace haldrim

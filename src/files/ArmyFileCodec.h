@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ArmyRecord.h"
+
+namespace haldrim {
+
+// The longest text an army file can hold, in bytes once encoded.
+inline constexpr std::size_t kMaxTextBytes = 32767;
+// An army whose texts are all empty.
+inline constexpr std::size_t kEmptyArmyFileSize = 1854;
+
+struct EncodedArmy {
+    std::string bytes;  // empty when tooLongField is set
+    // Fields in which characters outside Windows-1252 became "?".
+    std::vector<std::string> lossyFields;
+    // The first field too long to store; the army cannot be written.
+    std::string tooLongField;
+};
+
+EncodedArmy EncodeArmy(const ArmyRecord& army);
+
+struct DecodedArmy {
+    ArmyRecord army;
+    bool complete = false;
+    // Where the field that could not be read starts.
+    std::size_t failedAt = 0;
+};
+
+// Reads one record from the start of bytes; whatever follows it is ignored.
+DecodedArmy DecodeArmy(std::string_view bytes);
+
+}  // namespace haldrim

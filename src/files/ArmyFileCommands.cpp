@@ -1,0 +1,136 @@
+#include "files/ArmyFileCommands.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "army/ArmyTotal.h"
+#include "army/EditingCycle.h"
+#include "core/FileChecks.h"
+#include "core/MainForm.h"
+#include "files/ArmyFile.h"
+#include "files/ArmyFileCodec.h"
+#include "files/ErrorReport.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr const char* kProgramTitle = "Haldrim";
+constexpr const char* kChooseSideText =
+    "Please click on either the Side A or Side B tab before using this menu.";
+constexpr const char* kFileNotFoundText = "File not found.";
+constexpr const char* kLostCharactersText =
+    "Some characters cannot be stored in an army file and will be saved as \"?\" in: ";
+constexpr const char* kLoadTitle = "Load Haldrim Army File";
+constexpr const char* kSaveTitle = "Save Haldrim Army File";
+constexpr const char* kArmyFilter = "Haldrim Army Files (*.Army)|*.Army|All Files|*.*";
+constexpr const char* kArmyExtension = ".Army";
+// Hide the read-only box, the path must exist, the file must exist.
+constexpr std::uint32_t kLoadFlags = 0x1804;
+// Hide the read-only box, the path must exist, ask before replacing a file.
+constexpr std::uint32_t kSaveFlags = 0x806;
+constexpr const char* kLoadingContext = "loading an army file";
+constexpr const char* kSavingContext = "Saving an army file";
+// Characters a file name may not hold, and the full stop that would end it.
+constexpr std::string_view kNameBreakers = "\\/:*?\"<>|.";
+
+void tell(MainForm& form, std::string text, MessageIcon icon) {
+    MessageRequest request;
+    request.text = std::move(text);
+    request.title = kProgramTitle;
+    request.buttons = MessageButtons::Ok;
+    request.icon = icon;
+    form.platform.messageBox(request);
+}
+
+// Files belong to an army tab; the combat tab has none to load or save.
+bool refusedOnCombatTab(MainForm& form) {
+    if (form.selectedTab() <= kTabSideB) {
+        return false;
+    }
+    tell(form, kChooseSideText, MessageIcon::Exclamation);
+    return true;
+}
+
+std::optional<std::string> askForFile(MainForm& form, FileDialogKind kind) {
+    FileDialogRequest request;
+    request.kind = kind;
+    request.title = kind == FileDialogKind::Open ? kLoadTitle : kSaveTitle;
+    request.filter = kArmyFilter;
+    request.defaultExtension = kArmyExtension;
+    request.initialName = form.CommonDialogFileName;
+    request.flags = kind == FileDialogKind::Open ? kLoadFlags : kSaveFlags;
+    std::optional<std::string> path = form.platform.fileDialog(request);
+    if (path) {
+        form.CommonDialogFileName = *path;
+    }
+    return path;
+}
+
+std::string proposedName(const std::string& armyName) {
+    std::string name = armyName;
+    for (char& c : name) {
+        if (kNameBreakers.find(c) != std::string_view::npos) {
+            c = '_';
+        }
+    }
+    return name + kArmyExtension;
+}
+
+// Told once, before anything is written, so the user knows what the file holds.
+void warnOfLostCharacters(MainForm& form, const EncodedArmy& encoded) {
+    if (encoded.lossyFields.empty() || !encoded.tooLongField.empty()) {
+        return;
+    }
+    std::string text = kLostCharactersText;
+    for (std::size_t i = 0; i < encoded.lossyFields.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + encoded.lossyFields[i];
+    }
+    text += ".";
+    tell(form, std::move(text), MessageIcon::Exclamation);
+}
+
+}  // namespace
+
+void cmdLoadArmy_Click(MainForm& form) {
+    if (refusedOnCombatTab(form)) {
+        return;
+    }
+    form.pendingFailure = {};
+    if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Open)) {
+        if (!FileExists(*path)) {
+            tell(form, kFileNotFoundText, MessageIcon::None);
+        } else if (ReadArmyFile(form, *path)) {
+            CurArmy_Save(form);
+            CurArmy_Update(form);
+            CalcTotal(form);
+        }
+    }
+    ShowError(form, kLoadingContext);
+}
+
+void cmdSaveArmy_Click(MainForm& form) {
+    if (refusedOnCombatTab(form)) {
+        return;
+    }
+    form.pendingFailure = {};
+    // The dialog keeps the proposed name even when it is cancelled.
+    form.CommonDialogFileName = proposedName(form.armies.CurArmy.ArmyName);
+    if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Save)) {
+        const EncodedArmy encoded = EncodeArmy(form.armies.CurArmy);
+        warnOfLostCharacters(form, encoded);
+        WriteArmyFile(form, *path, encoded);
+        CurArmy_Save(form);
+        CurArmy_Update(form);
+    }
+    ShowError(form, kSavingContext);
+}
+
+void wireArmyFiles(MainForm& form) {
+    form.cmdLoadArmy.onClick = [&form] { cmdLoadArmy_Click(form); };
+    form.cmdSaveArmy.onClick = [&form] { cmdSaveArmy_Click(form); };
+}
+
+}  // namespace haldrim

@@ -1,0 +1,55 @@
+#include "files/ErrorReport.h"
+
+#include <string>
+
+#include "core/MainForm.h"
+#include "core/NumberText.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr const char* kTitle = "Error!";
+constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kRaisedWhile = "Raised while ";
+constexpr const char* kPressIgnore = "Press Ignore to continue.";
+constexpr const char* kAbortWarning =
+    "If you press Abort, the program will end and you will lose any unsaved data.";
+constexpr const char* kReinstallAdvice = "If this error occurs again, try reinstalling Quillkeep.";
+constexpr int kIgnoreButton = 3;
+
+std::string errorMessage(const PendingFailure& failure, std::string_view context) {
+    std::string message =
+        "Error " + DecimalText(failure.number) + ": '" + failure.description + "'." + kLineEnd;
+    if (!context.empty()) {
+        message += kRaisedWhile;
+        message += context;
+        message += kLineEnd;
+    }
+    for (const char* line : {"", kPressIgnore, kAbortWarning, kReinstallAdvice}) {
+        message += line;
+        message += kLineEnd;
+    }
+    return message;
+}
+
+}  // namespace
+
+void ShowError(MainForm& form, std::string_view context) {
+    if (form.pendingFailure.number == 0) {
+        return;
+    }
+    MessageRequest request;
+    request.text = errorMessage(form.pendingFailure, context);
+    request.title = kTitle;
+    request.buttons = MessageButtons::AbortRetryIgnore;
+    request.icon = MessageIcon::Critical;
+    request.defaultButton = kIgnoreButton;
+    // Cleared first: after Abort nothing of the caller runs to clear it.
+    form.pendingFailure = {};
+    if (form.platform.messageBox(request) == MessageAnswer::Abort) {
+        form.platform.endProgram();
+    }
+}
+
+}  // namespace haldrim

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/MainForm.h"
+
+namespace haldrim {
+
+// The program's own failure numbers, above every errno value so the two can
+// never be confused in an error report.
+inline constexpr std::int32_t kIncompleteArmyFile = 1001;
+inline constexpr std::int32_t kTextTooLong = 1002;
+
+// A failed system call: errno and the system's text for it.
+PendingFailure systemFailure(int errorNumber);
+// A file that ends, or stops making sense, before the record does.
+PendingFailure incompleteArmyFile(std::size_t offset);
+// A text that an army file cannot store; fieldName starts with a capital.
+PendingFailure textTooLong(const std::string& fieldName);
+
+}  // namespace haldrim
