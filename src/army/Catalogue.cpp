@@ -1,0 +1,94 @@
+#include "army/Catalogue.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/NumberText.h"
+#include "core/Windows1252.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kBlank = ' ';
+constexpr char kHelpSeparator = '|';
+constexpr char kRangeSeparator = ',';
+
+std::string_view trimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlank);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
+// Hands out the lines of a text one by one; a line ends with LF or CRLF, and
+// a last line without an end still counts. Past the end, lines are empty.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : m_rest(text) {}
+
+    bool atEnd() const { return m_rest.empty(); }
+
+    std::string_view next() {
+        const std::size_t end = m_rest.find('\n');
+        std::string_view line = m_rest.substr(0, end);
+        m_rest = end == std::string_view::npos ? std::string_view{} : m_rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        return line;
+    }
+
+private:
+    std::string_view m_rest;
+};
+
+struct ValueLine {
+    std::int16_t helpTopic = 0;
+    std::string_view rangeText;
+    std::int16_t first = 0;
+    std::int16_t second = 0;
+};
+
+ValueLine parseValueLine(std::string_view line) {
+    ValueLine value;
+    value.rangeText = line;
+    if (const std::size_t bar = line.find(kHelpSeparator); bar != std::string_view::npos) {
+        value.helpTopic = SafeInt(line.substr(0, bar));
+        value.rangeText = line.substr(bar + 1);
+    }
+    value.first = SafeInt(value.rangeText);
+    value.second = value.first;
+    if (const std::size_t comma = value.rangeText.find(kRangeSeparator); comma != std::string_view::npos) {
+        value.second = SafeInt(value.rangeText.substr(comma + 1));
+    }
+    return value;
+}
+
+}  // namespace
+
+std::vector<MiscEntry> ParseCatalogue(std::string_view bytes) {
+    const std::string text = DecodeWindows1252(bytes);
+    LineReader lines(text);
+    std::vector<MiscEntry> entries;
+    for (;;) {
+        const std::string_view nameLine = lines.next();
+        const std::string_view valueLine = lines.next();
+        const std::string_view name = trimBlanks(nameLine);
+        // A trailing blank line, or nothing at all, is no entry; a name without
+        // its value line still is one, worth +0.
+        if (name.empty() && trimBlanks(valueLine).empty()) {
+            break;
+        }
+        const ValueLine value = parseValueLine(valueLine);
+        entries.push_back(MiscEntry{std::string(name), value.helpTopic, std::min(value.first, value.second),
+                                    std::max(value.first, value.second), value.first});
+        if (lines.atEnd() || nameLine.empty() || value.rangeText.empty()) {
+            break;
+        }
+    }
+    return entries;
+}
+
+}  // namespace haldrim

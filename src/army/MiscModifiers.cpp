@@ -1,0 +1,113 @@
+#include "army/MiscModifiers.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "army/ArmyTotal.h"
+#include "army/Catalogue.h"
+#include "core/FileChecks.h"
+#include "core/MainForm.h"
+#include "core/NumberText.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kCatalogueName[] = "/modif.txt";
+constexpr char kRangeOpen[] = " (";
+constexpr char kRangeTo[] = " to ";
+constexpr char kRangeClose[] = ")";
+constexpr std::uint32_t kOddRowColor = 0xF0F0F0;
+
+std::string readWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string rowCaption(const MiscEntry& entry) {
+    std::string caption = entry.name + kRangeOpen + SignedText(entry.low);
+    if (entry.low != entry.high) {
+        caption += kRangeTo + SignedText(entry.high);
+    }
+    caption += kRangeClose;
+    // A nameless entry shows its range alone.
+    if (caption.front() == ' ') {
+        caption.erase(0, 1);
+    }
+    return caption;
+}
+
+// The whole list in one go: the widest range has 64001 values.
+std::vector<std::string> valueList(const MiscEntry& entry) {
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(entry.high - entry.low + 1));
+    for (int value = entry.low; value <= entry.high; ++value) {
+        items.push_back(SignedText(value));
+    }
+    return items;
+}
+
+void addRow(MainForm& form, const MiscEntry& entry) {
+    auto [check, combo] = form.addMiscRow();
+    const int index = static_cast<int>(form.cmbMisc.size()) - 1;
+    combo->setVisible(true);
+    combo->setHelpContextId(entry.helpTopic);
+    combo->setItems(valueList(entry));
+    combo->setText(SignedText(entry.defaultValue));
+    check->setVisible(true);
+    check->setCaption(rowCaption(entry));
+    if (index % 2 == 1) {
+        check->setBackColor(kOddRowColor);
+    }
+    check->setHelpContextId(entry.helpTopic);
+    // Attached once the row is complete, so filling it recomputes nothing.
+    check->onClick = [&form, index] { chkMisc_Click(form, index); };
+    combo->onChange = [&form, index] { cmbMisc_Change(form, index); };
+    combo->onClick = [&form, index] { cmbMisc_Click(form, index); };
+}
+
+}  // namespace
+
+void ReadMiscMod(MainForm& form) {
+    const std::string path = form.platform.programFolder() + kCatalogueName;
+    if (!CheckFile(form, path)) {
+        return;
+    }
+    for (const MiscEntry& entry : ParseCatalogue(readWholeFile(path))) {
+        addRow(form, entry);
+    }
+    PositionMiscMod(form);
+}
+
+void PositionMiscMod(MainForm& form) {
+    const float pixel = static_cast<float>(form.platform.twipsPerPixelY());
+    const std::size_t rows = std::min(form.chkMisc.size(), form.cmbMisc.size());
+    for (std::size_t i = 1; i < rows; ++i) {
+        ComboBox& combo = *form.cmbMisc[i];
+        CheckBox& check = *form.chkMisc[i];
+        combo.setTop(form.cmbMisc[i - 1]->geometry().top + combo.geometry().height - pixel);
+        check.setTop(combo.geometry().top);
+        check.setHeight(combo.geometry().height);
+    }
+}
+
+void chkMisc_Click(MainForm& form, int index) {
+    CalcTotal(form);
+    CheckBox& check = *form.chkMisc[static_cast<std::size_t>(index)];
+    check.setBold(check.checked());
+}
+
+void cmbMisc_Change(MainForm& form, int /*index*/) {
+    CalcTotal(form);
+}
+
+void cmbMisc_Click(MainForm& form, int /*index*/) {
+    CalcTotal(form);
+}
+
+}  // namespace haldrim
