@@ -1,0 +1,184 @@
+#include "ui/ArmyTabLayout.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "army/ModifierOptions.h"
+#include "core/MainForm.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr std::array<std::string_view, kCategoryCount> kCategoryCaptions{
+    "Discipline", "Equipment Quality", "Armor Class", "Base Attack Bonus", "Leadership",
+    "Magic",      "Experience",        "Avg Move"};
+constexpr std::string_view kEquipmentNote = "(possessed by >30% of force)";
+constexpr std::string_view kAverageTroopLevel = "Average Troop Level:";
+constexpr std::string_view kVs = "vs";
+constexpr std::string_view kGives = "gives";
+constexpr std::string_view kTroopRatio = "Troop Ratio";
+constexpr std::string_view kNameOfArmy = "Name of Army:";
+constexpr std::string_view kUnitsFrame = "Units and Number of Soldiers";
+constexpr std::string_view kTypeOfUnit = "Type of Unit";
+constexpr std::string_view kNumberOfSoldiers = "# of Soldiers";
+constexpr std::string_view kTotalSoldiers = "Total # of soldiers:";
+constexpr std::string_view kTotalOfModifiers = "Total of Modifiers (this screen only)";
+constexpr std::string_view kMiscFrame = "Misc. Modifiers and Feats";
+constexpr std::string_view kLoad = "Load";
+constexpr std::string_view kLoadTip = "Load an army from a file";
+constexpr std::string_view kSave = "Save";
+constexpr std::string_view kSaveTip = "Save this army to file";
+constexpr std::string_view kFinalResultTip = "Final Result of options";
+
+constexpr int kExperience = 6;
+constexpr int kEquipment = 1;
+
+// Rows of text boxes are 285 high; a label beside a box sits 15 lower and is
+// 255 high, so its text lines up with the box's text.
+constexpr float kBoxHeight = 285.0F;
+constexpr float kLabelHeight = 255.0F;
+constexpr float kComboHeight = 315.0F;
+constexpr float kButtonHeight = 345.0F;
+
+// Two columns left of the misc frame: the army's name, units and results with
+// three categories on the left, the other five categories on the right.
+constexpr float kLeftColumn = 0.0F;
+constexpr float kLeftWidth = 3280.0F;
+constexpr float kRightColumn = 3340.0F;
+constexpr float kRightWidth = 2900.0F;
+
+// Inside a category frame: option rows under the caption, the final value in
+// the top right corner, clear of the second row.
+constexpr float kFirstRowTop = 240.0F;
+constexpr float kOptionPitch = 225.0F;
+constexpr float kFrameInset = 120.0F;
+constexpr float kFrameBottom = 60.0F;
+constexpr float kComboWidth = 735.0F;
+constexpr float kComboTop = 150.0F;
+
+struct CategoryPlace {
+    float left;
+    float top;
+    float width;
+};
+
+constexpr std::array<CategoryPlace, kCategoryCount> kCategoryPlaces{{
+    {kLeftColumn, 3930.0F, kLeftWidth},
+    {kLeftColumn, 5175.0F, kLeftWidth},
+    {kRightColumn, 0.0F, kRightWidth},
+    {kRightColumn, 1695.0F, kRightWidth},
+    {kRightColumn, 3615.0F, kRightWidth},
+    {kLeftColumn, 6420.0F, kLeftWidth},
+    {kRightColumn, 5535.0F, kRightWidth},
+    {kRightColumn, 6540.0F, kRightWidth},
+}};
+
+constexpr Rect box(float left, float top, float width) {
+    return {left, top, width, kBoxHeight};
+}
+constexpr Rect label(float left, float top, float width) {
+    return {left, top + 15.0F, width, kLabelHeight};
+}
+
+Label& addLabel(MainForm& form, Control& parent, std::string_view caption, const Rect& geometry) {
+    return form.addLabel(parent, std::string(caption), geometry);
+}
+
+// Lays the option buttons of every frame out top to bottom, in table order,
+// and sizes each frame to its rows.
+void layoutCategories(MainForm& form) {
+    std::array<int, kCategoryCount> rows{};
+    rows[kEquipment] = 1;  // the note stands above the options
+    for (const ModifierOption& option : kModifierOptions) {
+        const int c = categoryOfOption(option.index);
+        const float width = kCategoryPlaces[c].width - kFrameInset - 60.0F;
+        form.opt[option.index]->setGeometry(
+            {kFrameInset, kFirstRowTop + kOptionPitch * static_cast<float>(rows[c]), width, kOptionPitch});
+        ++rows[c];
+    }
+    rows[kExperience] = 3;  // two lines of combo box height
+    for (int c = 0; c < kCategoryCount; ++c) {
+        const CategoryPlace& place = kCategoryPlaces[c];
+        Frame& frame = form.FrameCategory[c];
+        frame.setCaption(kCategoryCaptions[c]);
+        frame.setGeometry({place.left, place.top, place.width,
+                           kFirstRowTop + kOptionPitch * static_cast<float>(rows[c]) + kFrameBottom});
+        ComboBox& result = form.cmbOpt[c];
+        const float comboTop = c == kEquipment ? kFirstRowTop + kOptionPitch - 30.0F : kComboTop;
+        result.setGeometry({place.width - kFrameInset - kComboWidth, comboTop, kComboWidth, kComboHeight});
+        result.setToolTip(std::string(kFinalResultTip));
+    }
+    form.cmbOpt[kExperience].setVisible(false);
+
+    const float noteWidth = kCategoryPlaces[kEquipment].width - 2.0F * kFrameInset;
+    addLabel(form, form.FrameCategory[kEquipment], kEquipmentNote,
+             {kFrameInset, kFirstRowTop, noteWidth, kOptionPitch});
+
+    Frame& experience = form.FrameCategory[kExperience];
+    const float levelTop = kFirstRowTop - 15.0F;
+    addLabel(form, experience, kAverageTroopLevel, label(kFrameInset, levelTop, 1935.0F));
+    form.cmbLevel.setGeometry({2085.0F, levelTop, 690.0F, kComboHeight});
+    const float vsTop = levelTop + 345.0F;
+    addLabel(form, experience, kVs, label(kFrameInset, vsTop, 300.0F));
+    form.lblOtherLevel.setGeometry(label(465.0F, vsTop, 1080.0F));
+    addLabel(form, experience, kGives, label(1590.0F, vsTop, 525.0F));
+    form.lblLevelBonus.setGeometry(label(2160.0F, vsTop, 615.0F));
+}
+
+void layoutUnits(MainForm& form) {
+    addLabel(form, form.FrameArmy, kNameOfArmy, label(kLeftColumn, 0.0F, 1395.0F));
+    form.txtArmyName.setGeometry(box(1440.0F, 0.0F, kLeftWidth - 1440.0F));
+
+    Frame& units = form.FrameUnits;
+    units.setCaption(kUnitsFrame);
+    constexpr float kTypeLeft = 480.0F;
+    constexpr float kTypeWidth = 1500.0F;
+    constexpr float kCountLeft = 2025.0F;
+    constexpr float kCountWidth = 1170.0F;
+    constexpr float kRowTop = 480.0F;
+    constexpr float kRowPitch = 300.0F;
+    addLabel(form, units, kTypeOfUnit, label(kTypeLeft, 225.0F, kTypeWidth));
+    addLabel(form, units, kNumberOfSoldiers, label(kCountLeft, 225.0F, kCountWidth));
+    for (int i = 0; i < kUnitRows; ++i) {
+        const float top = kRowTop + kRowPitch * static_cast<float>(i);
+        addLabel(form, units, "#" + std::to_string(i + 1), label(kFrameInset, top, 330.0F));
+        form.txtUnitType[i].setGeometry(box(kTypeLeft, top, kTypeWidth));
+        form.txtUnitNum[i].setGeometry(box(kCountLeft, top, kCountWidth));
+    }
+    const float totalTop = kRowTop + kRowPitch * kUnitRows;
+    addLabel(form, units, kTotalSoldiers, label(kFrameInset, totalTop, kCountLeft - kFrameInset - 60.0F))
+        .setAlignment(Label::Alignment::Right);
+    form.txtTotalNo.setGeometry(box(kCountLeft, totalTop, kCountWidth));
+    units.setGeometry({kLeftColumn, 345.0F, kLeftWidth, totalTop + kBoxHeight + 90.0F});
+}
+
+void layoutResults(MainForm& form) {
+    constexpr float kRatioTop = 3630.0F;
+    addLabel(form, form.FrameArmy, kTroopRatio, label(kFrameInset, kRatioTop, 1080.0F));
+    form.lblRatio.setGeometry(label(1245.0F, kRatioTop, 750.0F));
+    addLabel(form, form.FrameArmy, kGives, label(2040.0F, kRatioTop, 525.0F));
+    form.lblRatioBonus.setGeometry(label(2610.0F, kRatioTop, 615.0F));
+
+    addLabel(form, form.FrameArmy, kTotalOfModifiers, label(kLeftColumn, 7875.0F, kLeftWidth));
+    form.txtTotal.setGeometry(box(kFrameInset, 8160.0F, kComboWidth));
+
+    form.FrameMisc.setCaption(kMiscFrame);
+    form.cmdLoadArmy.setCaption(kLoad);
+    form.cmdLoadArmy.setToolTip(std::string(kLoadTip));
+    form.cmdLoadArmy.setGeometry({kRightColumn, 8310.0F, 1080.0F, kButtonHeight});
+    form.cmdSaveArmy.setCaption(kSave);
+    form.cmdSaveArmy.setToolTip(std::string(kSaveTip));
+    form.cmdSaveArmy.setGeometry({kRightColumn + 1200.0F, 8310.0F, 1080.0F, kButtonHeight});
+}
+
+}  // namespace
+
+void layoutArmyTab(MainForm& form) {
+    layoutCategories(form);
+    layoutUnits(form);
+    layoutResults(form);
+}
+
+}  // namespace haldrim
