@@ -79,7 +79,10 @@ haldrim_install_packages() {
 haldrim_configure() {
     local buildDir="$1" buildType="$2"
     shift 2
-    local -a args=(-S "$HALDRIM_ROOT" -B "$buildDir" -G Ninja "-DCMAKE_BUILD_TYPE=$buildType" "$@")
+    # -O2 rather than CMake's -O3: g++ 12 gives false -Wrestrict errors on
+    # std::string at -O3, and the speed targets are set at -O2.
+    local -a args=(-S "$HALDRIM_ROOT" -B "$buildDir" -G Ninja "-DCMAKE_BUILD_TYPE=$buildType"
+        "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "$@")
     local stamp="$buildDir/.haldrim-configure-args"
     local wanted
     wanted="$(printf '%s\n' "${args[@]}")"
