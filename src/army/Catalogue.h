@@ -19,7 +19,10 @@ struct MiscEntry {
 };
 
 // The entries of a catalogue file's bytes (Windows-1252, CRLF or LF line ends),
-// two lines per entry. Never fails: whatever the bytes, the result is usable.
+// two lines per entry: the name, then "[help|]first[,second]". The catalogue
+// ends after an entry whose name line or range text is empty, and at the end
+// of the bytes. Blank lines at the end (or an empty file) add no entry; a last
+// name without its value line is kept, worth +0. Never fails.
 std::vector<MiscEntry> ParseCatalogue(std::string_view bytes);
 
 }  // namespace haldrim

@@ -1,5 +1,6 @@
 #include "army/MiscModifiers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
