@@ -35,7 +35,7 @@ constexpr std::string_view kFinalResultTip = "Final Result of options";
 constexpr int kExperience = 6;
 constexpr int kEquipment = 1;
 
-// Rows of text boxes are 285 high; a label beside a box sits 15 lower and is
+// Rows of text boxes are 285 high; a label beside a box sits 30 lower and is
 // 255 high, so its text lines up with the box's text.
 constexpr float kBoxHeight = 285.0F;
 constexpr float kLabelHeight = 255.0F;
@@ -79,7 +79,7 @@ constexpr Rect box(float left, float top, float width) {
     return {left, top, width, kBoxHeight};
 }
 constexpr Rect label(float left, float top, float width) {
-    return {left, top + 15.0F, width, kLabelHeight};
+    return {left, top + 30.0F, width, kLabelHeight};
 }
 
 Label& addLabel(MainForm& form, Control& parent, std::string_view caption, const Rect& geometry) {
