@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace haldrim {
+
+class RandomSource;
+
+// Font table, colour table (1 red, 2 blue) and 10-point font 0.
+inline constexpr std::string_view RtfHeader =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fcharset0 MS Sans Serif;\\f1\\fswiss\\fcharset0 Courier "
+    "New;}}{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\f0\\fs20 ";
+
+// The header, the text unescaped (its control words take effect), a closing brace.
+std::string RtfWrap(std::string_view text);
+
+// floor(r * 20) + 1.
+std::int32_t RollD20(RandomSource& random);
+
+// lo + floor(r * (hi - lo + 1)).
+std::int32_t RollRange(RandomSource& random, std::int32_t lo, std::int32_t hi);
+
+struct BattleOutcomeResult {
+    std::int16_t percentage = 0;  // the loser's casualties
+    std::string_view sentence;
+    std::string_view document;  // RtfWrap(sentence), made once
+};
+
+// The outcome table row of a margin (0 for a tie).
+BattleOutcomeResult BattleOutcome(std::int32_t margin);
+
+// floor(margin / 5), at most 5.
+std::int32_t CasualtyRollBonus(std::int32_t margin);
+
+// Soldiers lost: count x percentage / 100, halves away from zero. Taken in
+// 64 bits and clamped to the 32-bit range, so it never wraps.
+std::int32_t UnitLosses(std::int32_t count, std::int32_t percentage);
+
+// The check box that a natural one or twenty calls for.
+enum class SecondRoll { None, Plus5, Minus5 };
+
+struct VictorCasualtyResult {
+    int row = 0;  // 1 to 13, in the order the rows are tried
+    std::string_view sentence;
+    std::string_view document;  // RtfWrap(sentence), made once
+    bool setsRange = false;     // false: the previous range stands
+    std::int32_t min = 0;
+    std::int32_t max = 0;
+    SecondRoll check = SecondRoll::None;
+};
+
+// The first matching row for the roll total and the adjusted bonus (the
+// bonus text plus or minus the checked boxes); the natural die is their
+// difference, taken exactly.
+VictorCasualtyResult VictorCasualtyTable(std::int32_t total, std::int32_t bonus, bool plus5Checked,
+                                         bool minus5Checked);
+
+}  // namespace haldrim

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+namespace haldrim {
+
+class MainForm;
+
+// Values of WinSide.
+inline constexpr std::int32_t kSideAWon = 0;
+inline constexpr std::int32_t kSideBWon = 1;
+inline constexpr std::int32_t kTie = 2;
+
+// The winner's caption and the victor's description of a tie.
+inline constexpr char kTieText[] = "Tie!";
+
+// A tie charges the loser's percentage to Side A and the victor's to Side B.
+inline int loserSide(std::int32_t winSide) {
+    return winSide == kSideAWon ? 1 : 0;
+}
+inline int victorSide(std::int32_t winSide) {
+    return winSide == kSideAWon ? 0 : 1;
+}
+
+// Side A is 0, Side B is 1.
+void cmdRoll_Click(MainForm& form, int index);
+void txtResult_Change(MainForm& form);
+void txtLoserCasualty_Change(MainForm& form);
+void cmdRollAll_Click(MainForm& form);
+
+void cmdRollCasualty_Click(MainForm& form);
+void txtVictorCasRoll_Change(MainForm& form);
+void cmdRollVictorCas_Click(MainForm& form);
+void txtVictorCasPercent_Change(MainForm& form);
+void txtVictorCas_Change(MainForm& form);
+
+// Writes UnitLosses of side's eight units at percentage into its "Loses:" rows.
+void fillLossRows(MainForm& form, int side, std::int32_t percentage);
+
+// Every handler of the combat tab except Apply Casualties, and cmdSimulate.
+void wireCombatTab(MainForm& form);
+
+}  // namespace haldrim

@@ -1,0 +1,150 @@
+#include "battle/Simulation.h"
+
+#include "battle/CombatTab.h"
+#include "core/MainForm.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kCountPrompt[] = "Enter the number of times to simulate a battle.";
+constexpr char kCountTitle[] = "Simulate N Battles";
+constexpr char kDefaultCount[] = "1000";
+constexpr char kReportTitle[] = "Haldrim Simulation";
+constexpr char kStoppedBefore[] = " (stopped after ";
+constexpr char kStoppedMiddle[] = " of ";
+constexpr char kStoppedAfter[] = " battles)";
+
+constexpr char kLineEnd[] = "\r\n";
+constexpr char kReportHeading[] = "Battle Results";
+constexpr char kReportRule[] = "--------------";
+constexpr char kSideAHeading[] = "Side A";
+constexpr char kSideBHeading[] = "Side B";
+constexpr char kTiedHeading[] = "Tied:";
+constexpr char kWinsBefore[] = "   Wins: ";
+constexpr char kOfTheTime[] = "% of the time";
+constexpr char kCasualtiesBefore[] = "   Average casualties: ";
+constexpr char kCasualtiesAfter[] = "%";
+constexpr char kTiesBefore[] = "   ";
+
+// Often enough for a responsive Cancel, rare enough to cost nothing; the
+// last battle is always reported so a progress display can close.
+constexpr std::int32_t kProgressInterval = 4096;
+
+void tally(BattleTally& tally, const MainForm& form) {
+    switch (form.WinSide) {
+        case kSideAWon:
+            tally.winsA += 1.0;
+            tally.casA += form.VCFinal;
+            tally.casB += form.LC;
+            break;
+        case kSideBWon:
+            tally.winsB += 1.0;
+            tally.casA += form.LC;
+            tally.casB += form.VCFinal;
+            break;
+        case kTie:
+            tally.ties += 1.0;
+            tally.casA += form.LC;
+            tally.casB += form.VCFinal;
+            break;
+        default:
+            break;
+    }
+}
+
+void fightBattle(MainForm& form) {
+    cmdRollAll_Click(form);
+    // A natural one or twenty on the victor's roll calls for one more roll.
+    if (form.chkMinus5.checked() || form.chkPlus5.checked()) {
+        cmdRollCasualty_Click(form);
+        cmdRollVictorCas_Click(form);
+    }
+}
+
+void addLine(std::string& report, std::string_view line) {
+    report += line;
+    report += kLineEnd;
+}
+
+std::string sideLines(std::string_view heading, const std::string& wins, const std::string& casualties) {
+    std::string lines;
+    addLine(lines, heading);
+    addLine(lines, kWinsBefore + wins + kOfTheTime);
+    addLine(lines, kCasualtiesBefore + casualties + kCasualtiesAfter);
+    addLine(lines, {});
+    return lines;
+}
+
+std::string reportTitle(std::int32_t fought, std::int32_t asked) {
+    if (fought == asked) {
+        return kReportTitle;
+    }
+    return std::string(kReportTitle) + kStoppedBefore + DecimalText(fought) + kStoppedMiddle +
+           DecimalText(asked) + kStoppedAfter;
+}
+
+}  // namespace
+
+SimulationFigures figuresOf(const BattleTally& tally) {
+    const double n = tally.N;
+    return {tally.winsA / n * 100.0, tally.winsB / n * 100.0, tally.ties / n * 100.0, tally.casA / n,
+            tally.casB / n};
+}
+
+std::int32_t simulationCount(const std::optional<std::string>& answer) {
+    const std::int32_t n = answer ? SafeLong(*answer) : 0;
+    return n < 1 ? 1 : n;
+}
+
+BattleTally simulateBattles(MainForm& form, std::int32_t count) {
+    BattleTally result;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        fightBattle(form);
+        tally(result, form);
+        result.N = i;
+        const bool reportDue = i % kProgressInterval == 0 || i == count;
+        if (reportDue && !form.platform.reportProgress(i, count)) {
+            break;
+        }
+    }
+    return result;
+}
+
+std::string simulationReport(const BattleTally& tally, const NumberLocale& locale) {
+    const SimulationFigures figures = figuresOf(tally);
+    const auto f = [&locale](double x) { return FormatOneDecimal(x, locale); };
+    std::string report;
+    addLine(report, kReportHeading);
+    addLine(report, kReportRule);
+    report += sideLines(kSideAHeading, f(figures.winsAPercent), f(figures.averageCasualtiesA));
+    report += sideLines(kSideBHeading, f(figures.winsBPercent), f(figures.averageCasualtiesB));
+    addLine(report, kTiedHeading);
+    addLine(report, kTiesBefore + f(figures.tiesPercent) + kOfTheTime);
+    addLine(report, {});
+    return report;
+}
+
+BattleTally runSimulation(MainForm& form) {
+    InputRequest request;
+    request.prompt = kCountPrompt;
+    request.title = kCountTitle;
+    request.defaultAnswer = kDefaultCount;
+    const std::int32_t count = simulationCount(form.platform.inputBox(request));
+
+    const BattleTally result = simulateBattles(form, count);
+
+    MessageRequest message;
+    message.text = simulationReport(result, form.locale);
+    message.title = reportTitle(result.N, count);
+    message.buttons = MessageButtons::Ok;
+    message.icon = MessageIcon::None;
+    form.platform.messageBox(message);
+    return result;
+}
+
+void cmdSimulate_Click(MainForm& form) {
+    runSimulation(form);
+}
+
+}  // namespace haldrim

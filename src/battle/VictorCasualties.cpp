@@ -1,0 +1,98 @@
+#include <cstdint>
+#include <string>
+
+#include "battle/BattleRules.h"
+#include "battle/CombatTab.h"
+#include "core/MainForm.h"
+#include "core/NumberText.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr std::int32_t kSecondRollAdjustment = 5;
+constexpr std::int32_t kTieShare = 100;
+constexpr char kRangeSeparator[] = " to ";
+
+// The bonus text with the second roll's +5 or -5 of the boxes as they stand.
+std::int32_t adjustedBonus(const MainForm& form) {
+    std::int32_t bonus = SafeInt(form.txtCasRollBonus.text());
+    if (form.chkPlus5.checked()) {
+        bonus += kSecondRollAdjustment;
+    }
+    if (form.chkMinus5.checked()) {
+        bonus -= kSecondRollAdjustment;
+    }
+    return bonus;
+}
+
+void checkSecondRoll(MainForm& form, SecondRoll check) {
+    if (check == SecondRoll::Plus5) {
+        form.chkPlus5.setChecked(true);
+    } else if (check == SecondRoll::Minus5) {
+        form.chkMinus5.setChecked(true);
+    }
+}
+
+void showRange(MainForm& form) {
+    std::string caption = DecimalText(form.VCMin);
+    if (form.VCMin != form.VCMax) {
+        caption += kRangeSeparator;
+        caption += DecimalText(form.VCMax);
+    }
+    form.lblCasRange.setCaption(caption);
+}
+
+const std::string& tieDocument() {
+    static const std::string document = RtfWrap(kTieText);
+    return document;
+}
+
+}  // namespace
+
+void cmdRollCasualty_Click(MainForm& form) {
+    const std::int32_t d = RollD20(form.random);
+    const std::int32_t b = adjustedBonus(form);
+    form.txtVictorCasRoll.setText(DecimalText(static_cast<std::int64_t>(d) + b));
+}
+
+void txtVictorCasRoll_Change(MainForm& form) {
+    const std::int32_t total = SafeInt(form.txtVictorCasRoll.text());
+    const VictorCasualtyResult row =
+        VictorCasualtyTable(total, adjustedBonus(form), form.chkPlus5.checked(), form.chkMinus5.checked());
+    if (row.setsRange) {
+        form.VCMin = row.min;
+        form.VCMax = row.max;
+    }
+    checkSecondRoll(form, row.check);
+
+    std::string_view document = row.document;
+    if (form.WinSide == kTie) {
+        document = tieDocument();
+        form.VCMin = kTieShare;
+        form.VCMax = kTieShare;
+        cmdRollVictorCas_Click(form);
+        txtVictorCasPercent_Change(form);
+    }
+
+    showRange(form);
+    form.txtVictorDesc.setTextRTF(document);
+}
+
+void cmdRollVictorCas_Click(MainForm& form) {
+    form.txtVictorCasPercent.setText(DecimalText(RollRange(form.random, form.VCMin, form.VCMax)));
+}
+
+void txtVictorCasPercent_Change(MainForm& form) {
+    const std::int32_t share = SafeInt(form.txtVictorCasPercent.text());
+    const std::int64_t hundredths = static_cast<std::int64_t>(form.LC) * share;
+    form.VCFinal = static_cast<float>(static_cast<double>(hundredths) / 100.0);
+    // Rounded from the exact quotient: the float of 16.65 lies below it.
+    form.txtVictorCas.setText(FormatHundredthsOneDecimal(hundredths, form.locale));
+}
+
+void txtVictorCas_Change(MainForm& form) {
+    fillLossRows(form, victorSide(form.WinSide), SafeInt(form.txtVictorCas.text()));
+}
+
+}  // namespace haldrim
