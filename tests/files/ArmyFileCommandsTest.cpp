@@ -1,0 +1,291 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FakePlatform.h"
+#include "TempFolder.h"
+
+#include "army/ArmyTab.h"
+#include "army/ArmyTotal.h"
+#include "core/MainForm.h"
+#include "core/Random.h"
+#include "files/ArmyFileCodec.h"
+#include "files/ArmyFileCommands.h"
+
+namespace haldrim {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kArmyFilter = "Haldrim Army Files (*.Army)|*.Army|All Files|*.*";
+
+// Remembers, for each message, whether a file existed when it was shown.
+class WatchingPlatform : public test::FakePlatform {
+public:
+    std::string watched;
+    std::vector<bool> existedAtMessage;
+
+    MessageAnswer messageBox(const MessageRequest& request) override {
+        existedAtMessage.push_back(!watched.empty() && fs::exists(watched));
+        return FakePlatform::messageBox(request);
+    }
+};
+
+// A form wired and started as the program starts it, without a catalogue.
+class ArmyFileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wireArmyTab(form);
+        wireArmyFiles(form);
+        form.armies.CurArmy = form.armies.SideArmy[0];
+        CalcTotal(form);
+        form.armies.SideArmy[0] = form.armies.CurArmy;
+        form.armies.SideArmy[1] = form.armies.CurArmy;
+        form.TabStrip.select(kTabSideA);
+    }
+
+    void load(std::optional<std::string> answer) {
+        platform.fileDialogAnswers.push_back(std::move(answer));
+        form.cmdLoadArmy.click();
+    }
+    void save(std::optional<std::string> answer) {
+        platform.fileDialogAnswers.push_back(std::move(answer));
+        form.cmdSaveArmy.click();
+    }
+
+    void typeArmy(const std::string& name, int count) {
+        form.txtArmyName.setText(name);
+        form.txtUnitType[0].setText("Archers");
+        form.txtUnitNum[0].setText(std::to_string(count));
+    }
+
+    // Everything a command may not touch when it fails.
+    struct Snapshot {
+        ArmyRecord cur;
+        ArmyRecord sideA;
+        ArmyRecord sideB;
+        std::string name;
+        std::string total;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const {
+        return {form.armies.CurArmy, form.armies.SideArmy[0], form.armies.SideArmy[1],
+                form.txtArmyName.text(), form.txtTotalNo.text()};
+    }
+
+    std::string firstLine(std::size_t message) const {
+        const std::string& text = platform.messages.at(message).text;
+        return text.substr(0, text.find("\r\n"));
+    }
+
+    WatchingPlatform platform;
+    ScriptedRandom random;
+    MainForm form{platform, random};
+    test::TempFolder folder;
+};
+
+TEST_F(ArmyFileCommandsTest, CombatTabShowsOnlyTheWarning) {
+    for (CommandButton* button : {&form.cmdLoadArmy, &form.cmdSaveArmy}) {
+        platform.messages.clear();
+        form.TabStrip.select(kTabCombat);
+        const Snapshot before = snapshot();
+        button->click();
+        ASSERT_EQ(platform.messages.size(), 1U);
+        const MessageRequest& warning = platform.messages[0];
+        EXPECT_EQ(warning.text, "Please click on either the Side A or Side B tab before using this menu.");
+        EXPECT_EQ(warning.title, "Haldrim");
+        EXPECT_EQ(warning.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(warning.buttons, MessageButtons::Ok);
+        EXPECT_TRUE(platform.fileDialogs.empty());
+        EXPECT_TRUE(snapshot() == before);
+    }
+}
+
+TEST_F(ArmyFileCommandsTest, CancellingEitherDialogShowsAndChangesNothing) {
+    typeArmy("Orcs", 10);
+    const Snapshot before = snapshot();
+    load(std::nullopt);
+    save(std::nullopt);
+    EXPECT_EQ(platform.fileDialogs.size(), 2U);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(folder.entryCount(), 0U);
+}
+
+TEST_F(ArmyFileCommandsTest, DialogsAreSetUpForArmyFiles) {
+    load(std::nullopt);
+    save(std::nullopt);
+    ASSERT_EQ(platform.fileDialogs.size(), 2U);
+    const FileDialogRequest& open = platform.fileDialogs[0];
+    EXPECT_EQ(open.kind, FileDialogKind::Open);
+    EXPECT_EQ(open.title, "Load Haldrim Army File");
+    EXPECT_EQ(open.filter, kArmyFilter);
+    EXPECT_EQ(open.defaultExtension, ".Army");
+    EXPECT_EQ(open.flags, 6148U);
+    EXPECT_EQ(open.initialName, "");
+    const FileDialogRequest& saveAs = platform.fileDialogs[1];
+    EXPECT_EQ(saveAs.kind, FileDialogKind::Save);
+    EXPECT_EQ(saveAs.title, "Save Haldrim Army File");
+    EXPECT_EQ(saveAs.filter, kArmyFilter);
+    EXPECT_EQ(saveAs.defaultExtension, ".Army");
+    EXPECT_EQ(saveAs.flags, 2054U);
+}
+
+TEST_F(ArmyFileCommandsTest, DialogRemembersTheLastNameProposedOrChosen) {
+    typeArmy("Orcs", 10);
+    save(std::nullopt);
+    load(std::nullopt);
+    const std::string chosen = folder.file("Somewhere else.Army");
+    load(chosen);
+    load(std::nullopt);
+    ASSERT_EQ(platform.fileDialogs.size(), 4U);
+    EXPECT_EQ(platform.fileDialogs[1].initialName, "Orcs.Army");
+    EXPECT_EQ(platform.fileDialogs[3].initialName, chosen);
+    EXPECT_EQ(form.CommonDialogFileName, chosen);
+}
+
+struct ProposedNameCase {
+    const char* armyName;
+    const char* proposed;
+};
+
+class ProposedNameTest : public ArmyFileCommandsTest,
+                         public ::testing::WithParamInterface<ProposedNameCase> {};
+
+TEST_P(ProposedNameTest, ReplacesTheTenCharactersOnly) {
+    form.txtArmyName.setText(GetParam().armyName);
+    save(std::nullopt);
+    ASSERT_EQ(platform.fileDialogs.size(), 1U);
+    EXPECT_EQ(platform.fileDialogs[0].initialName, GetParam().proposed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProposedNameTest,
+    ::testing::Values(ProposedNameCase{"Orcs: North/South.1", "Orcs_ North_South_1.Army"},
+                      ProposedNameCase{"", ".Army"}, ProposedNameCase{"\\/:*?\"<>|.", "__________.Army"},
+                      ProposedNameCase{"  Élan – vital  ", "  Élan – vital  .Army"}));
+
+TEST_F(ArmyFileCommandsTest, SavedArmyLoadsBackIntoTheOtherSide) {
+    typeArmy("Orcs: North", 120);
+    const std::string path = folder.file("Side A – Orcs.Army");
+    save(path);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(test::readBytes(path), EncodeArmy(form.armies.SideArmy[0]).bytes);
+
+    form.TabStrip.select(kTabSideB);
+    load(path);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(form.armies.SideArmy[1].ArmyName, "Orcs: North");
+    EXPECT_EQ(form.armies.SideArmy[1].UnitNum[0], 120);
+    EXPECT_EQ(form.txtArmyName.text(), "Orcs: North");
+    EXPECT_EQ(form.txtUnitType[0].text(), "Archers");
+    EXPECT_EQ(form.txtTotalNo.text(), "120");
+    EXPECT_EQ(form.armies.CurArmy, form.armies.SideArmy[1]);
+}
+
+TEST_F(ArmyFileCommandsTest, LoadKeepsHiddenRowsAndRecountsTotals) {
+    ArmyRecord army;
+    army.ArmyName = "Kobolds";
+    army.UnitNum[0] = 30;
+    army.UnitNum[1] = 12;
+    army.TotalNo = 999;  // stale in the file; recounted on load
+    army.UnitType[20] = "never shown";
+    army.Reserved1[0] = 0x42;
+    const std::string path = folder.file("kobolds.Army");
+    test::writeBytes(path, EncodeArmy(army).bytes);
+    load(path);
+    const ArmyRecord& loaded = form.armies.SideArmy[0];
+    EXPECT_EQ(loaded.TotalNo, 42);
+    EXPECT_EQ(form.txtTotalNo.text(), "42");
+    EXPECT_EQ(loaded.UnitType[20], "never shown");
+    EXPECT_EQ(loaded.Reserved1[0], 0x42);
+}
+
+TEST_F(ArmyFileCommandsTest, MissingFileSaysSoAndChangesNothing) {
+    typeArmy("Orcs", 10);
+    const Snapshot before = snapshot();
+    load(folder.file("gone.Army"));
+    ASSERT_EQ(platform.messages.size(), 1U);
+    const MessageRequest& notice = platform.messages[0];
+    EXPECT_EQ(notice.text, "File not found.");
+    EXPECT_EQ(notice.title, "Haldrim");
+    EXPECT_EQ(notice.icon, MessageIcon::None);
+    EXPECT_EQ(notice.buttons, MessageButtons::Ok);
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(folder.entryCount(), 0U);
+}
+
+TEST_F(ArmyFileCommandsTest, IncompleteFileIsReportedOnceAndChangesNothing) {
+    typeArmy("Orcs", 10);
+    const Snapshot before = snapshot();
+    const std::string path = folder.file("short.Army");
+    test::writeBytes(path, EncodeArmy(ArmyRecord{}).bytes.substr(0, 1853));
+    load(path);
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_EQ(firstLine(0), "Error 1001: 'This is not a complete army file (offset 1852)'.");
+    EXPECT_NE(platform.messages[0].text.find("Raised while Loading an army\r\n"), std::string::npos);
+    EXPECT_TRUE(snapshot() == before);
+}
+
+TEST_F(ArmyFileCommandsTest, AbortDuringLoadEndsBeforeAnythingChanges) {
+    typeArmy("Orcs", 10);
+    const Snapshot before = snapshot();
+    const std::string path = folder.file("empty.Army");
+    test::writeBytes(path, "");
+    platform.messageAnswers.push_back(MessageAnswer::Abort);
+    platform.fileDialogAnswers.push_back(path);
+    EXPECT_THROW(form.cmdLoadArmy.click(), test::ProgramEnded);
+    EXPECT_EQ(platform.messages.size(), 1U);
+    EXPECT_TRUE(snapshot() == before);
+}
+
+TEST_F(ArmyFileCommandsTest, LostCharactersAreToldOnceBeforeWriting) {
+    typeArmy("Orcs \xE2\x98\xA0", 10);
+    form.txtUnitType[1].setText("\xE6\x97\xA5");
+    const std::string path = folder.file("skull.Army");
+    platform.watched = path;
+    save(path);
+    ASSERT_EQ(platform.messages.size(), 1U);
+    const MessageRequest& notice = platform.messages[0];
+    EXPECT_EQ(
+        notice.text,
+        "Some characters cannot be stored in an army file and will be saved as \"?\" in: Army name, Unit "
+        "type 2.");
+    EXPECT_EQ(notice.title, "Haldrim");
+    EXPECT_EQ(notice.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(notice.buttons, MessageButtons::Ok);
+    EXPECT_FALSE(platform.existedAtMessage[0]);
+    EXPECT_EQ(test::readBytes(path).substr(0, 8), std::string("\x06\x00Orcs ?", 8));
+}
+
+TEST_F(ArmyFileCommandsTest, TooLongTextFailsWithoutWriting) {
+    typeArmy("Orcs \xE2\x98\xA0", 10);
+    form.txtUnitType[3].setText(std::string(kMaxTextBytes + 1, 'x'));
+    const std::string path = folder.file("long.Army");
+    save(path);
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_EQ(firstLine(0),
+              "Error 1002: 'Unit type 4 is longer than the 32767 bytes an army file can store'.");
+    EXPECT_NE(platform.messages[0].text.find("Raised while Saving an army\r\n"), std::string::npos);
+    EXPECT_EQ(folder.entryCount(), 0U);
+}
+
+TEST_F(ArmyFileCommandsTest, FailedSaveOverAReadOnlyFileKeepsIt) {
+    if (test::runningAsRoot()) {
+        GTEST_SKIP() << "root may write a read-only file";
+    }
+    const std::string path = folder.file("locked.Army");
+    test::writeBytes(path, "old bytes");
+    fs::permissions(path, fs::perms::owner_read);
+    typeArmy("Orcs", 10);
+    save(path);
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_EQ(firstLine(0), "Error 13: 'Permission denied'.");
+    EXPECT_EQ(test::readBytes(path), "old bytes");
+    EXPECT_EQ(form.armies.SideArmy[0], form.armies.CurArmy);
+}
+
+}  // namespace
+}  // namespace haldrim
