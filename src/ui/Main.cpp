@@ -1,0 +1,63 @@
+#include "ui/Main.h"
+
+#include "army/ArmyTab.h"
+#include "army/ArmyTotal.h"
+#include "army/EditingCycle.h"
+#include "army/MiscModifiers.h"
+#include "battle/ApplyCasualties.h"
+#include "battle/CombatTab.h"
+#include "files/ArmyFileCommands.h"
+#include "ui/ArmyTabLayout.h"
+#include "ui/CombatTabLayout.h"
+#include "ui/WindowLayout.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kTabSideACaption[] = "Army: Side A";
+constexpr char kTabSideATip[] = "Create an army and set it's modifiers";
+constexpr char kTabSideBCaption[] = "Army: Side B";
+constexpr char kTabCombatCaption[] = "Run Combat";
+
+void layoutWindowFrames(MainForm& form) {
+    form.TabStrip.addTab(kTabSideACaption, kTabSideATip);
+    form.TabStrip.addTab(kTabSideBCaption);
+    form.TabStrip.addTab(kTabCombatCaption);
+    form.TabStrip.setGeometry({0, 45, 12840, 9255});
+    form.FrameArmy.setGeometry({120, 480, 12600, 8715});
+    form.FrameMisc.setGeometry({6360, 360, 6135, 8295});
+    form.FrameCombat.setGeometry({120, 360, 12255, 8895});
+}
+
+}  // namespace
+
+Main::Main(Platform& platform, RandomSource& random) : m_form(platform, random) {
+    layoutWindowFrames(m_form);
+    layoutArmyTab(m_form);
+    layoutCombatTab(m_form);
+    wireArmyTab(m_form);
+    wireCombatTab(m_form);
+    wireApplyCasualties(m_form);
+    wireArmyFiles(m_form);
+}
+
+void Main::Form_Load() {
+    Armies& armies = m_form.armies;
+    armies.CurArmy = armies.SideArmy[0];
+    m_form.random.seedFromClock();
+    ReadMiscMod(m_form);
+    CalcTotal(m_form);
+    armies.SideArmy[0] = armies.CurArmy;
+    armies.SideArmy[1] = armies.CurArmy;
+    TabStrip_Click(m_form);
+}
+
+void Main::Form_Resize(double clientWidth, double clientHeight, bool minimized) {
+    if (minimized) {
+        return;
+    }
+    layoutWindow(m_form, clientWidth, clientHeight, m_form.platform.twipsPerPixelX());
+}
+
+}  // namespace haldrim

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Controls.h"
+
+class QWidget;
+
+namespace haldrim {
+
+class MainForm;
+
+// Gives every control of the form a widget under root and keeps the two in
+// step: a user's edit goes into the control at once and runs its handler; a
+// change of the control only marks its widget, and all marked widgets are
+// redrawn together once control is back in the event loop.
+class FormBinder : public QObject, public ControlObserver {
+    Q_OBJECT
+
+public:
+    FormBinder(MainForm& form, QWidget& root);
+    ~FormBinder() override;
+    FormBinder(const FormBinder&) = delete;
+    FormBinder& operator=(const FormBinder&) = delete;
+
+    // The widget that shows the control, or nullptr.
+    QWidget* widgetOf(const Control& control) const;
+
+    // Redraws every marked widget now.
+    void flush();
+
+    void controlChanged(Control& control) override;
+    void controlAdded(Control& control) override;
+
+private:
+    struct Binding {
+        QWidget* widget = nullptr;
+        // What the widget shows of state that is costly to compare or redraw.
+        std::string shownRtf;
+        std::vector<std::string> shownItems;
+    };
+
+    QWidget* createWidget(Control& control, QWidget* parent);
+    void show(const Control& control, Binding& binding);
+    QPoint pixels(float x, float y) const;  // twips to pixels
+
+    MainForm& m_form;
+    QWidget& m_root;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
+    std::unordered_map<const Control*, Binding> m_bindings;
+    std::vector<Control*> m_dirty;
+    bool m_flushQueued = false;
+};
+
+}  // namespace haldrim

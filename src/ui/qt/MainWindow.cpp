@@ -1,0 +1,73 @@
+#include "ui/qt/MainWindow.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QIcon>
+#include <cmath>
+
+#include "ui/Main.h"
+#include "ui/qt/FormBinder.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr double kClientWidth = 12840.0;
+constexpr double kClientHeight = 9600.0;
+// Faces of the width the design sizes were made for, the first one installed
+// wins; without any of them the desktop's own face is used.
+const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                   QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
+                                   QStringLiteral("Helvetica")};
+constexpr double kFontPointSize = 8.0;
+constexpr char kIconResource[] = ":/haldrim.svg";
+
+int toPixels(double twips, double twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Main& main, QWidget* parent)
+    : QMainWindow(parent), m_main(main), m_client(new QWidget(this)) {
+    setWindowTitle(QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
+    if (QFile::exists(QString::fromLatin1(kIconResource))) {
+        setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
+    }
+    QFont windowFont = font();
+    windowFont.setFamilies(kFontFamilies);
+    windowFont.setPointSizeF(kFontPointSize);
+    setFont(windowFont);
+    setCentralWidget(m_client);
+    m_binder = std::make_unique<FormBinder>(main.form(), *m_client);
+    Platform& platform = main.form().platform;
+    resize(toPixels(kClientWidth, platform.twipsPerPixelX()),
+           toPixels(kClientHeight, platform.twipsPerPixelY()));
+    m_client->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        layOut();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Restoring a minimized window may bring no resize, yet the layout runs again.
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        layOut();
+    }
+}
+
+void MainWindow::layOut() {
+    Platform& platform = m_main.form().platform;
+    m_main.Form_Resize(m_client->width() * platform.twipsPerPixelX(),
+                       m_client->height() * platform.twipsPerPixelY(), isMinimized());
+    m_binder->flush();
+}
+
+}  // namespace haldrim

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+namespace haldrim {
+
+class FormBinder;
+class Main;
+
+// The program's window: shows the form of `main` through a binder and hands
+// every change of its client area's size to the form's layout.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Main& main, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    FormBinder& binder() { return *m_binder; }
+    QWidget& clientArea() { return *m_client; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layOut();
+
+    Main& m_main;
+    QWidget* m_client;
+    std::unique_ptr<FormBinder> m_binder;
+};
+
+}  // namespace haldrim

@@ -1,0 +1,225 @@
+#include "ui/qt/QtPlatform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "ui/Main.h"
+#include "ui/qt/FileDialogFilter.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kProgressLabel[] = "Simulating battles...";
+constexpr qint64 kProgressDelayMs = 500;
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kDesignTwipsPerPixel = 15.0;
+
+QString toQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A dialog that was given no title shows the program's.
+QString titleOf(const std::string& title) {
+    return title.empty()
+               ? QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()))
+               : toQt(title);
+}
+
+using ButtonAnswer = std::pair<QMessageBox::StandardButton, MessageAnswer>;
+
+std::vector<ButtonAnswer> buttonsOf(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::YesNo:
+            return {{QMessageBox::Yes, MessageAnswer::Yes}, {QMessageBox::No, MessageAnswer::No}};
+        case MessageButtons::AbortRetryIgnore:
+            return {{QMessageBox::Abort, MessageAnswer::Abort},
+                    {QMessageBox::Retry, MessageAnswer::Retry},
+                    {QMessageBox::Ignore, MessageAnswer::Ignore}};
+        case MessageButtons::Ok:
+            break;
+    }
+    return {{QMessageBox::Ok, MessageAnswer::Ok}};
+}
+
+QMessageBox::Icon iconOf(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+double twipsPerPixel(double dotsPerInch) {
+    return dotsPerInch > 0.0 ? kTwipsPerInch / dotsPerInch : kDesignTwipsPerPixel;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() = default;
+
+MessageAnswer QtPlatform::messageBox(const MessageRequest& request) {
+    endProgress();
+    QString text = toQt(request.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(iconOf(request.icon), titleOf(request.title), text, QMessageBox::NoButton,
+                    m_dialogParent);
+    box.setTextFormat(Qt::PlainText);
+    const std::vector<ButtonAnswer> buttons = buttonsOf(request.buttons);
+    for (const ButtonAnswer& button : buttons) {
+        box.addButton(button.first);
+    }
+    const auto defaultIndex =
+        static_cast<std::size_t>(std::clamp(request.defaultButton, 1, static_cast<int>(buttons.size())) - 1);
+    box.setDefaultButton(buttons[defaultIndex].first);
+    box.exec();
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    for (const ButtonAnswer& button : buttons) {
+        if (button.first == pressed) {
+            return button.second;
+        }
+    }
+    return buttons.back().second;
+}
+
+std::optional<std::string> QtPlatform::inputBox(const InputRequest& request) {
+    endProgress();
+    QInputDialog dialog(m_dialogParent);
+    dialog.setWindowTitle(titleOf(request.title));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(toQt(request.prompt));
+    dialog.setTextValue(toQt(request.defaultAnswer));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& request) {
+    endProgress();
+    QFileDialog dialog(m_dialogParent, toQt(request.title));
+    const bool save = request.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setNameFilters(qtNameFilters(request.filter));
+    QString suffix = toQt(request.defaultExtension);
+    if (suffix.startsWith(u'.')) {
+        suffix.remove(0, 1);
+    }
+    dialog.setDefaultSuffix(suffix);
+    if (!request.initialName.empty()) {
+        dialog.selectFile(toQt(request.initialName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+void QtPlatform::openUrl(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(toQt(address)));
+}
+
+// There are no help pages yet, so asking for help opens nothing.
+void QtPlatform::showHelpContents() {}
+
+void QtPlatform::showHelpTopic(int /*topic*/) {}
+
+std::string QtPlatform::programFolder() {
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+double QtPlatform::twipsPerPixelX() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return twipsPerPixel(screen != nullptr ? screen->logicalDotsPerInchX() : 0.0);
+}
+
+double QtPlatform::twipsPerPixelY() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return twipsPerPixel(screen != nullptr ? screen->logicalDotsPerInchY() : 0.0);
+}
+
+std::string QtPlatform::decimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
+
+std::string QtPlatform::thousandsSeparator() {
+    return QLocale().groupSeparator().toStdString();
+}
+
+void QtPlatform::endProgram() {
+    std::exit(EXIT_SUCCESS);
+}
+
+bool QtPlatform::reportProgress(std::int64_t done, std::int64_t total) {
+    if (!m_runClock.isValid() || done < m_lastDone) {
+        endProgress();
+        m_runClock.start();
+        QTimer::singleShot(0, &m_context, [this] { endProgressWhenIdle(); });
+    }
+    m_lastDone = done;
+    if (done >= total) {
+        endProgress();
+        return true;
+    }
+    if (!m_progress) {
+        if (m_runClock.elapsed() < kProgressDelayMs) {
+            return true;
+        }
+        m_progress = std::make_unique<QProgressDialog>(m_dialogParent);
+        m_progress->setWindowModality(Qt::ApplicationModal);
+        m_progress->setLabelText(QString::fromUtf8(kProgressLabel));
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoReset(false);
+        m_progress->setRange(0, static_cast<int>(std::min<std::int64_t>(total, INT_MAX)));
+        m_progress->show();
+    }
+    m_reporting = true;
+    m_progress->setValue(static_cast<int>(std::clamp<std::int64_t>(done, 0, INT_MAX)));
+    QCoreApplication::processEvents();
+    m_reporting = false;
+    if (m_progress->wasCanceled()) {
+        endProgress();
+        return false;
+    }
+    return true;
+}
+
+void QtPlatform::endProgress() {
+    m_progress.reset();
+    m_runClock.invalidate();
+    m_lastDone = -1;
+}
+
+// A run ends when control is back in the event loop; the dialog goes with it
+// even if the last report never came.
+void QtPlatform::endProgressWhenIdle() {
+    if (m_reporting) {
+        QTimer::singleShot(0, &m_context, [this] { endProgressWhenIdle(); });
+        return;
+    }
+    endProgress();
+}
+
+}  // namespace haldrim
