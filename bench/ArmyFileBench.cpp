@@ -1,0 +1,114 @@
+// Loading and saving one army, through the codec alone and through a file.
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "core/MainForm.h"
+#include "core/Platform.h"
+#include "core/Random.h"
+#include "files/ArmyFile.h"
+#include "files/ArmyFileCodec.h"
+
+namespace {
+
+using namespace haldrim;
+
+// Loading and saving a good file never asks anything of the platform.
+class SilentPlatform : public Platform {
+public:
+    MessageAnswer messageBox(const MessageRequest& /*request*/) override { return MessageAnswer::Ok; }
+    std::optional<std::string> inputBox(const InputRequest& /*request*/) override { return std::nullopt; }
+    std::optional<std::string> fileDialog(const FileDialogRequest& /*request*/) override {
+        return std::nullopt;
+    }
+    void openUrl(const std::string& /*address*/) override {}
+    void showHelpContents() override {}
+    void showHelpTopic(int /*topic*/) override {}
+    std::string programFolder() override { return "."; }
+    double twipsPerPixelX() override { return 15.0; }
+    double twipsPerPixelY() override { return 15.0; }
+    std::string decimalSeparator() override { return "."; }
+    std::string thousandsSeparator() override { return ","; }
+    void endProgram() override {}
+    bool reportProgress(std::int64_t /*done*/, std::int64_t /*total*/) override { return true; }
+};
+
+ArmyRecord typicalArmy() {
+    ArmyRecord army;
+    army.ArmyName = "The Iron Legion of Karth";
+    for (int i = 0; i < kUnitRows; ++i) {
+        army.UnitType[i] = "Heavy infantry, row " + std::to_string(i + 1);
+        army.UnitNum[i] = 250 * (i + 1);
+    }
+    for (int i = 0; i < kModSlots; ++i) {
+        army.OptResult[i] = i % 5;
+        army.MiscChk[i] = static_cast<std::int16_t>(i % 2);
+        army.MiscVal[i] = i % 7 - 3;
+    }
+    army.AvgLevel = 4.5F;
+    army.OtherLevel = 3.0F;
+    return army;
+}
+
+// A folder of its own for the files written while measuring.
+class BenchFolder {
+public:
+    BenchFolder()
+        : m_path(std::filesystem::temp_directory_path() / ("haldrim-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(m_path);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(m_path); }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    std::string file(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+void BM_EncodeArmy(benchmark::State& state) {
+    const ArmyRecord army = typicalArmy();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EncodeArmy(army));
+    }
+}
+BENCHMARK(BM_EncodeArmy);
+
+void BM_DecodeArmy(benchmark::State& state) {
+    const std::string bytes = EncodeArmy(typicalArmy()).bytes;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DecodeArmy(bytes));
+    }
+}
+BENCHMARK(BM_DecodeArmy);
+
+void BM_SaveArmyFile(benchmark::State& state) {
+    SilentPlatform platform;
+    ScriptedRandom random;
+    MainForm form(platform, random);
+    form.armies.CurArmy = typicalArmy();
+    const BenchFolder folder;
+    const std::string path = folder.file("army.Army");
+    for (auto _ : state) {
+        WriteArmyFile(form, path, EncodeArmy(form.armies.CurArmy));
+    }
+}
+BENCHMARK(BM_SaveArmyFile)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadArmyFile(benchmark::State& state) {
+    SilentPlatform platform;
+    ScriptedRandom random;
+    MainForm form(platform, random);
+    form.armies.CurArmy = typicalArmy();
+    const BenchFolder folder;
+    const std::string path = folder.file("army.Army");
+    WriteArmyFile(form, path, EncodeArmy(form.armies.CurArmy));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadArmyFile(form, path));
+    }
+}
+BENCHMARK(BM_LoadArmyFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
