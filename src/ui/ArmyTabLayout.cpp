@@ -48,32 +48,19 @@ constexpr float kLeftColumn = 0.0F;
 constexpr float kLeftWidth = 3280.0F;
 constexpr float kRightColumn = 3340.0F;
 constexpr float kRightWidth = 2900.0F;
+constexpr float kLeftCategoriesTop = 3930.0F;
+constexpr std::array<int, 3> kLeftCategories{0, 1, 5};
+constexpr std::array<int, 5> kRightCategories{2, 3, 4, 6, 7};
+constexpr float kFrameGap = 30.0F;
 
-// Inside a category frame: option rows under the caption, the final value in
+// Inside a category frame: option rows below the caption, the final value in
 // the top right corner, clear of the second row.
-constexpr float kFirstRowTop = 240.0F;
+constexpr float kFirstRowTop = 300.0F;
 constexpr float kOptionPitch = 225.0F;
 constexpr float kFrameInset = 120.0F;
 constexpr float kFrameBottom = 60.0F;
 constexpr float kComboWidth = 735.0F;
-constexpr float kComboTop = 150.0F;
-
-struct CategoryPlace {
-    float left;
-    float top;
-    float width;
-};
-
-constexpr std::array<CategoryPlace, kCategoryCount> kCategoryPlaces{{
-    {kLeftColumn, 3930.0F, kLeftWidth},
-    {kLeftColumn, 5175.0F, kLeftWidth},
-    {kRightColumn, 0.0F, kRightWidth},
-    {kRightColumn, 1695.0F, kRightWidth},
-    {kRightColumn, 3615.0F, kRightWidth},
-    {kLeftColumn, 6420.0F, kLeftWidth},
-    {kRightColumn, 5535.0F, kRightWidth},
-    {kRightColumn, 6540.0F, kRightWidth},
-}};
+constexpr float kComboTop = 210.0F;
 
 constexpr Rect box(float left, float top, float width) {
     return {left, top, width, kBoxHeight};
@@ -86,33 +73,45 @@ Label& addLabel(MainForm& form, Control& parent, std::string_view caption, const
     return form.addLabel(parent, std::string(caption), geometry);
 }
 
-// Lays the option buttons of every frame out top to bottom, in table order,
-// and sizes each frame to its rows.
+// Stacks the frames of one column from top, each as tall as its rows.
+template <std::size_t N>
+void stackCategories(MainForm& form, const std::array<int, N>& categories,
+                     const std::array<int, kCategoryCount>& rows, float left, float top, float width) {
+    for (const int c : categories) {
+        const float height = kFirstRowTop + kOptionPitch * static_cast<float>(rows[c]) + kFrameBottom;
+        Frame& frame = form.FrameCategory[c];
+        frame.setCaption(kCategoryCaptions[c]);
+        frame.setGeometry({left, top, width, height});
+        top += height + kFrameGap;
+
+        ComboBox& result = form.cmbOpt[c];
+        const float comboTop = c == kEquipment ? kFirstRowTop + kOptionPitch : kComboTop;
+        result.setGeometry({width - kFrameInset - kComboWidth, comboTop, kComboWidth, kComboHeight});
+        result.setToolTip(std::string(kFinalResultTip));
+        for (const ModifierOption& option : kModifierOptions) {
+            if (categoryOfOption(option.index) == c) {
+                form.opt[option.index]->setWidth(width - kFrameInset - 60.0F);
+            }
+        }
+    }
+}
+
+// The option buttons of every frame top to bottom, in table order.
 void layoutCategories(MainForm& form) {
     std::array<int, kCategoryCount> rows{};
     rows[kEquipment] = 1;  // the note stands above the options
     for (const ModifierOption& option : kModifierOptions) {
         const int c = categoryOfOption(option.index);
-        const float width = kCategoryPlaces[c].width - kFrameInset - 60.0F;
         form.opt[option.index]->setGeometry(
-            {kFrameInset, kFirstRowTop + kOptionPitch * static_cast<float>(rows[c]), width, kOptionPitch});
+            {kFrameInset, kFirstRowTop + kOptionPitch * static_cast<float>(rows[c]), 0.0F, kOptionPitch});
         ++rows[c];
     }
     rows[kExperience] = 3;  // two lines of combo box height
-    for (int c = 0; c < kCategoryCount; ++c) {
-        const CategoryPlace& place = kCategoryPlaces[c];
-        Frame& frame = form.FrameCategory[c];
-        frame.setCaption(kCategoryCaptions[c]);
-        frame.setGeometry({place.left, place.top, place.width,
-                           kFirstRowTop + kOptionPitch * static_cast<float>(rows[c]) + kFrameBottom});
-        ComboBox& result = form.cmbOpt[c];
-        const float comboTop = c == kEquipment ? kFirstRowTop + kOptionPitch - 30.0F : kComboTop;
-        result.setGeometry({place.width - kFrameInset - kComboWidth, comboTop, kComboWidth, kComboHeight});
-        result.setToolTip(std::string(kFinalResultTip));
-    }
+    stackCategories(form, kLeftCategories, rows, kLeftColumn, kLeftCategoriesTop, kLeftWidth);
+    stackCategories(form, kRightCategories, rows, kRightColumn, 0.0F, kRightWidth);
     form.cmbOpt[kExperience].setVisible(false);
 
-    const float noteWidth = kCategoryPlaces[kEquipment].width - 2.0F * kFrameInset;
+    const float noteWidth = kLeftWidth - 2.0F * kFrameInset;
     addLabel(form, form.FrameCategory[kEquipment], kEquipmentNote,
              {kFrameInset, kFirstRowTop, noteWidth, kOptionPitch});
 
@@ -139,19 +138,25 @@ void layoutUnits(MainForm& form) {
     constexpr float kCountWidth = 1170.0F;
     constexpr float kRowTop = 480.0F;
     constexpr float kRowPitch = 300.0F;
-    addLabel(form, units, kTypeOfUnit, label(kTypeLeft, 225.0F, kTypeWidth));
-    addLabel(form, units, kNumberOfSoldiers, label(kCountLeft, 225.0F, kCountWidth));
+    constexpr float kHeaderTop = 240.0F;
+    addLabel(form, units, kTypeOfUnit, {kTypeLeft, kHeaderTop, kTypeWidth, kRowTop - kHeaderTop});
+    addLabel(form, units, kNumberOfSoldiers, {kCountLeft, kHeaderTop, kCountWidth, kRowTop - kHeaderTop});
     for (int i = 0; i < kUnitRows; ++i) {
         const float top = kRowTop + kRowPitch * static_cast<float>(i);
         addLabel(form, units, "#" + std::to_string(i + 1), label(kFrameInset, top, 330.0F));
         form.txtUnitType[i].setGeometry(box(kTypeLeft, top, kTypeWidth));
         form.txtUnitNum[i].setGeometry(box(kCountLeft, top, kCountWidth));
     }
-    const float totalTop = kRowTop + kRowPitch * kUnitRows;
-    addLabel(form, units, kTotalSoldiers, label(kFrameInset, totalTop, kCountLeft - kFrameInset - 60.0F))
+    constexpr float kUnitsTop = 345.0F;
+    const float unitsHeight = kRowTop + kRowPitch * (kUnitRows - 1) + kBoxHeight + 75.0F;
+    units.setGeometry({kLeftColumn, kUnitsTop, kLeftWidth, unitsHeight});
+
+    // The head count sits on the tab itself, just below the frame's rows.
+    const float totalTop = kUnitsTop + unitsHeight + 45.0F;
+    addLabel(form, form.FrameArmy, kTotalSoldiers,
+             label(kLeftColumn + kFrameInset, totalTop, kCountLeft - kFrameInset - 60.0F))
         .setAlignment(Label::Alignment::Right);
-    form.txtTotalNo.setGeometry(box(kCountLeft, totalTop, kCountWidth));
-    units.setGeometry({kLeftColumn, 345.0F, kLeftWidth, totalTop + kBoxHeight + 90.0F});
+    form.txtTotalNo.setGeometry(box(kLeftColumn + kCountLeft, totalTop, kCountWidth));
 }
 
 void layoutResults(MainForm& form) {
@@ -161,16 +166,18 @@ void layoutResults(MainForm& form) {
     addLabel(form, form.FrameArmy, kGives, label(2040.0F, kRatioTop, 525.0F));
     form.lblRatioBonus.setGeometry(label(2610.0F, kRatioTop, 615.0F));
 
-    addLabel(form, form.FrameArmy, kTotalOfModifiers, label(kLeftColumn, 7875.0F, kLeftWidth));
-    form.txtTotal.setGeometry(box(kFrameInset, 8160.0F, kComboWidth));
+    // The last line: the total under its caption, then the file buttons.
+    constexpr float kTotalTop = 8310.0F;
+    addLabel(form, form.FrameArmy, kTotalOfModifiers, {kLeftColumn, 8025.0F, kLeftWidth, 240.0F});
+    form.txtTotal.setGeometry(box(kFrameInset, kTotalTop, kComboWidth));
 
     form.FrameMisc.setCaption(kMiscFrame);
     form.cmdLoadArmy.setCaption(kLoad);
     form.cmdLoadArmy.setToolTip(std::string(kLoadTip));
-    form.cmdLoadArmy.setGeometry({kRightColumn, 8310.0F, 1080.0F, kButtonHeight});
+    form.cmdLoadArmy.setGeometry({1140.0F, kTotalTop - 30.0F, 960.0F, kButtonHeight});
     form.cmdSaveArmy.setCaption(kSave);
     form.cmdSaveArmy.setToolTip(std::string(kSaveTip));
-    form.cmdSaveArmy.setGeometry({kRightColumn + 1200.0F, 8310.0F, 1080.0F, kButtonHeight});
+    form.cmdSaveArmy.setGeometry({2220.0F, kTotalTop - 30.0F, 960.0F, kButtonHeight});
 }
 
 }  // namespace

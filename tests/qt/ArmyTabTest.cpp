@@ -1,0 +1,222 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakePlatform.h"
+
+#include "core/MainForm.h"
+#include "core/Random.h"
+#include "ui/Main.h"
+#include "ui/qt/FormBinder.h"
+#include "ui/qt/MainWindow.h"
+#include "ui/qt/TabStripWidget.h"
+
+namespace haldrim::test {
+namespace {
+
+// The started program in its window, with the shipped catalogue.
+class ArmyTabWidgetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "qt_tests";
+            static char* argv[] = {name, nullptr};
+            s_application = std::make_unique<QApplication>(argc, argv);
+        }
+    }
+    static void TearDownTestSuite() { s_application.reset(); }
+
+    void SetUp() override {
+        platform.folder =
+            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
+        program = std::make_unique<Main>(platform, random);
+        program->Form_Load();
+        window = std::make_unique<MainWindow>(*program);
+        window->show();
+        settle();
+    }
+
+    void TearDown() override {
+        window.reset();
+        program.reset();
+    }
+
+    MainForm& form() { return program->form(); }
+
+    template <typename Widget>
+    Widget& widgetOf(const Control& control) {
+        auto* widget = qobject_cast<Widget*>(window->binder().widgetOf(control));
+        EXPECT_NE(widget, nullptr) << control.name();
+        return *widget;
+    }
+
+    // Lets the binder redraw what the model changed.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    void type(const TextBox& box, const char* text) {
+        auto& edit = widgetOf<QLineEdit>(box);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClicks(&edit, text);
+        settle();
+    }
+
+    void clickTab(int tab) {
+        QTabBar& bar = widgetOf<TabStripWidget>(form().TabStrip).tabBar();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(tab - 1).center());
+        settle();
+    }
+
+    static QStringList itemsOf(const QComboBox& box) {
+        QStringList items;
+        for (int i = 0; i < box.count(); ++i) {
+            items.append(box.itemText(i));
+        }
+        return items;
+    }
+
+    static inline std::unique_ptr<QApplication> s_application;
+    FakePlatform platform;
+    ScriptedRandom random;
+    std::unique_ptr<Main> program;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ArmyTabWidgetTest, ClickingAnOptionFillsItsCategoryBox) {
+    auto& option = widgetOf<QRadioButton>(*form().opt[3]);
+    EXPECT_EQ(option.text(), "Highly Disciplined (2-4)");
+    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
+    settle();
+    EXPECT_TRUE(option.isChecked());
+    const auto& category = widgetOf<QComboBox>(form().cmbOpt[0]);
+    EXPECT_EQ(itemsOf(category), (QStringList{"+2", "+3", "+4"}));
+    EXPECT_EQ(category.currentText(), "+2");
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotal).text(), "2");
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotalMod[0]).text(), "2");
+}
+
+TEST_F(ArmyTabWidgetTest, TypingACountUpdatesTheTotalAndTheCombatTabsRow) {
+    type(form().txtUnitNum[2], "250");
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotalNo).text(), "250");
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtANum[2]).text(), "250");
+    clickTab(kTabSideB);
+    type(form().txtUnitNum[0], "12abc");
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotalNo).text(), "12");
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtANum[8]).text(), "12abc");
+    EXPECT_EQ(widgetOf<QLabel>(form().lblRatio).text(), "< 1:1");
+}
+
+TEST_F(ArmyTabWidgetTest, SwitchingTabsRestoresTheOtherArmy) {
+    type(form().txtArmyName, "Iron Host");
+    type(form().txtUnitNum[0], "300");
+    clickTab(kTabSideB);
+    EXPECT_EQ(form().selectedTab(), kTabSideB);
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtArmyName).text(), "");
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtUnitNum[0]).text(), "0");
+    auto& option = widgetOf<QRadioButton>(*form().opt[12]);
+    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
+    settle();
+    clickTab(kTabCombat);
+    EXPECT_FALSE(widgetOf<QWidget>(form().FrameArmy).isVisible());
+    clickTab(kTabSideA);
+    EXPECT_TRUE(widgetOf<QWidget>(form().FrameArmy).isVisible());
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtArmyName).text(), "Iron Host");
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtUnitNum[0]).text(), "300");
+    EXPECT_FALSE(option.isChecked());
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotalMod[1]).text(), "4");
+    clickTab(kTabSideB);
+    EXPECT_TRUE(option.isChecked());
+    EXPECT_EQ(widgetOf<QComboBox>(form().cmbOpt[2]).currentText(), "+4");
+}
+
+// Every caption of the army tab fits its widget (its ink, where rows are
+// tighter than the face's line spacing), every widget lies inside its
+// container, and no two widgets cover each other, except a category's value
+// box over the empty end of its first option. The misc rows are stacked by
+// their own rule and left out.
+TEST_F(ArmyTabWidgetTest, EveryCaptionIsReadableAtTheDesignSize) {
+    std::map<const QWidget*, std::string> names;
+    for (const Control* control : form().controls()) {
+        names[window->binder().widgetOf(*control)] = control->name();
+    }
+    const auto describe = [&names](const QWidget* widget) {
+        return names[widget] + " \"" + widget->property("text").toString().toStdString() +
+               widget->property("title").toString().toStdString() + "\"";
+    };
+    const auto textEnd = [](const QWidget& widget) {
+        if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
+            return widget.x() + radio->sizeHint().width();
+        }
+        return widget.x() + widget.width();
+    };
+    auto& page = widgetOf<QWidget>(form().FrameArmy);
+    const QWidget* misc = &widgetOf<QWidget>(form().FrameMisc);
+    std::vector<QWidget*> containers{&page};
+    for (QWidget* container : page.findChildren<QWidget*>()) {
+        if (qobject_cast<QGroupBox*>(container) != nullptr && container != misc) {
+            containers.push_back(container);
+        }
+    }
+    for (QWidget* container : containers) {
+        const QRect inside(QPoint(0, 0), container->size());
+        std::vector<QWidget*> shown;
+        for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden() && names.count(child) != 0 && child != misc) {
+                shown.push_back(child);
+            }
+        }
+        for (QWidget* child : shown) {
+            EXPECT_TRUE(inside.contains(child->geometry())) << describe(child) << " leaves its container";
+            const QFontMetrics metrics(child->font());
+            if (const auto* label = qobject_cast<QLabel*>(child)) {
+                EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << describe(child);
+                EXPECT_GE(label->height(), metrics.tightBoundingRect(label->text()).height())
+                    << describe(child);
+            } else if (const auto* radio = qobject_cast<QRadioButton*>(child)) {
+                EXPECT_LE(radio->sizeHint().width(), radio->width()) << describe(child);
+                EXPECT_GE(radio->height(), metrics.tightBoundingRect(radio->text()).height())
+                    << describe(child);
+            } else if (const auto* group = qobject_cast<QGroupBox*>(child)) {
+                EXPECT_LE(metrics.horizontalAdvance(group->title()) + 16, group->width()) << describe(child);
+            } else if (const auto* button = qobject_cast<QPushButton*>(child)) {
+                EXPECT_LE(metrics.horizontalAdvance(button->text()) + 12, button->width()) << describe(child);
+            }
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                QWidget* first = shown[i];
+                QWidget* second = shown[j];
+                if (!first->geometry().intersects(second->geometry())) {
+                    continue;
+                }
+                if (qobject_cast<QComboBox*>(first) != nullptr) {
+                    std::swap(first, second);
+                }
+                const bool valueOverEmptyEnd = qobject_cast<QRadioButton*>(first) != nullptr &&
+                                               qobject_cast<QComboBox*>(second) != nullptr &&
+                                               textEnd(*first) <= second->x();
+                EXPECT_TRUE(valueOverEmptyEnd)
+                    << describe(first) << " " << first->geometry().x() << "," << first->geometry().y() << " "
+                    << first->width() << "x" << first->height() << " under " << describe(second) << " "
+                    << second->geometry().x() << "," << second->geometry().y() << " " << second->width()
+                    << "x" << second->height();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace haldrim::test
