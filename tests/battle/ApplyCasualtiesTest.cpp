@@ -9,6 +9,7 @@
 #include "../army/ArmyTabFixture.h"
 
 #include "battle/ApplyCasualties.h"
+#include "battle/CombatTab.h"
 #include "core/NumberText.h"
 
 namespace haldrim::test {
@@ -74,6 +75,32 @@ TEST_F(ApplyCasualtiesTest, SideBsLossesAreSubtractedAndBothTotalsFollow) {
     EXPECT_TRUE(holdsInvariants(form().armies));
     // The edited record now holds the other army, as the next tab click expects.
     EXPECT_TRUE(cur() == slot(0));
+}
+
+class BattleThenApplyTest : public ApplyCasualtiesTest {
+protected:
+    void wire() override {
+        ApplyCasualtiesTest::wire();
+        wireCombatTab(form());
+    }
+};
+
+TEST_F(BattleThenApplyTest, ALostBattleFillsTheLossesThatApplyingSubtracts) {
+    enterArmy(0, {"150"});
+    enterArmy(1, {"200", "75", "0"});
+    showTab(kTabCombat);
+    form().txtResult[0].setText("21");
+    form().txtResult[1].setText("10");
+    ASSERT_EQ(form().LC, 45);
+    EXPECT_EQ(form().txtLoses[8].text(), "90");
+    EXPECT_EQ(form().txtLoses[9].text(), "34");
+    EXPECT_EQ(form().txtLoses[10].text(), "0");
+    apply(1);
+    EXPECT_EQ(had(8), "110");
+    EXPECT_EQ(had(9), "41");
+    EXPECT_EQ(had(10), "0");
+    EXPECT_EQ(slot(1).TotalNo, 151);
+    EXPECT_TRUE(holdsInvariants(form().armies));
 }
 
 TEST_F(ApplyCasualtiesTest, LossTextsAreReadAsNumbersWithoutBounds) {
