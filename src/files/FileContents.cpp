@@ -44,9 +44,10 @@ private:
     int m_fd;
 };
 
-// The system stops at a NUL and would open some other file.
+// The system stops at a NUL and would open some other file; an empty path
+// would put the temporary file in the working folder.
 bool usablePath(const std::string& path) {
-    return path.find('\0') == std::string::npos;
+    return !path.empty() && path.find('\0') == std::string::npos;
 }
 
 int writeAll(int fd, std::string_view bytes) {
@@ -137,7 +138,7 @@ int readFileContents(const std::string& path, std::string& bytes) {
 
 int replaceFileContents(const std::string& path, std::string_view bytes) {
     if (!usablePath(path)) {
-        return EINVAL;
+        return ENOENT;
     }
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 
 #include "FakePlatform.h"
 #include "TempFolder.h"
@@ -36,7 +37,11 @@ protected:
         if (platform.messages.size() != 1) {
             return "messages shown: " + std::to_string(platform.messages.size());
         }
-        const std::string& text = platform.messages[0].text;
+        return firstLine(0);
+    }
+
+    std::string firstLine(std::size_t message) const {
+        const std::string& text = platform.messages.at(message).text;
         return text.substr(0, text.find("\r\n"));
     }
 
@@ -120,7 +125,7 @@ TEST_F(ArmyFileTest, TooLongTextWritesNothing) {
     save(path, army);
     save(folder.file("new.Army"), army);
     ASSERT_EQ(platform.messages.size(), 2U);
-    EXPECT_EQ(platform.messages[0].text.substr(0, platform.messages[0].text.find("\r\n")),
+    EXPECT_EQ(firstLine(0),
               "Error 1002: 'Unit type 5 is longer than the 32767 bytes an army file can store'.");
     EXPECT_EQ(test::readBytes(path), "old");
     EXPECT_EQ(folder.entryCount(), 1U);
@@ -131,6 +136,25 @@ TEST_F(ArmyFileTest, SavingOntoAFolderFails) {
     save(folder.file("Side A.Army"), sampleArmy());
     EXPECT_EQ(reportedError(), "Error 21: 'Is a directory'.");
     EXPECT_TRUE(fs::is_directory(folder.path() / "Side A.Army"));
+}
+
+TEST_F(ArmyFileTest, SavingOntoAPipeOrNoPathFails) {
+    const std::string pipe = folder.file("pipe.Army");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    save(pipe, sampleArmy());
+    save("", sampleArmy());
+    ASSERT_EQ(platform.messages.size(), 2U);
+    EXPECT_EQ(firstLine(0), "Error 22: 'Invalid argument'.");
+    EXPECT_EQ(firstLine(1), "Error 2: 'No such file or directory'.");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(folder.entryCount(), 1U);
+}
+
+TEST_F(ArmyFileTest, PipeWithoutWriterReadsAsEmptyInsteadOfWaiting) {
+    const std::string pipe = folder.file("pipe.Army");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadArmyFile(form, pipe));
+    EXPECT_EQ(reportedError(), "Error 1001: 'This is not a complete army file (offset 0)'.");
 }
 
 TEST_F(ArmyFileTest, ReadOnlyFileCanBeLoaded) {
