@@ -1,1 +1,26 @@
-int main() { return 0; }
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "ui/CommandLine.h"
+
+namespace {
+
+// The catalogue lies beside the program, wherever it was started from.
+std::string programFolder(const char* invokedAs) {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        program = std::filesystem::absolute(invokedAs, error);
+    }
+    return error ? std::string(".") : program.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return haldrim::runCommandLine(arguments, programFolder(argc > 0 ? argv[0] : ""), std::cout, std::cerr);
+}

@@ -1,0 +1,79 @@
+#include "ui/BatchPlatform.h"
+
+#include <array>
+#include <utility>
+
+namespace haldrim {
+
+namespace {
+
+// Twips per pixel of a 96 dots-per-inch screen.
+constexpr double kTwipsPerPixel = 15.0;
+constexpr char kDecimalSeparator[] = ".";
+constexpr char kThousandsSeparator[] = ",";
+
+// What pressing Enter gives: the answer of the default button.
+MessageAnswer defaultAnswer(const MessageRequest& request) {
+    constexpr std::array kYesNo{MessageAnswer::Yes, MessageAnswer::No};
+    constexpr std::array kAbortRetryIgnore{MessageAnswer::Abort, MessageAnswer::Retry, MessageAnswer::Ignore};
+    const auto pick = [&request](const auto& answers) {
+        const auto index = static_cast<std::size_t>(request.defaultButton - 1);
+        return index < answers.size() ? answers[index] : answers[0];
+    };
+    switch (request.buttons) {
+        case MessageButtons::Ok:
+            return MessageAnswer::Ok;
+        case MessageButtons::YesNo:
+            return pick(kYesNo);
+        case MessageButtons::AbortRetryIgnore:
+            return pick(kAbortRetryIgnore);
+    }
+    return MessageAnswer::Ok;
+}
+
+}  // namespace
+
+BatchPlatform::BatchPlatform(std::string programFolder) : m_programFolder(std::move(programFolder)) {}
+
+MessageAnswer BatchPlatform::messageBox(const MessageRequest& request) {
+    m_messages.push_back(request);
+    return defaultAnswer(request);
+}
+
+std::optional<std::string> BatchPlatform::inputBox(const InputRequest& request) {
+    return m_inputAnswer ? m_inputAnswer : request.defaultAnswer;
+}
+
+std::optional<std::string> BatchPlatform::fileDialog(const FileDialogRequest& /*request*/) {
+    return std::nullopt;
+}
+
+void BatchPlatform::openUrl(const std::string& /*address*/) {}
+
+void BatchPlatform::showHelpTopic(int /*topic*/) {}
+
+double BatchPlatform::twipsPerPixelX() {
+    return kTwipsPerPixel;
+}
+
+double BatchPlatform::twipsPerPixelY() {
+    return kTwipsPerPixel;
+}
+
+std::string BatchPlatform::decimalSeparator() {
+    return kDecimalSeparator;
+}
+
+std::string BatchPlatform::thousandsSeparator() {
+    return kThousandsSeparator;
+}
+
+void BatchPlatform::endProgram() {
+    throw ProgramEnded();
+}
+
+bool BatchPlatform::reportProgress(std::int64_t /*done*/, std::int64_t /*total*/) {
+    return true;
+}
+
+}  // namespace haldrim

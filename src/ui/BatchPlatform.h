@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Platform.h"
+
+namespace haldrim {
+
+// A platform without dialogs, for runs from the command line: the input box
+// gives a preset answer, message boxes are kept for the caller and answered
+// with their default button, file dialogs are cancelled, progress never stops.
+class BatchPlatform final : public Platform {
+public:
+    // Thrown by endProgram, so the caller decides how the process ends.
+    struct ProgramEnded : std::runtime_error {
+        ProgramEnded() : std::runtime_error("program ended") {}
+    };
+
+    explicit BatchPlatform(std::string programFolder);
+
+    // Without a preset answer the input box gives its default answer.
+    void setInputAnswer(std::optional<std::string> answer) { m_inputAnswer = std::move(answer); }
+    const std::vector<MessageRequest>& messages() const { return m_messages; }
+
+    MessageAnswer messageBox(const MessageRequest& request) override;
+    std::optional<std::string> inputBox(const InputRequest& request) override;
+    std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
+    void openUrl(const std::string& address) override;
+    void showHelpContents() override {}
+    void showHelpTopic(int topic) override;
+    std::string programFolder() override { return m_programFolder; }
+    double twipsPerPixelX() override;
+    double twipsPerPixelY() override;
+    std::string decimalSeparator() override;
+    std::string thousandsSeparator() override;
+    [[noreturn]] void endProgram() override;
+    bool reportProgress(std::int64_t done, std::int64_t total) override;
+
+private:
+    std::string m_programFolder;
+    std::optional<std::string> m_inputAnswer;
+    std::vector<MessageRequest> m_messages;
+};
+
+}  // namespace haldrim

@@ -1,0 +1,195 @@
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#include "core/NumberText.h"
+#include "ui/CommandLine.h"
+
+namespace haldrim::test {
+namespace {
+
+struct CliRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+// A program folder with an empty catalogue, so start-up has nothing to say.
+class CommandLineTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder() =
+            std::filesystem::temp_directory_path() / ("haldrim-cli-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder());
+        std::ofstream(folder() / "modif.txt");
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(folder()); }
+
+    static std::filesystem::path& folder() {
+        static std::filesystem::path path;
+        return path;
+    }
+
+    static CliRun run(const std::vector<std::string>& arguments,
+                      const std::string& programFolder = folder()) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = runCommandLine(arguments, programFolder, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    // The numbers of a --json line, in the order they stand.
+    static std::vector<double> jsonNumbers(const std::string& line) {
+        static const std::regex pattern(
+            R"(\{"battles":(\d+),"sideA":\{"winsPercent":([^,]+),"averageCasualties":([^}]+)\},)"
+            R"("sideB":\{"winsPercent":([^,]+),"averageCasualties":([^}]+)\},"tiesPercent":([^}]+)\}\n)");
+        std::smatch match;
+        if (!std::regex_match(line, match, pattern)) {
+            ADD_FAILURE() << "not the JSON line: " << line;
+            return {};
+        }
+        std::vector<double> numbers;
+        for (std::size_t i = 1; i < match.size(); ++i) {
+            const std::string text = match[i].str();
+            double value = 0.0;
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+            EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+            numbers.push_back(value);
+        }
+        return numbers;
+    }
+};
+
+TEST_F(CommandLineTest, HelpDescribesTheCommand) {
+    for (const auto& arguments : {std::vector<std::string>{"--help"}, {"simulate", "--help"}, {"-h"}}) {
+        const CliRun result = run(arguments);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(
+            result.out.rfind("Usage: haldrim-cli simulate [--mod-a TEXT] [--mod-b TEXT] [-n N] [--seed S] "
+                             "[--json]\n",
+                             0),
+            0U);
+        EXPECT_TRUE(result.err.empty());
+    }
+}
+
+TEST_F(CommandLineTest, BadCommandLinesGetOneLineOnStandardErrorAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"fight"},
+        {"simulate", "--bogus"},
+        {"simulate", "extra"},
+        {"simulate", "-n"},
+        {"simulate", "--mod-a"},
+        {"simulate", "--seed", "abc"},
+        {"simulate", "--seed", "-1"},
+        {"simulate", "--seed", "7x"},
+        {"simulate", "--seed", ""},
+        {"simulate", "--seed", "18446744073709551616"},
+        {"simulate", "--json=yes"},
+    };
+    for (const auto& arguments : cases) {
+        const CliRun result = run(arguments);
+        const std::string shown = arguments.empty() ? "(none)" : arguments.back();
+        EXPECT_EQ(result.status, 2) << shown;
+        EXPECT_TRUE(result.out.empty()) << shown;
+        EXPECT_EQ(result.err.rfind("haldrim-cli: ", 0), 0U) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    }
+}
+
+TEST_F(CommandLineTest, ReportHasThirteenLinesWithPlainLineEnds) {
+    const CliRun result = run({"simulate", "--mod-a", "3", "-n", "500", "--seed", "7"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.err.empty()) << result.err;
+    EXPECT_EQ(result.out.find('\r'), std::string::npos);
+    std::istringstream lines(result.out);
+    std::vector<std::string> read;
+    for (std::string line; std::getline(lines, line);) {
+        read.push_back(line);
+    }
+    ASSERT_EQ(read.size(), 13U);
+    EXPECT_EQ(read[0], "Battle Results");
+    EXPECT_EQ(read[2], "Side A");
+    EXPECT_EQ(read[6], "Side B");
+    EXPECT_EQ(read[10], "Tied:");
+    EXPECT_TRUE(read[12].empty());
+}
+
+TEST_F(CommandLineTest, SameSeedGivesTheSameOutput) {
+    const std::vector<std::string> json = {"simulate", "--mod-a", "3",      "--mod-b", "0",
+                                           "-n",       "3000",    "--seed", "7",       "--json"};
+    const CliRun first = run(json);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(run(json).out, first.out);
+    std::vector<std::string> otherSeed = json;
+    otherSeed[8] = "8";
+    EXPECT_NE(run(otherSeed).out, first.out);
+
+    const std::vector<std::string> text = {"simulate", "--mod-a=3", "-n=3000", "--seed=7"};
+    EXPECT_EQ(run(text).out, run(text).out);
+}
+
+TEST_F(CommandLineTest, JsonHoldsTheUnroundedFiguresOfTheReport) {
+    const CliRun json = run({"simulate", "--mod-a", "3", "-n", "3000", "--seed", "11", "--json"});
+    const CliRun text = run({"simulate", "--mod-a", "3", "-n", "3000", "--seed", "11"});
+    const std::vector<double> numbers = jsonNumbers(json.out);
+    ASSERT_EQ(numbers.size(), 6U);
+    EXPECT_EQ(numbers[0], 3000.0);
+    EXPECT_NEAR(numbers[1] + numbers[3] + numbers[5], 100.0, 1e-9);
+    const NumberLocale point;
+    const auto f = [&point](double x) { return FormatOneDecimal(x, point); };
+    const std::string expected = "Battle Results\n--------------\nSide A\n   Wins: " + f(numbers[1]) +
+                                 "% of the time\n   Average casualties: " + f(numbers[2]) +
+                                 "%\n\nSide B\n   Wins: " + f(numbers[3]) +
+                                 "% of the time\n   Average casualties: " + f(numbers[4]) +
+                                 "%\n\nTied:\n   " + f(numbers[5]) + "% of the time\n\n";
+    EXPECT_EQ(text.out, expected);
+}
+
+TEST_F(CommandLineTest, TextsAreTypedIntoTheWindowsBoxes) {
+    const struct {
+        std::vector<std::string> options;
+        double battles;
+        double winsA;
+        double winsB;
+    } cases[] = {
+        {{"--mod-a", "100"}, 1000, 100, 0},
+        {{"--mod-b", "+100", "-n", "1e3"}, 1000, 0, 100},
+        {{"--mod-a", "abc", "--mod-b", "-99999", "-n", "12.5"}, 12, 100, 0},
+        {{"-n", "0"}, 1, -1, -1},
+        {{"-n", "abc"}, 1, -1, -1},
+        {{"-n", "-5"}, 1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"simulate", "--json", "--seed", "3"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun result = run(arguments);
+        EXPECT_EQ(result.status, 0);
+        const std::vector<double> numbers = jsonNumbers(result.out);
+        ASSERT_EQ(numbers.size(), 6U);
+        EXPECT_EQ(numbers[0], c.battles) << c.options.back();
+        if (c.winsA >= 0) {
+            EXPECT_EQ(numbers[1], c.winsA) << c.options.back();
+            EXPECT_EQ(numbers[3], c.winsB) << c.options.back();
+        }
+    }
+}
+
+TEST_F(CommandLineTest, StartUpNoticesGoToStandardErrorAndTheRunGoesOn) {
+    const CliRun result = run({"simulate", "-n", "10", "--json"}, (folder() / "missing").string());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.err.find("haldrim-cli: File Not Found: File '"), std::string::npos) << result.err;
+    EXPECT_EQ(jsonNumbers(result.out).size(), 6U);
+}
+
+}  // namespace
+}  // namespace haldrim::test
