@@ -84,29 +84,31 @@ void BM_DecodeArmy(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeArmy);
 
-void BM_SaveArmyFile(benchmark::State& state) {
+// A form holding the typical army, and the file it goes to.
+struct FileBench {
+    FileBench() { form.armies.CurArmy = typicalArmy(); }
+    void save() { WriteArmyFile(form, path, EncodeArmy(form.armies.CurArmy)); }
+
     SilentPlatform platform;
     ScriptedRandom random;
-    MainForm form(platform, random);
-    form.armies.CurArmy = typicalArmy();
-    const BenchFolder folder;
-    const std::string path = folder.file("army.Army");
+    MainForm form{platform, random};
+    BenchFolder folder;
+    std::string path = folder.file("army.Army");
+};
+
+void BM_SaveArmyFile(benchmark::State& state) {
+    FileBench bench;
     for (auto _ : state) {
-        WriteArmyFile(form, path, EncodeArmy(form.armies.CurArmy));
+        bench.save();
     }
 }
 BENCHMARK(BM_SaveArmyFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadArmyFile(benchmark::State& state) {
-    SilentPlatform platform;
-    ScriptedRandom random;
-    MainForm form(platform, random);
-    form.armies.CurArmy = typicalArmy();
-    const BenchFolder folder;
-    const std::string path = folder.file("army.Army");
-    WriteArmyFile(form, path, EncodeArmy(form.armies.CurArmy));
+    FileBench bench;
+    bench.save();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadArmyFile(form, path));
+        benchmark::DoNotOptimize(ReadArmyFile(bench.form, bench.path));
     }
 }
 BENCHMARK(BM_LoadArmyFile)->Unit(benchmark::kMicrosecond);

@@ -75,6 +75,16 @@ protected:
                 form.txtArmyName.text(), form.txtTotalNo.text()};
     }
 
+    // The one message shown: a notice of the program with an OK button.
+    void expectOnlyNotice(const std::string& text, MessageIcon icon) const {
+        ASSERT_EQ(platform.messages.size(), 1U);
+        const MessageRequest& notice = platform.messages[0];
+        EXPECT_EQ(notice.text, text);
+        EXPECT_EQ(notice.title, "Haldrim");
+        EXPECT_EQ(notice.icon, icon);
+        EXPECT_EQ(notice.buttons, MessageButtons::Ok);
+    }
+
     std::string firstLine(std::size_t message) const {
         const std::string& text = platform.messages.at(message).text;
         return text.substr(0, text.find("\r\n"));
@@ -92,12 +102,8 @@ TEST_F(ArmyFileCommandsTest, CombatTabShowsOnlyTheWarning) {
         form.TabStrip.select(kTabCombat);
         const Snapshot before = snapshot();
         button->click();
-        ASSERT_EQ(platform.messages.size(), 1U);
-        const MessageRequest& warning = platform.messages[0];
-        EXPECT_EQ(warning.text, "Please click on either the Side A or Side B tab before using this menu.");
-        EXPECT_EQ(warning.title, "Haldrim");
-        EXPECT_EQ(warning.icon, MessageIcon::Exclamation);
-        EXPECT_EQ(warning.buttons, MessageButtons::Ok);
+        expectOnlyNotice("Please click on either the Side A or Side B tab before using this menu.",
+                         MessageIcon::Exclamation);
         EXPECT_TRUE(platform.fileDialogs.empty());
         EXPECT_TRUE(snapshot() == before);
     }
@@ -207,12 +213,7 @@ TEST_F(ArmyFileCommandsTest, MissingFileSaysSoAndChangesNothing) {
     typeArmy("Orcs", 10);
     const Snapshot before = snapshot();
     load(folder.file("gone.Army"));
-    ASSERT_EQ(platform.messages.size(), 1U);
-    const MessageRequest& notice = platform.messages[0];
-    EXPECT_EQ(notice.text, "File not found.");
-    EXPECT_EQ(notice.title, "Haldrim");
-    EXPECT_EQ(notice.icon, MessageIcon::None);
-    EXPECT_EQ(notice.buttons, MessageButtons::Ok);
+    expectOnlyNotice("File not found.", MessageIcon::None);
     EXPECT_TRUE(snapshot() == before);
     EXPECT_EQ(folder.entryCount(), 0U);
 }
@@ -247,15 +248,10 @@ TEST_F(ArmyFileCommandsTest, LostCharactersAreToldOnceBeforeWriting) {
     const std::string path = folder.file("skull.Army");
     platform.watched = path;
     save(path);
-    ASSERT_EQ(platform.messages.size(), 1U);
-    const MessageRequest& notice = platform.messages[0];
-    EXPECT_EQ(
-        notice.text,
+    expectOnlyNotice(
         "Some characters cannot be stored in an army file and will be saved as \"?\" in: Army name, Unit "
-        "type 2.");
-    EXPECT_EQ(notice.title, "Haldrim");
-    EXPECT_EQ(notice.icon, MessageIcon::Exclamation);
-    EXPECT_EQ(notice.buttons, MessageButtons::Ok);
+        "type 2.",
+        MessageIcon::Exclamation);
     EXPECT_FALSE(platform.existedAtMessage[0]);
     EXPECT_EQ(test::readBytes(path).substr(0, 8), std::string("\x06\x00Orcs ?", 8));
 }
