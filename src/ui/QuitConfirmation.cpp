@@ -1,0 +1,24 @@
+#include "ui/QuitConfirmation.h"
+
+#include "core/MainForm.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kQuitQuestion[] = "Are you sure you wish to quit?";
+constexpr char kQuitTitle[] = "Quit Haldrim?";
+
+}  // namespace
+
+bool Form_QueryUnload(MainForm& form) {
+    MessageRequest request;
+    request.text = kQuitQuestion;
+    request.title = kQuitTitle;
+    request.buttons = MessageButtons::YesNo;
+    request.icon = MessageIcon::None;
+    request.defaultButton = 1;
+    return form.platform.messageBox(request) == MessageAnswer::Yes;
+}
+
+}  // namespace haldrim
