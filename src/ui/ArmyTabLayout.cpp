@@ -88,28 +88,29 @@ void stackCategories(MainForm& form, const std::array<int, N>& categories,
         const float comboTop = c == kEquipment ? kFirstRowTop + kOptionPitch : kComboTop;
         result.setGeometry({width - kFrameInset - kComboWidth, comboTop, kComboWidth, kComboHeight});
         result.setToolTip(std::string(kFinalResultTip));
-        for (const ModifierOption& option : kModifierOptions) {
-            if (categoryOfOption(option.index) == c) {
-                form.opt[option.index]->setWidth(width - kFrameInset - 60.0F);
-            }
-        }
     }
 }
 
 // The option buttons of every frame top to bottom, in table order.
 void layoutCategories(MainForm& form) {
     std::array<int, kCategoryCount> rows{};
-    rows[kEquipment] = 1;  // the note stands above the options
     for (const ModifierOption& option : kModifierOptions) {
-        const int c = categoryOfOption(option.index);
-        form.opt[option.index]->setGeometry(
-            {kFrameInset, kFirstRowTop + kOptionPitch * static_cast<float>(rows[c]), 0.0F, kOptionPitch});
-        ++rows[c];
+        ++rows[categoryOfOption(option.index)];
     }
+    ++rows[kEquipment];     // the note stands above the options
     rows[kExperience] = 3;  // two lines of combo box height
     stackCategories(form, kLeftCategories, rows, kLeftColumn, kLeftCategoriesTop, kLeftWidth);
     stackCategories(form, kRightCategories, rows, kRightColumn, 0.0F, kRightWidth);
     form.cmbOpt[kExperience].setVisible(false);
+
+    std::array<int, kCategoryCount> row{};
+    row[kEquipment] = 1;
+    for (const ModifierOption& option : kModifierOptions) {
+        const int c = categoryOfOption(option.index);
+        const float top = kFirstRowTop + kOptionPitch * static_cast<float>(row[c]++);
+        const float width = form.FrameCategory[c].geometry().width - kFrameInset - 60.0F;
+        form.opt[option.index]->setGeometry({kFrameInset, top, width, kOptionPitch});
+    }
 
     const float noteWidth = kLeftWidth - 2.0F * kFrameInset;
     addLabel(form, form.FrameCategory[kEquipment], kEquipmentNote,
