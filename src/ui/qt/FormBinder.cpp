@@ -143,8 +143,14 @@ FormBinder::FormBinder(MainForm& form, QWidget& root)
     form.bind(this);
 }
 
+// Widgets of controls inside others go with their container's.
 FormBinder::~FormBinder() {
     m_form.bind(nullptr);
+    for (const auto& [control, binding] : m_bindings) {
+        if (control->parent() == nullptr) {
+            delete binding.widget;
+        }
+    }
 }
 
 QWidget* FormBinder::widgetOf(const Control& control) const {

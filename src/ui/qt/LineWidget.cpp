@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRect>
+#include <algorithm>
 
 namespace haldrim {
 
@@ -10,7 +11,8 @@ LineWidget::LineWidget(QColor color, QWidget* parent) : QWidget(parent), m_color
 }
 
 void LineWidget::setEnds(QPoint from, QPoint to) {
-    const QRect box = QRect(from, to).normalized();
+    const QRect box(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                    QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
     setGeometry(box);
     m_from = from - box.topLeft();
     m_to = to - box.topLeft();
