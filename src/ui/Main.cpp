@@ -9,6 +9,7 @@
 #include "files/ArmyFileCommands.h"
 #include "ui/ArmyTabLayout.h"
 #include "ui/CombatTabLayout.h"
+#include "ui/HelpTopics.h"
 #include "ui/WindowLayout.h"
 
 namespace haldrim {
@@ -36,6 +37,7 @@ Main::Main(Platform& platform, RandomSource& random) : m_form(platform, random) 
     layoutWindowFrames(m_form);
     layoutArmyTab(m_form);
     layoutCombatTab(m_form);
+    assignHelpTopics(m_form);
     wireArmyTab(m_form);
     wireCombatTab(m_form);
     wireApplyCasualties(m_form);

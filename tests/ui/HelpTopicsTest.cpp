@@ -24,8 +24,6 @@ std::string readFile(const std::string& path) {
 
 class HelpTopicsTest : public ShellFixture {
 protected:
-    void SetUp() override { assignHelpTopics(form()); }
-
     // The topic F1 opens with this control focused; 0 when nothing opens.
     int f1(const Control* focused) {
         platform.helpTopicsShown.clear();
