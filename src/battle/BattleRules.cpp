@@ -203,18 +203,6 @@ std::int32_t CasualtyRollBonus(std::int32_t margin) {
     return bonus > kMaxCasualtyRollBonus ? kMaxCasualtyRollBonus : bonus;
 }
 
-std::int32_t UnitLosses(std::int32_t count, std::int32_t percentage) {
-    const std::int64_t p = static_cast<std::int64_t>(count) * percentage;
-    std::int64_t losses = p / 100;
-    const std::int64_t rest = p % 100;
-    if (rest >= 50) {
-        ++losses;
-    } else if (rest <= -50) {
-        --losses;
-    }
-    return clampToInt32(losses);
-}
-
 VictorCasualtyResult VictorCasualtyTable(std::int32_t total, std::int32_t bonus, bool plus5Checked,
                                          bool minus5Checked) {
     static const auto documents = wrapSentences(kVictorRows);

@@ -1,11 +1,13 @@
 #include "battle/CombatTab.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "battle/BattleRules.h"
+#include "battle/DecimalChars.h"
 #include "battle/Simulation.h"
 #include "core/MainForm.h"
-#include "core/NumberText.h"
 
 namespace haldrim {
 
@@ -13,7 +15,32 @@ namespace {
 
 constexpr char kSideAWins[] = "Side A";
 constexpr char kSideBWins[] = "Side B";
-constexpr char kPercentSign[] = "%";
+constexpr char kPercentSign = '%';
+
+// The text and a percent sign, on the stack for the texts a battle writes.
+class PercentCaption {
+public:
+    explicit PercentCaption(std::string_view text) {
+        if (text.size() < m_chars.size()) {
+            text.copy(m_chars.data(), text.size());
+            m_chars[text.size()] = kPercentSign;
+            m_view = {m_chars.data(), text.size() + 1};
+        } else {
+            m_long.assign(text);
+            m_long += kPercentSign;
+            m_view = m_long;
+        }
+    }
+    PercentCaption(const PercentCaption&) = delete;
+    PercentCaption& operator=(const PercentCaption&) = delete;
+
+    std::string_view view() const { return m_view; }
+
+private:
+    std::array<char, 32> m_chars;
+    std::string m_long;
+    std::string_view m_view;
+};
 
 }  // namespace
 
@@ -21,14 +48,14 @@ void fillLossRows(MainForm& form, int side, std::int32_t percentage) {
     const ArmyRecord& army = form.armies.SideArmy[side];
     const int base = kUnitRows * side;
     for (int i = 0; i < kUnitRows; ++i) {
-        form.txtLoses[base + i].setText(DecimalText(UnitLosses(army.UnitNum[i], percentage)));
+        form.txtLoses[base + i].setText(DecimalChars(UnitLosses(army.UnitNum[i], percentage)));
     }
 }
 
 void cmdRoll_Click(MainForm& form, int index) {
     const std::int32_t d = RollD20(form.random);
     const std::int32_t m = SafeInt(form.txtTotalMod[index].text());
-    form.txtResult[index].setText(DecimalText(d + m));
+    form.txtResult[index].setText(DecimalChars(d + m));
 }
 
 void txtResult_Change(MainForm& form) {
@@ -47,14 +74,14 @@ void txtResult_Change(MainForm& form) {
         form.lblWinner.setCaption(kTieText);
         form.WinBy = 0;
     }
-    form.lblWinBy.setCaption(DecimalText(form.WinBy));
+    form.lblWinBy.setCaption(DecimalChars(form.WinBy));
 
     const BattleOutcomeResult outcome = BattleOutcome(form.WinBy);
     form.txtBattleResults.setTextRTF(outcome.document);
 
     form.CasRollBonus = CasualtyRollBonus(form.WinBy);
-    form.txtCasRollBonus.setText(DecimalText(form.CasRollBonus));
-    form.txtLoserCasualty.setText(DecimalText(outcome.percentage));
+    form.txtCasRollBonus.setText(DecimalChars(form.CasRollBonus));
+    form.txtLoserCasualty.setText(DecimalChars(outcome.percentage));
 
     // Both sides lose the tie's percentage: the victor's handler fills Side B.
     if (form.WinSide == kTie) {
@@ -64,11 +91,7 @@ void txtResult_Change(MainForm& form) {
 
 void txtLoserCasualty_Change(MainForm& form) {
     const std::string& text = form.txtLoserCasualty.text();
-    std::string caption;
-    caption.reserve(text.size() + 1);
-    caption += text;
-    caption += kPercentSign;
-    form.lblLoserPercent.setCaption(caption);
+    form.lblLoserPercent.setCaption(PercentCaption(text).view());
 
     form.LC = SafeInt(text);
     fillLossRows(form, loserSide(form.WinSide), form.LC);

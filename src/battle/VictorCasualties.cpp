@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "battle/BattleRules.h"
 #include "battle/CombatTab.h"
+#include "battle/DecimalChars.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
 
@@ -35,12 +39,19 @@ void checkSecondRoll(MainForm& form, SecondRoll check) {
 }
 
 void showRange(MainForm& form) {
-    std::string caption = DecimalText(form.VCMin);
-    if (form.VCMin != form.VCMax) {
-        caption += kRangeSeparator;
-        caption += DecimalText(form.VCMax);
+    const DecimalChars min(form.VCMin);
+    if (form.VCMin == form.VCMax) {
+        form.lblCasRange.setCaption(min);
+        return;
     }
-    form.lblCasRange.setCaption(caption);
+    const DecimalChars max(form.VCMax);
+    const std::string_view separator = kRangeSeparator;
+    std::array<char, 48> caption;
+    char* end = caption.data();
+    for (const std::string_view part : {min.view(), separator, max.view()}) {
+        end = std::copy(part.begin(), part.end(), end);
+    }
+    form.lblCasRange.setCaption({caption.data(), static_cast<std::size_t>(end - caption.data())});
 }
 
 const std::string& tieDocument() {
@@ -53,7 +64,7 @@ const std::string& tieDocument() {
 void cmdRollCasualty_Click(MainForm& form) {
     const std::int32_t d = RollD20(form.random);
     const std::int32_t b = adjustedBonus(form);
-    form.txtVictorCasRoll.setText(DecimalText(static_cast<std::int64_t>(d) + b));
+    form.txtVictorCasRoll.setText(DecimalChars(static_cast<std::int64_t>(d) + b));
 }
 
 void txtVictorCasRoll_Change(MainForm& form) {
@@ -80,7 +91,7 @@ void txtVictorCasRoll_Change(MainForm& form) {
 }
 
 void cmdRollVictorCas_Click(MainForm& form) {
-    form.txtVictorCasPercent.setText(DecimalText(RollRange(form.random, form.VCMin, form.VCMax)));
+    form.txtVictorCasPercent.setText(DecimalChars(RollRange(form.random, form.VCMin, form.VCMax)));
 }
 
 void txtVictorCasPercent_Change(MainForm& form) {
