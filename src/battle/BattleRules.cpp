@@ -1,7 +1,6 @@
 #include "battle/BattleRules.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 
 #include "army/ArmyTotal.h"
@@ -184,8 +183,9 @@ std::int32_t RollD20(RandomSource& random) {
 
 std::int32_t RollRange(RandomSource& random, std::int32_t lo, std::int32_t hi) {
     const double width = static_cast<double>(hi) - static_cast<double>(lo) + 1.0;
-    const double offset = std::floor(random.uniform() * width);
-    return clampToInt32(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(offset));
+    // With lo <= hi the product is not negative, so truncation is its floor.
+    const auto offset = static_cast<std::int64_t>(random.uniform() * width);
+    return clampToInt32(static_cast<std::int64_t>(lo) + offset);
 }
 
 BattleOutcomeResult BattleOutcome(std::int32_t margin) {

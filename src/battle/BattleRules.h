@@ -21,7 +21,7 @@ std::string RtfWrap(std::string_view text);
 // floor(r * 20) + 1.
 std::int32_t RollD20(RandomSource& random);
 
-// lo + floor(r * (hi - lo + 1)).
+// lo + floor(r * (hi - lo + 1)), for lo <= hi.
 std::int32_t RollRange(RandomSource& random, std::int32_t lo, std::int32_t hi);
 
 struct BattleOutcomeResult {
