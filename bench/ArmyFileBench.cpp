@@ -5,34 +5,14 @@
 #include <unistd.h>
 
 #include "core/MainForm.h"
-#include "core/Platform.h"
 #include "core/Random.h"
 #include "files/ArmyFile.h"
 #include "files/ArmyFileCodec.h"
+#include "ui/BatchPlatform.h"
 
 namespace {
 
 using namespace haldrim;
-
-// Loading and saving a good file never asks anything of the platform.
-class SilentPlatform : public Platform {
-public:
-    MessageAnswer messageBox(const MessageRequest& /*request*/) override { return MessageAnswer::Ok; }
-    std::optional<std::string> inputBox(const InputRequest& /*request*/) override { return std::nullopt; }
-    std::optional<std::string> fileDialog(const FileDialogRequest& /*request*/) override {
-        return std::nullopt;
-    }
-    void openUrl(const std::string& /*address*/) override {}
-    void showHelpContents() override {}
-    void showHelpTopic(int /*topic*/) override {}
-    std::string programFolder() override { return "."; }
-    double twipsPerPixelX() override { return 15.0; }
-    double twipsPerPixelY() override { return 15.0; }
-    std::string decimalSeparator() override { return "."; }
-    std::string thousandsSeparator() override { return ","; }
-    void endProgram() override {}
-    bool reportProgress(std::int64_t /*done*/, std::int64_t /*total*/) override { return true; }
-};
 
 ArmyRecord typicalArmy() {
     ArmyRecord army;
@@ -89,7 +69,7 @@ struct FileBench {
     FileBench() { form.armies.CurArmy = typicalArmy(); }
     void save() { WriteArmyFile(form, path, EncodeArmy(form.armies.CurArmy)); }
 
-    SilentPlatform platform;
+    BatchPlatform platform{"."};
     ScriptedRandom random;
     MainForm form{platform, random};
     BenchFolder folder;

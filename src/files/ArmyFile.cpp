@@ -1,5 +1,7 @@
 #include "files/ArmyFile.h"
 
+#include <utility>
+
 #include "core/MainForm.h"
 #include "files/ErrorReport.h"
 #include "files/FileContents.h"

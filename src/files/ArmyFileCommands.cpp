@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "army/ArmyTotal.h"
 #include "army/EditingCycle.h"
