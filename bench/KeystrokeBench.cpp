@@ -1,43 +1,21 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "core/MainForm.h"
 #include "core/Random.h"
+#include "ui/BatchPlatform.h"
 #include "ui/Main.h"
 
 namespace haldrim {
 namespace {
 
-// Answers every question at once and finds the shipped catalogue in the
-// source tree, so the army tab has its usual misc rows.
-class BenchPlatform final : public Platform {
-public:
-    MessageAnswer messageBox(const MessageRequest& /*request*/) override { return MessageAnswer::Ok; }
-    std::optional<std::string> inputBox(const InputRequest& /*request*/) override { return std::nullopt; }
-    std::optional<std::string> fileDialog(const FileDialogRequest& /*request*/) override {
-        return std::nullopt;
-    }
-    void openUrl(const std::string& /*address*/) override {}
-    void showHelpContents() override {}
-    void showHelpTopic(int /*topic*/) override {}
-    std::string programFolder() override {
-        return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string();
-    }
-    double twipsPerPixelX() override { return 15.0; }
-    double twipsPerPixelY() override { return 15.0; }
-    std::string decimalSeparator() override { return "."; }
-    std::string thousandsSeparator() override { return ","; }
-    void endProgram() override {}
-    bool reportProgress(std::int64_t /*done*/, std::int64_t /*total*/) override { return true; }
-};
-
-// One keystroke in a unit count field of a started program: the count is
-// stored, both armies are recomputed and the combat tab's row is mirrored.
+// One keystroke in a unit count field of a started program with the shipped
+// catalogue: the count is stored, both armies are recomputed and the combat
+// tab's row is mirrored.
 void BM_KeystrokeInUnitCount(benchmark::State& state) {
-    BenchPlatform platform;
+    BatchPlatform platform{(std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string()};
     SeededRandom random(1);
     Main program(platform, random);
     program.Form_Load();
@@ -55,6 +33,7 @@ void BM_KeystrokeInUnitCount(benchmark::State& state) {
         next ^= 1U;
         benchmark::DoNotOptimize(form.txtTotalMod[1].text().data());
     }
+    state.counters["misc rows"] = static_cast<double>(form.cmbMisc.size() - 1);
 }
 BENCHMARK(BM_KeystrokeInUnitCount)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FakePlatform.h"
+#include "QtApplicationScope.h"
 
 #include "core/MainForm.h"
 #include "core/Random.h"
@@ -29,15 +30,8 @@ namespace {
 // The started program in its window, with the shipped catalogue.
 class ArmyTabWidgetTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "qt_tests";
-            static char* argv[] = {name, nullptr};
-            s_application = std::make_unique<QApplication>(argc, argv);
-        }
-    }
-    static void TearDownTestSuite() { s_application.reset(); }
+    static void SetUpTestSuite() { QtApplicationScope::enter(); }
+    static void TearDownTestSuite() { QtApplicationScope::leave(); }
 
     void SetUp() override {
         platform.folder =
@@ -88,7 +82,6 @@ protected:
         return items;
     }
 
-    static inline std::unique_ptr<QApplication> s_application;
     FakePlatform platform;
     ScriptedRandom random;
     std::unique_ptr<Main> program;
