@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -187,7 +188,7 @@ TEST_F(MainWindowTest, OpensAtTheDesignClientSizeAndLaysOutOnResize) {
     EXPECT_TRUE(widgetOf<QWidget>(form().FrameCombat).isVisible());
     EXPECT_FALSE(widgetOf<QWidget>(form().FrameArmy).isVisible());
 
-    window->resize(1000, 700);
+    window->resize(1000, 700 + window->menuBar()->height());
     settle();
     EXPECT_EQ(form().TabStrip.geometry().width, 15000 - 60);
     EXPECT_EQ(form().FrameCombat.geometry().width, 15000 - 240);

@@ -1,12 +1,15 @@
 #include "ui/qt/MainWindow.h"
 
+#include <QCloseEvent>
 #include <QEvent>
-#include <QFile>
-#include <QIcon>
+#include <QMenuBar>
 #include <cmath>
 
 #include "ui/Main.h"
+#include "ui/QuitConfirmation.h"
 #include "ui/qt/FormBinder.h"
+#include "ui/qt/ProgramIcon.h"
+#include "ui/qt/WindowMenus.h"
 
 namespace haldrim {
 
@@ -20,7 +23,6 @@ const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLit
                                    QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
                                    QStringLiteral("Helvetica")};
 constexpr double kFontPointSize = 8.0;
-constexpr char kIconResource[] = ":/haldrim.svg";
 
 int toPixels(double twips, double twipsPerPixel) {
     return static_cast<int>(std::lround(twips / twipsPerPixel));
@@ -31,18 +33,17 @@ int toPixels(double twips, double twipsPerPixel) {
 MainWindow::MainWindow(Main& main, QWidget* parent)
     : QMainWindow(parent), m_main(main), m_client(new QWidget(this)) {
     setWindowTitle(QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
-    if (QFile::exists(QString::fromLatin1(kIconResource))) {
-        setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
-    }
+    setWindowIcon(programIcon());
     QFont windowFont = font();
     windowFont.setFamilies(kFontFamilies);
     windowFont.setPointSizeF(kFontPointSize);
     setFont(windowFont);
     setCentralWidget(m_client);
     m_binder = std::make_unique<FormBinder>(main.form(), *m_client);
+    m_menus = new WindowMenus(*this, main.form(), *m_binder);
     Platform& platform = main.form().platform;
     resize(toPixels(kClientWidth, platform.twipsPerPixelX()),
-           toPixels(kClientHeight, platform.twipsPerPixelY()));
+           toPixels(kClientHeight, platform.twipsPerPixelY()) + menuBar()->sizeHint().height());
     m_client->installEventFilter(this);
 }
 
@@ -60,6 +61,14 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         layOut();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (Form_QueryUnload(m_main.form())) {
+        event->accept();
+    } else {
+        event->ignore();
     }
 }
 

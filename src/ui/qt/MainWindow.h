@@ -7,6 +7,7 @@ namespace haldrim {
 
 class FormBinder;
 class Main;
+class WindowMenus;
 
 // The program's window: shows the form of `main` through a binder and hands
 // every change of its client area's size to the form's layout.
@@ -19,9 +20,12 @@ public:
 
     FormBinder& binder() { return *m_binder; }
     QWidget& clientArea() { return *m_client; }
+    WindowMenus& menus() { return *m_menus; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Every way of closing asks first.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -30,6 +34,7 @@ private:
     Main& m_main;
     QWidget* m_client;
     std::unique_ptr<FormBinder> m_binder;
+    WindowMenus* m_menus;
 };
 
 }  // namespace haldrim

@@ -13,12 +13,15 @@
 #include <QUrl>
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "ui/HelpTopics.h"
 #include "ui/Main.h"
 #include "ui/qt/FileDialogFilter.h"
+#include "ui/qt/HelpWindow.h"
 
 namespace haldrim {
 
@@ -77,6 +80,8 @@ double twipsPerPixel(double dotsPerInch) {
 QtPlatform::QtPlatform() = default;
 
 QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::setDialogParent(QWidget* parent) { m_dialogParent = parent; }
 
 MessageAnswer QtPlatform::messageBox(const MessageRequest& request) {
     endProgress();
@@ -141,10 +146,20 @@ void QtPlatform::openUrl(const std::string& address) {
     QDesktopServices::openUrl(QUrl(toQt(address)));
 }
 
-// There are no help pages yet, so asking for help opens nothing.
-void QtPlatform::showHelpContents() {}
+void QtPlatform::showHelpContents() {
+    showHelp(kHelpContentsPage);
+}
 
-void QtPlatform::showHelpTopic(int /*topic*/) {}
+void QtPlatform::showHelpTopic(int topic) {
+    showHelp(helpPage(topic));
+}
+
+void QtPlatform::showHelp(std::string_view page) {
+    if (!m_help) {
+        m_help = std::make_unique<HelpWindow>();
+    }
+    m_help->showPage(page);
+}
 
 std::string QtPlatform::programFolder() {
     return QCoreApplication::applicationDirPath().toStdString();
@@ -168,8 +183,11 @@ std::string QtPlatform::thousandsSeparator() {
     return QLocale().groupSeparator().toStdString();
 }
 
+// std::exit would run static destructors under a live application object,
+// which crashes; files are complete once written, so only streams are flushed.
 void QtPlatform::endProgram() {
-    std::exit(EXIT_SUCCESS);
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 bool QtPlatform::reportProgress(std::int64_t done, std::int64_t total) {

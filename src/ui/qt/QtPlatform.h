@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <string_view>
 
 #include "core/Platform.h"
 
@@ -11,6 +12,8 @@ class QProgressDialog;
 class QWidget;
 
 namespace haldrim {
+
+class HelpWindow;
 
 // The platform of the window: Qt's standard dialogs, the desktop's browser,
 // the primary screen's resolution and the user's locale.
@@ -22,7 +25,7 @@ public:
     QtPlatform& operator=(const QtPlatform&) = delete;
 
     // Dialogs open over this window.
-    void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    void setDialogParent(QWidget* parent);
 
     MessageAnswer messageBox(const MessageRequest& request) override;
     std::optional<std::string> inputBox(const InputRequest& request) override;
@@ -38,13 +41,17 @@ public:
     std::string decimalSeparator() override;
     std::string thousandsSeparator() override;
 
-    // Leaves through std::exit: buffered output is written, nothing is asked.
+    // Leaves at once with success: buffered output is written, nothing is asked.
     [[noreturn]] void endProgram() override;
 
     // A dialog with Cancel appears once a run has lasted half a second.
     bool reportProgress(std::int64_t done, std::int64_t total) override;
 
+    // The help window, once help was asked for.
+    HelpWindow* helpWindow() const { return m_help.get(); }
+
 private:
+    void showHelp(std::string_view page);
     void endProgress();
     void endProgressWhenIdle();
 
@@ -55,6 +62,7 @@ private:
     QElapsedTimer m_runClock;
     std::int64_t m_lastDone = -1;
     bool m_reporting = false;
+    std::unique_ptr<HelpWindow> m_help;
 };
 
 }  // namespace haldrim

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include "ui/AboutBox.h"
+
+namespace haldrim {
+
+// Shows a loaded About box: every control at its place, OK as the default
+// and the cancel button.
+class AboutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    AboutDialog(FrmAbout& form, double twipsPerPixelX, double twipsPerPixelY, const QFont& font);
+
+private:
+    QRect pixels(const Rect& twips) const;
+    void addControls();
+
+    FrmAbout& m_form;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
+};
+
+// The About box's window as the model sees it. The dialog is a window of its
+// own, owned by no other, so it can outlive the main window.
+class QtAboutWindow final : public AboutWindow {
+public:
+    // Shows the dialog; its closing is reported to box later, while context lives.
+    QtAboutWindow(AboutDialog* dialog, AboutBox& box, QObject& context);
+    ~QtAboutWindow() override;
+    QtAboutWindow(const QtAboutWindow&) = delete;
+    QtAboutWindow& operator=(const QtAboutWindow&) = delete;
+
+    void bringToFront() override;
+    void close() override;
+
+    AboutDialog* dialog() const { return m_dialog; }
+
+private:
+    QPointer<AboutDialog> m_dialog;
+};
+
+}  // namespace haldrim

@@ -1,0 +1,78 @@
+#include "ui/qt/WindowMenus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "core/MainForm.h"
+#include "ui/HelpTopics.h"
+#include "ui/qt/AboutDialog.h"
+#include "ui/qt/FormBinder.h"
+
+namespace haldrim {
+
+WindowMenus::WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder)
+    : QObject(&window),
+      m_window(window),
+      m_form(form),
+      m_binder(binder),
+      m_menus(buildMainMenu(form, {[this] { m_window.close(); }, [this] { m_about.mnuAbout_Click(); }})),
+      m_about([this](FrmAbout& about) {
+          Platform& platform = m_form.platform;
+          auto* dialog =
+              new AboutDialog(about, platform.twipsPerPixelX(), platform.twipsPerPixelY(), m_window.font());
+          return std::make_unique<QtAboutWindow>(dialog, m_about, *this);
+      }) {
+    addMenus();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &WindowMenus::showContextHelp);
+}
+
+WindowMenus::~WindowMenus() = default;
+
+void WindowMenus::addMenus() {
+    QMenuBar* bar = m_window.menuBar();
+    for (const Menu& menu : m_menus) {
+        QMenu* shown = bar->addMenu(QString::fromStdString(menu.caption));
+        shown->setObjectName(QString::fromStdString(menu.name));
+        for (const MenuItem& item : menu.items) {
+            if (item.isSeparator()) {
+                shown->addSeparator()->setObjectName(QString::fromStdString(item.name));
+                continue;
+            }
+            QAction* action = shown->addAction(QString::fromStdString(item.caption));
+            action->setObjectName(QString::fromStdString(item.name));
+            if (!item.shortcut.empty()) {
+                action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+            }
+            const Handler& command = item.onClick;
+            connect(action, &QAction::triggered, this, [&command] { command(); });
+        }
+    }
+}
+
+QAction* WindowMenus::action(const std::string& name) const {
+    return m_window.menuBar()->findChild<QAction*>(QString::fromStdString(name));
+}
+
+void WindowMenus::showContextHelp() {
+    const QWidget* focused = QApplication::focusWidget();
+    haldrim::showContextHelp(m_form, controlOf(focused));
+}
+
+// The control shown by the widget or by the nearest widget around it.
+const Control* WindowMenus::controlOf(const QWidget* widget) const {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        for (const Control* control : m_form.controls()) {
+            if (m_binder.widgetOf(*control) == widget) {
+                return control;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace haldrim

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "ui/AboutBox.h"
+#include "ui/MainMenu.h"
+
+class QAction;
+class QMainWindow;
+class QWidget;
+
+namespace haldrim {
+
+class FormBinder;
+class MainForm;
+
+// The main window's menu bar, its About box and F1, built from the menu model.
+class WindowMenus : public QObject {
+    Q_OBJECT
+
+public:
+    WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder);
+    ~WindowMenus() override;
+    WindowMenus(const WindowMenus&) = delete;
+    WindowMenus& operator=(const WindowMenus&) = delete;
+
+    AboutBox& aboutBox() { return m_about; }
+    // The action of a menu item by its program name ("mnuLoad"), or nullptr.
+    QAction* action(const std::string& name) const;
+
+private:
+    void addMenus();
+    void showContextHelp();
+    const Control* controlOf(const QWidget* widget) const;
+
+    QMainWindow& m_window;
+    MainForm& m_form;
+    FormBinder& m_binder;
+    std::vector<Menu> m_menus;
+    AboutBox m_about;
+};
+
+}  // namespace haldrim
