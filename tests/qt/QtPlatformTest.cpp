@@ -1,0 +1,227 @@
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "QtApplicationScope.h"
+
+#include "ui/qt/FileDialogFilter.h"
+#include "ui/qt/QtPlatform.h"
+
+namespace haldrim::test {
+namespace {
+
+class QtPlatformTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QtApplicationScope::enter(); }
+    static void TearDownTestSuite() { QtApplicationScope::leave(); }
+
+    // Runs `answer` on the modal dialog once it is open.
+    template <typename Dialog>
+    static void whenOpen(std::function<void(Dialog&)> answer) {
+        QTimer::singleShot(0, [answer] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answer(*dialog);
+        });
+    }
+
+    static QProgressDialog* progressDialog() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QProgressDialog*>(widget);
+                dialog != nullptr && dialog->isVisible()) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+
+    QtPlatform platform;
+};
+
+TEST(FileDialogFilterTest, ReadsAsDescriptionWithItsPatternsOnce) {
+    const struct {
+        const char* filter;
+        QStringList expected;
+    } cases[] = {
+        {"Haldrim Army Files (*.Army)|*.Army", {"Haldrim Army Files (*.Army)"}},
+        {"Haldrim Army Files (*.Army)|*.Army|All Files (*.*)|*.*",
+         {"Haldrim Army Files (*.Army)", "All Files (*.*)"}},
+        {"Army files|*.Army", {"Army files (*.Army)"}},
+        {"Texts|*.txt;*.doc", {"Texts (*.txt *.doc)"}},
+        {"Texts (*.txt;*.doc)|*.txt;*.doc", {"Texts (*.txt *.doc)"}},
+        {"Army files (old)|*.Army", {"Army files (old) (*.Army)"}},
+        {"Lonely", {"Lonely (*)"}},
+        {"|*.Army", {"*.Army"}},
+        {"Army files|*.Army|", {"Army files (*.Army)"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qtNameFilters(c.filter), c.expected) << c.filter;
+    }
+}
+
+TEST_F(QtPlatformTest, MessageBoxShowsItsButtonsAndAnswersThePressedOne) {
+    const struct {
+        MessageButtons buttons;
+        int defaultButton;
+        QMessageBox::StandardButton expectedDefault;
+        QMessageBox::StandardButton pressed;
+        MessageAnswer answer;
+        int count;
+    } cases[] = {
+        {MessageButtons::Ok, 1, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok, 1},
+        {MessageButtons::YesNo, 1, QMessageBox::Yes, QMessageBox::No, MessageAnswer::No, 2},
+        {MessageButtons::YesNo, 2, QMessageBox::No, QMessageBox::Yes, MessageAnswer::Yes, 2},
+        {MessageButtons::AbortRetryIgnore, 3, QMessageBox::Ignore, QMessageBox::Retry, MessageAnswer::Retry,
+         3},
+        {MessageButtons::AbortRetryIgnore, 1, QMessageBox::Abort, QMessageBox::Abort, MessageAnswer::Abort,
+         3},
+    };
+    for (const auto& c : cases) {
+        whenOpen<QMessageBox>([&c](QMessageBox& box) {
+            EXPECT_EQ(static_cast<int>(box.buttons().size()), c.count);
+            EXPECT_EQ(box.defaultButton(), box.button(c.expectedDefault));
+            box.button(c.pressed)->click();
+        });
+        EXPECT_EQ(platform.messageBox({"text", "title", c.buttons, MessageIcon::None, c.defaultButton}),
+                  c.answer);
+    }
+}
+
+TEST_F(QtPlatformTest, MessageBoxShowsTextTitleAndIcon) {
+    const struct {
+        MessageIcon icon;
+        QMessageBox::Icon expected;
+    } cases[] = {
+        {MessageIcon::None, QMessageBox::NoIcon},
+        {MessageIcon::Exclamation, QMessageBox::Warning},
+        {MessageIcon::Critical, QMessageBox::Critical},
+    };
+    for (const auto& c : cases) {
+        whenOpen<QMessageBox>([&c](QMessageBox& box) {
+            EXPECT_EQ(box.icon(), c.expected);
+            EXPECT_EQ(box.windowTitle(), "Haldrim");
+            EXPECT_EQ(box.text(), "Line one\n<b>Line</b> two\n");
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            box.button(QMessageBox::Ok)->click();
+        });
+        platform.messageBox({"Line one\r\n<b>Line</b> two\r\n", "", MessageButtons::Ok, c.icon, 1});
+    }
+}
+
+TEST_F(QtPlatformTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
+    whenOpen<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Simulate N Battles");
+        EXPECT_EQ(dialog.labelText(), "Enter the number of times to simulate a battle.");
+        EXPECT_EQ(dialog.textValue(), "1000");
+        dialog.setTextValue("250");
+        dialog.accept();
+    });
+    EXPECT_EQ(
+        platform.inputBox({"Enter the number of times to simulate a battle.", "Simulate N Battles", "1000"}),
+        "250");
+
+    whenOpen<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(platform.inputBox({"Prompt", "", "1000"}), std::nullopt);
+}
+
+TEST_F(QtPlatformTest, FileDialogsAskWithTitleFilterAndSuffix) {
+    whenOpen<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Save Army");
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.nameFilters(), QStringList{"Haldrim Army Files (*.Army)"});
+        EXPECT_EQ(dialog.defaultSuffix(), "Army");
+        EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        QMetaObject::invokeMethod(&dialog, "reject");
+    });
+    FileDialogRequest save{
+        FileDialogKind::Save, "Save Army", "Haldrim Army Files (*.Army)|*.Army", ".Army", "Elves.Army", 0};
+    EXPECT_EQ(platform.fileDialog(save), std::nullopt);
+
+    QTemporaryDir folder;
+    const QString army = folder.filePath("Elves.Army");
+    QFile(army).open(QIODevice::WriteOnly);
+    whenOpen<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    FileDialogRequest open{FileDialogKind::Open,
+                           "Load Army",
+                           "Haldrim Army Files (*.Army)|*.Army",
+                           ".Army",
+                           army.toStdString(),
+                           0};
+    EXPECT_EQ(platform.fileDialog(open), army.toStdString());
+}
+
+TEST_F(QtPlatformTest, ScreenAndLocaleFigures) {
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    EXPECT_DOUBLE_EQ(platform.twipsPerPixelX(), 1440.0 / dpi);
+    EXPECT_DOUBLE_EQ(platform.twipsPerPixelY(),
+                     1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    EXPECT_EQ(platform.programFolder(), QCoreApplication::applicationDirPath().toStdString());
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(platform.decimalSeparator(), ",");
+    EXPECT_EQ(platform.thousandsSeparator(), ".");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(platform.decimalSeparator(), ".");
+    EXPECT_EQ(platform.thousandsSeparator(), ",");
+    QLocale::setDefault(before);
+}
+
+TEST_F(QtPlatformTest, ShortRunShowsNoProgress) {
+    for (std::int64_t done = 0; done <= 100000; done += 5000) {
+        EXPECT_TRUE(platform.reportProgress(done, 100000));
+        EXPECT_EQ(progressDialog(), nullptr);
+    }
+}
+
+// Sleeps past the half second after which a run shows its progress.
+TEST_F(QtPlatformTest, LongRunShowsProgressThatCanBeCancelled) {
+    EXPECT_TRUE(platform.reportProgress(0, 1000));
+    QThread::msleep(600);
+    EXPECT_TRUE(platform.reportProgress(10, 1000));
+    QProgressDialog* dialog = progressDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->value(), 10);
+
+    dialog->cancel();
+    EXPECT_FALSE(platform.reportProgress(20, 1000));
+    EXPECT_EQ(progressDialog(), nullptr);
+
+    EXPECT_TRUE(platform.reportProgress(0, 1000));
+    EXPECT_EQ(progressDialog(), nullptr);
+}
+
+TEST_F(QtPlatformTest, ProgressEndsWhenTheRunReturnsToTheEventLoop) {
+    EXPECT_TRUE(platform.reportProgress(0, 1000));
+    QThread::msleep(600);
+    EXPECT_TRUE(platform.reportProgress(10, 1000));
+    ASSERT_NE(progressDialog(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(progressDialog(), nullptr);
+}
+
+TEST_F(QtPlatformTest, EndProgramLeavesAtOnceWithSuccess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(platform.endProgram(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace haldrim::test
