@@ -20,6 +20,8 @@ namespace haldrim {
 namespace {
 
 constexpr char kCatalogueName[] = "/modif.txt";
+// The data folder of an installed program, seen from the folder it runs in.
+constexpr char kInstalledData[] = "/" HALDRIM_INSTALLED_DATA;
 constexpr char kRangeOpen[] = " (";
 constexpr char kRangeTo[] = " to ";
 constexpr char kRangeClose[] = ")";
@@ -72,10 +74,18 @@ void addRow(MainForm& form, const MiscEntry& entry) {
     combo->onClick = [&form, index] { cmbMisc_Click(form, index); };
 }
 
+// Beside the program, else in its installed data folder; when neither has
+// the file, the path beside the program is the one reported missing.
+std::string cataloguePath(const std::string& programFolder) {
+    const std::string beside = programFolder + kCatalogueName;
+    const std::string installed = programFolder + kInstalledData + kCatalogueName;
+    return !FileExists(beside) && FileExists(installed) ? installed : beside;
+}
+
 }  // namespace
 
 void ReadMiscMod(MainForm& form) {
-    const std::string path = form.platform.programFolder() + kCatalogueName;
+    const std::string path = cataloguePath(form.platform.programFolder());
     if (!CheckFile(form, path)) {
         return;
     }
