@@ -4,6 +4,7 @@
 #include "ui/Main.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtPlatform.h"
+#include "ui/qt/ScreenshotTour.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -14,5 +15,10 @@ int main(int argc, char* argv[]) {
     haldrim::MainWindow window(program);
     platform.setDialogParent(&window);
     window.show();
+    // Hidden: --screenshot FOLDER saves the README's pictures and quits.
+    if (const QStringList arguments = QApplication::arguments();
+        arguments.size() == 3 && arguments[1] == QStringLiteral("--screenshot")) {
+        return haldrim::takeScreenshots(program, window, platform, arguments[2]);
+    }
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -199,6 +200,15 @@ TEST_F(HelpWindowTest, TopicsOpenTheirPageAndUnknownNumbersTheContents) {
     platform.showHelpContents();
     EXPECT_EQ(shownPage(), "qrc:/help/index.html");
     EXPECT_TRUE(help().browser().toPlainText().contains("Contents"));
+}
+
+TEST_F(HelpWindowTest, ATopicWithAnAnchorScrollsToItsSection) {
+    platform.showHelpTopic(2001);
+    help().resize(640, 400);
+    QCoreApplication::processEvents();
+    platform.showHelpTopic(2022);
+    QCoreApplication::processEvents();
+    EXPECT_GT(help().browser().verticalScrollBar()->value(), 0);
 }
 
 TEST_F(HelpWindowTest, BackAndForwardWalkTheHistory) {

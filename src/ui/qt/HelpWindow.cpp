@@ -25,6 +25,8 @@ constexpr char kFind[] = "F&ind:";
 constexpr char kFindNext[] = "&Next";
 constexpr char kFindPrevious[] = "&Previous";
 constexpr char kHelpRoot[] = "qrc:/help/";
+// Headings a step smaller than the browser's own, so a page shows more text.
+constexpr char kPageStyle[] = "h1 { font-size: x-large; } h2 { font-size: large; } h3 { font-size: medium; }";
 constexpr int kWidth = 640;
 constexpr int kHeight = 560;
 
@@ -67,6 +69,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->addLayout(bar);
     layout->addWidget(m_browser);
 
+    m_browser->document()->setDefaultStyleSheet(QString::fromLatin1(kPageStyle));
     m_browser->setOpenLinks(true);
     back->setEnabled(false);
     forward->setEnabled(false);

@@ -1,0 +1,110 @@
+#include "ui/qt/ScreenshotTour.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <array>
+#include <string_view>
+
+#include "core/MainForm.h"
+#include "ui/Main.h"
+#include "ui/qt/AboutDialog.h"
+#include "ui/qt/FormBinder.h"
+#include "ui/qt/HelpWindow.h"
+#include "ui/qt/MainWindow.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/qt/WindowMenus.h"
+
+namespace haldrim {
+
+namespace {
+
+struct Unit {
+    std::string_view type;
+    std::string_view count;
+};
+
+struct SampleArmy {
+    int tab;
+    std::string_view name;
+    std::array<Unit, 3> units;
+    std::array<int, 6> options;  // indexes of the option buttons to select
+    std::string_view level;
+    int miscRow;  // a catalogue row to check, 0 for none
+};
+
+constexpr std::array kSamples{
+    SampleArmy{kTabSideA,
+               "Iron Legion",
+               {{{"Heavy infantry", "400"}, {"Crossbowmen", "150"}, {"Knights", "60"}}},
+               {2, 6, 10, 14, 23, 26},
+               "3",
+               1},
+    SampleArmy{kTabSideB,
+               "Marsh Raiders",
+               {{{"Spearmen", "500"}, {"Skirmishers", "250"}, {"Wolf riders", "90"}}},
+               {1, 5, 8, 13, 22, 25},
+               "2",
+               2},
+};
+
+constexpr int kHelpTopicShown = 1100;
+
+// Types the armies in as a user would, through the controls.
+void fillSamples(MainForm& form) {
+    for (const SampleArmy& army : kSamples) {
+        form.TabStrip.select(army.tab);
+        form.txtArmyName.setText(army.name);
+        for (std::size_t row = 0; row < army.units.size(); ++row) {
+            form.txtUnitType[row].setText(army.units[row].type);
+            form.txtUnitNum[row].setText(army.units[row].count);
+        }
+        for (const int option : army.options) {
+            form.opt[static_cast<std::size_t>(option)]->setSelected(true);
+        }
+        form.cmbLevel.setText(army.level);
+        if (army.miscRow > 0 && static_cast<std::size_t>(army.miscRow) < form.chkMisc.size()) {
+            form.chkMisc[static_cast<std::size_t>(army.miscRow)]->setChecked(true);
+        }
+    }
+}
+
+bool save(QWidget& widget, const QDir& folder, const char* name) {
+    QApplication::processEvents();
+    return widget.grab().save(folder.filePath(QString::fromLatin1(name)));
+}
+
+}  // namespace
+
+int takeScreenshots(Main& program, MainWindow& window, QtPlatform& platform, const QString& folder) {
+    const QDir target(folder);
+    if (!target.mkpath(QStringLiteral("."))) {
+        return 1;
+    }
+    MainForm& form = program.form();
+    fillSamples(form);
+    bool saved = true;
+    const std::array<std::pair<int, const char*>, 2> armyTabs{
+        {{kTabSideA, "army-side-a.png"}, {kTabSideB, "army-side-b.png"}}};
+    for (const auto& [tab, name] : armyTabs) {
+        form.TabStrip.select(tab);
+        window.binder().flush();
+        saved = save(window, target, name) && saved;
+    }
+    form.TabStrip.select(kTabCombat);
+    form.cmdRollAll.click();
+    window.binder().flush();
+    saved = save(window, target, "run-combat.png") && saved;
+
+    window.menus().aboutBox().mnuAbout_Click();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* about = qobject_cast<AboutDialog*>(widget); about != nullptr && about->isVisible()) {
+            saved = save(*about, target, "about.png") && saved;
+        }
+    }
+    platform.showHelpTopic(kHelpTopicShown);
+    saved = platform.helpWindow() != nullptr && save(*platform.helpWindow(), target, "help.png") && saved;
+    return saved ? 0 : 1;
+}
+
+}  // namespace haldrim
