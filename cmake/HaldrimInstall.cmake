@@ -26,9 +26,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Haldrim developers")
 set(CPACK_PACKAGE_CONTACT "The Haldrim developers <haldrim@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Battle resolver for the game master of a d20 tabletop game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Haldrim rates two armies by their units, training, equipment, leadership and magic, resolves\n"
-    "their battles with d20 rolls, shows each unit's losses and simulates a battle many times.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Haldrim rates two armies by their units, training, equipment, leadership and magic, "
+  "resolves their battles with d20 rolls, shows each unit's losses and simulates a battle many times.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
