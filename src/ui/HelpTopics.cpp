@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/MainForm.h"
 
@@ -93,34 +94,36 @@ std::string_view helpPage(int topic) {
 }
 
 void assignHelpTopics(MainForm& form) {
-    form.FrameArmy.setHelpContextId(kArmyTab);
-    form.txtArmyName.setHelpContextId(kArmyName);
-    form.FrameUnits.setHelpContextId(kUnits);
-    form.txtTotal.setHelpContextId(kTotals);
-    form.txtTotalNo.setHelpContextId(kUnits);
+    const std::pair<Control*, int> fixed[] = {
+        {&form.FrameArmy, kArmyTab},
+        {&form.txtArmyName, kArmyName},
+        {&form.FrameUnits, kUnits},
+        {&form.txtTotalNo, kUnits},
+        {&form.txtTotal, kTotals},
+        {&form.FrameMisc, kMiscFrame},
+        {&form.cmdLoadArmy, kLoadArmy},
+        {&form.cmdSaveArmy, kSaveArmy},
+        {&form.FrameCombat, kCombatTab},
+        {&form.txtTotalMod[0], kTotalModifiers},
+        {&form.txtTotalMod[1], kTotalModifiers},
+        {&form.FrameRollBattle, kRollBattle},
+        {&form.cmdRollAll, kRollAll},
+        {&form.FrameDescription, kDescription},
+        {&form.Frame7, kVictorRolls},
+        {&form.chkPlus5, kNaturalRolls},
+        {&form.chkMinus5, kNaturalRolls},
+        {&form.frmSideA, kUnitLosses},
+        {&form.Frame8, kUnitLosses},
+        {&form.cmdApplyCasualties[0], kApplyCasualties},
+        {&form.cmdApplyCasualties[1], kApplyCasualties},
+        {&form.cmdSimulate, kSimulate},
+    };
+    for (const auto& [control, topic] : fixed) {
+        control->setHelpContextId(topic);
+    }
     for (int c = 0; c < kCategoryCount; ++c) {
         form.FrameCategory[static_cast<std::size_t>(c)].setHelpContextId(kFirstCategory + c);
     }
-    form.FrameMisc.setHelpContextId(kMiscFrame);
-    form.cmdLoadArmy.setHelpContextId(kLoadArmy);
-    form.cmdSaveArmy.setHelpContextId(kSaveArmy);
-
-    form.FrameCombat.setHelpContextId(kCombatTab);
-    for (TextBox& total : form.txtTotalMod) {
-        total.setHelpContextId(kTotalModifiers);
-    }
-    form.FrameRollBattle.setHelpContextId(kRollBattle);
-    form.cmdRollAll.setHelpContextId(kRollAll);
-    form.FrameDescription.setHelpContextId(kDescription);
-    form.Frame7.setHelpContextId(kVictorRolls);
-    form.chkPlus5.setHelpContextId(kNaturalRolls);
-    form.chkMinus5.setHelpContextId(kNaturalRolls);
-    form.frmSideA.setHelpContextId(kUnitLosses);
-    form.Frame8.setHelpContextId(kUnitLosses);
-    for (CommandButton& apply : form.cmdApplyCasualties) {
-        apply.setHelpContextId(kApplyCasualties);
-    }
-    form.cmdSimulate.setHelpContextId(kSimulate);
 }
 
 void showContextHelp(MainForm& form, const Control* focused) {
