@@ -8,6 +8,7 @@
 #include "battle/DecimalChars.h"
 #include "battle/Simulation.h"
 #include "core/MainForm.h"
+#include "core/NumberText.h"
 
 namespace haldrim {
 

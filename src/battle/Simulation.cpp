@@ -1,5 +1,8 @@
 #include "battle/Simulation.h"
 
+#include <string>
+#include <string_view>
+
 #include "battle/CombatTab.h"
 #include "core/MainForm.h"
 
@@ -31,7 +34,7 @@ constexpr char kTiesBefore[] = "   ";
 // last battle is always reported so a progress display can close.
 constexpr std::int32_t kProgressInterval = 4096;
 
-void tally(BattleTally& tally, const MainForm& form) {
+void addToTally(BattleTally& tally, const MainForm& form) {
     switch (form.WinSide) {
         case kSideAWon:
             tally.winsA += 1.0;
@@ -101,7 +104,7 @@ BattleTally simulateBattles(MainForm& form, std::int32_t count) {
     BattleTally result;
     for (std::int32_t i = 1; i <= count; ++i) {
         fightBattle(form);
-        tally(result, form);
+        addToTally(result, form);
         result.N = i;
         const bool reportDue = i % kProgressInterval == 0 || i == count;
         if (reportDue && !form.platform.reportProgress(i, count)) {
