@@ -14,7 +14,8 @@ function(haldrim_test name)
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${arg_LABEL}" ENVIRONMENT "${env}"
+    # A hung dialog must fail its test, not stall the whole run.
+    PROPERTIES LABELS "${arg_LABEL}" ENVIRONMENT "${env}" TIMEOUT 120
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
 endfunction()
