@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -98,6 +99,27 @@ TEST_F(FormBinderTest, TypingRunsTheHandlerPerKeyAndIsNotEchoedBack) {
     settle();
     EXPECT_EQ(form.txtLoses[3].text(), "402");
     EXPECT_EQ(edit.cursorPosition(), 2);
+}
+
+TEST_F(FormBinderTest, MultiLineBoxesEditBothWays) {
+    TextBox& box = form.txtArmyName;
+    box.setMultiLine(true, true);
+    int changes = 0;
+    box.onChange = [&changes] { ++changes; };
+    bind();
+    auto& edit = widgetOf<QPlainTextEdit>(box);
+    EXPECT_EQ(edit.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    box.setText("first\nsecond");
+    settle();
+    EXPECT_EQ(edit.toPlainText(), "first\nsecond");
+    EXPECT_EQ(changes, 1);
+
+    edit.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&edit, "!");
+    settle();
+    EXPECT_EQ(box.text(), "first\nsecond!");
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(FormBinderTest, HandlerChangesOfOtherControlsFollowAnEdit) {
