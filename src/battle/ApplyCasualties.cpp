@@ -6,6 +6,7 @@
 #include "army/TroopRatio.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
+#include "core/ProgramTitle.h"
 
 namespace haldrim {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr char kAnnihilatedSideA[] = "Side A has been annihilated!";
 constexpr char kAnnihilatedSideB[] = "Side B has been annihilated!";
-constexpr char kProgramTitle[] = "Haldrim";
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "army/EditingCycle.h"
 #include "core/FileChecks.h"
 #include "core/MainForm.h"
+#include "core/ProgramTitle.h"
 #include "files/ArmyFile.h"
 #include "files/ArmyFileCodec.h"
 #include "files/ErrorReport.h"
@@ -18,7 +19,6 @@ namespace haldrim {
 
 namespace {
 
-constexpr const char* kProgramTitle = "Haldrim";
 constexpr const char* kChooseSideText =
     "Please click on either the Side A or Side B tab before using this menu.";
 constexpr const char* kFileNotFoundText = "File not found.";

@@ -3,10 +3,9 @@
 #include <string_view>
 
 #include "core/MainForm.h"
+#include "core/ProgramTitle.h"
 
 namespace haldrim {
-
-inline constexpr std::string_view kProgramTitle = "Haldrim";
 
 // The main window without its toolkit: builds the form, wires every control
 // to its handler, runs the start-up and lays the window out on a resize. The
