@@ -12,21 +12,19 @@ constexpr double kTwipsPerPixel = 15.0;
 constexpr char kDecimalSeparator[] = ".";
 constexpr char kThousandsSeparator[] = ",";
 
-// What pressing Enter gives: the answer of the default button.
-MessageAnswer defaultAnswer(const MessageRequest& request) {
+// What pressing Enter gives, except for an error report: its Abort would end
+// the run before the caller could tell what failed.
+MessageAnswer batchAnswer(const MessageRequest& request) {
     constexpr std::array kYesNo{MessageAnswer::Yes, MessageAnswer::No};
-    constexpr std::array kAbortRetryIgnore{MessageAnswer::Abort, MessageAnswer::Retry, MessageAnswer::Ignore};
-    const auto pick = [&request](const auto& answers) {
-        const auto index = static_cast<std::size_t>(request.defaultButton - 1);
-        return index < answers.size() ? answers[index] : answers[0];
-    };
     switch (request.buttons) {
         case MessageButtons::Ok:
             return MessageAnswer::Ok;
-        case MessageButtons::YesNo:
-            return pick(kYesNo);
+        case MessageButtons::YesNo: {
+            const auto index = static_cast<std::size_t>(request.defaultButton - 1);
+            return index < kYesNo.size() ? kYesNo[index] : kYesNo[0];
+        }
         case MessageButtons::AbortRetryIgnore:
-            return pick(kAbortRetryIgnore);
+            return MessageAnswer::Ignore;
     }
     return MessageAnswer::Ok;
 }
@@ -37,7 +35,7 @@ BatchPlatform::BatchPlatform(std::string programFolder) : m_programFolder(std::m
 
 MessageAnswer BatchPlatform::messageBox(const MessageRequest& request) {
     m_messages.push_back(request);
-    return defaultAnswer(request);
+    return batchAnswer(request);
 }
 
 std::optional<std::string> BatchPlatform::inputBox(const InputRequest& request) {
@@ -45,7 +43,7 @@ std::optional<std::string> BatchPlatform::inputBox(const InputRequest& request) 
 }
 
 std::optional<std::string> BatchPlatform::fileDialog(const FileDialogRequest& /*request*/) {
-    return std::nullopt;
+    return m_fileAnswer;
 }
 
 void BatchPlatform::openUrl(const std::string& /*address*/) {}

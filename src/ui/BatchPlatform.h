@@ -10,8 +10,9 @@
 namespace haldrim {
 
 // A platform without dialogs, for runs from the command line: the input box
-// gives a preset answer, message boxes are kept for the caller and answered
-// with their default button, file dialogs are cancelled, progress never stops.
+// and the file dialogs give preset answers, message boxes are kept for the
+// caller and answered with their default button, except that an error report
+// is always ignored so the run can say what failed; progress never stops.
 class BatchPlatform final : public Platform {
 public:
     // Thrown by endProgram, so the caller decides how the process ends.
@@ -23,6 +24,8 @@ public:
 
     // Without a preset answer the input box gives its default answer.
     void setInputAnswer(std::optional<std::string> answer) { m_inputAnswer = std::move(answer); }
+    // Without a preset path a file dialog is cancelled.
+    void setFileAnswer(std::optional<std::string> path) { m_fileAnswer = std::move(path); }
     const std::vector<MessageRequest>& messages() const { return m_messages; }
 
     MessageAnswer messageBox(const MessageRequest& request) override;
@@ -42,6 +45,7 @@ public:
 private:
     std::string m_programFolder;
     std::optional<std::string> m_inputAnswer;
+    std::optional<std::string> m_fileAnswer;
     std::vector<MessageRequest> m_messages;
 };
 

@@ -1,55 +1,103 @@
 #include "ui/CommandLine.h"
 
 #include <charconv>
-#include <memory>
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 #include "battle/Simulation.h"
-#include "core/Random.h"
-#include "ui/BatchPlatform.h"
-#include "ui/Main.h"
+#include "core/MainForm.h"
+#include "files/FileContents.h"
+#include "ui/BatchRun.h"
+#include "ui/JsonText.h"
+#include "ui/RatingReport.h"
+#include "ui/StagedCatalogue.h"
 
 namespace haldrim {
 
 namespace {
 
 constexpr std::string_view kProgramName = "haldrim-cli";
+constexpr std::string_view kRateCommand = "rate";
 constexpr std::string_view kSimulateCommand = "simulate";
-constexpr std::string_view kHelpOption = "--help";
-constexpr std::string_view kShortHelpOption = "-h";
-constexpr std::string_view kModifierAOption = "--mod-a";
-constexpr std::string_view kModifierBOption = "--mod-b";
-constexpr std::string_view kCountOption = "-n";
-constexpr std::string_view kSeedOption = "--seed";
-constexpr std::string_view kJsonOption = "--json";
+constexpr std::string_view kEndOfOptions = "--";
+constexpr char kDefaultModifier[] = "0";
 
 constexpr std::string_view kUsage =
-    "Usage: haldrim-cli simulate [--mod-a TEXT] [--mod-b TEXT] [-n N] [--seed S] [--json]\n"
+    "Usage: haldrim-cli rate A.Army B.Army [--catalogue PATH] [--json]\n"
+    "       haldrim-cli simulate A.Army B.Army [-n N] [--seed S] [--catalogue PATH] [--json]\n"
+    "       haldrim-cli simulate [--mod-a TEXT] [--mod-b TEXT] [-n N] [--seed S] [--json]\n"
     "       haldrim-cli --help\n"
     "\n"
-    "Fights the battle of the \"Run Combat\" tab N times, exactly as \"Simulate N Battles\"\n"
-    "does, and prints how often each side won or tied and its average casualties.\n"
+    "Both commands play what a user would do in the window. With army files they\n"
+    "start the program, load A.Army on the tab \"Army: Side A\" and B.Army on the tab\n"
+    "\"Army: Side B\" with \"Load\", and go back to the tab of Side A.\n"
     "\n"
-    "  --mod-a TEXT  Side A's total modifier, typed as into the window (default 0)\n"
-    "  --mod-b TEXT  Side B's total modifier (default 0)\n"
-    "  -n N          the number of battles, read as the window reads the answer of\n"
-    "                its input box: 1e3 is 1000, 12.5 is 12, 0 or text is 1 (default 1000)\n"
-    "  --seed S      a whole number from 0 to 18446744073709551615; the same seed\n"
-    "                gives the same output (default: a seed from the clock)\n"
-    "  --json        one JSON line with the unrounded figures instead of the report\n"
-    "  --help        this text\n"
+    "rate      prints each side's name, soldiers, troop ratio bonus, experience bonus\n"
+    "          and total modifier, and the troop ratio that the tab of Side A shows.\n"
+    "simulate  fights the battle of the \"Run Combat\" tab N times, exactly as\n"
+    "          \"Simulate N Battles\" does, and prints how often each side won or tied\n"
+    "          and its average casualties. The totals are those of the army files, or\n"
+    "          without files those given with --mod-a and --mod-b.\n"
     "\n"
-    "Exit status: 0 done, 2 a bad command line.\n";
+    "  --mod-a TEXT      Side A's total modifier, typed as into the window (default 0);\n"
+    "                    not with army files\n"
+    "  --mod-b TEXT      Side B's total modifier (default 0); not with army files\n"
+    "  -n N              the number of battles, read as the window reads the answer of\n"
+    "                    its input box: 1e3 is 1000, 12.5 is 12, 0 or text is 1\n"
+    "                    (default 1000)\n"
+    "  --seed S          a whole number from 0 to 18446744073709551615; the same seed\n"
+    "                    gives the same output (default: a seed from the clock)\n"
+    "  --catalogue PATH  the catalogue of miscellaneous modifiers read at start-up\n"
+    "                    (default: modif.txt beside the program, else in its installed\n"
+    "                    data folder)\n"
+    "  --json            one JSON line instead of the text\n"
+    "  --help            this text\n"
+    "\n"
+    "Arguments after -- are army files, even when they start with '-'. What the\n"
+    "window would show in a message box goes to standard error, one line each.\n"
+    "\n"
+    "Exit status: 0 done, 1 an army file or the catalogue could not be read,\n"
+    "2 a bad command line.\n";
 
 constexpr std::string_view kSeeHelp = " (see haldrim-cli --help)";
-constexpr int kJsonDigits = 17;
 
-UsageError usageError(std::string_view what, std::string_view argument) {
+enum class Option { ModifierA, ModifierB, Count, Seed, Catalogue, Json, Help };
+
+struct OptionName {
+    std::string_view name;
+    Option option;
+    bool takesValue;
+    bool simulateOnly;
+};
+
+constexpr OptionName kOptions[] = {
+    {"--mod-a", Option::ModifierA, true, true},
+    {"--mod-b", Option::ModifierB, true, true},
+    {"-n", Option::Count, true, true},
+    {"--seed", Option::Seed, true, true},
+    {"--catalogue", Option::Catalogue, true, false},
+    {"--json", Option::Json, false, false},
+    {"--help", Option::Help, false, false},
+    {"-h", Option::Help, false, false},
+};
+
+const OptionName* findOption(std::string_view name) {
+    for (const OptionName& option : kOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+UsageError usageError(std::string_view what, std::string_view argument = {}) {
     std::string message(what);
-    message += " '";
-    message += argument;
-    message += "'";
+    if (!argument.empty()) {
+        message += " '";
+        message += argument;
+        message += "'";
+    }
     message += kSeeHelp;
     return {message};
 }
@@ -63,28 +111,40 @@ std::optional<std::uint64_t> parseSeed(std::string_view text) {
     return seed;
 }
 
-// Whether an option takes a value, and where it goes.
-std::string* valueSlot(SimulateOptions& options, std::string_view name) {
-    if (name == kModifierAOption) {
-        return &options.modifierA;
-    }
-    if (name == kModifierBOption) {
-        return &options.modifierB;
-    }
-    if (name == kCountOption) {
-        return &options.count;
+std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
+    switch (option) {
+        case Option::ModifierA:
+            return &options.modifierA;
+        case Option::ModifierB:
+            return &options.modifierB;
+        case Option::Count:
+            return &options.count;
+        case Option::Catalogue:
+            return &options.catalogue;
+        case Option::Seed:
+        case Option::Json:
+        case Option::Help:
+            break;
     }
     return nullptr;
 }
 
-std::string jsonNumber(double x) {
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::general, kJsonDigits);
-    return {buffer, result.ptr};
+std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
+    const std::size_t files = options.armyFiles.size();
+    if (options.command == Command::Rate && files != 2) {
+        return usageError("rate needs two army files, Side A's and Side B's");
+    }
+    if (options.command == Command::Simulate && files != 0 && files != 2) {
+        return usageError("simulate needs two army files, Side A's and Side B's, or none");
+    }
+    if (files != 0 && (options.modifierA || options.modifierB)) {
+        return usageError(
+            "--mod-a and --mod-b are for battles without army files; the files give the totals");
+    }
+    return std::nullopt;
 }
 
-void writeJson(std::ostream& out, const BattleTally& tally) {
+void writeSimulationJson(std::ostream& out, const BattleTally& tally) {
     const SimulationFigures figures = figuresOf(tally);
     out << "{\"battles\":" << tally.N << ",\"sideA\":{\"winsPercent\":" << jsonNumber(figures.winsAPercent)
         << ",\"averageCasualties\":" << jsonNumber(figures.averageCasualtiesA)
@@ -102,30 +162,69 @@ void writeReport(std::ostream& out, std::string_view report) {
     }
 }
 
-int simulate(const SimulateOptions& options, const std::string& programFolder, std::ostream& out,
-             std::ostream& err) {
-    BatchPlatform platform(programFolder);
-    const auto random =
-        options.seed ? std::make_unique<SeededRandom>(*options.seed) : std::make_unique<SeededRandom>();
-    Main main(platform, *random);
+void writeFailure(std::ostream& err, std::string_view what, int error) {
+    err << kProgramName << ": " << what << ": " << std::generic_category().message(error) << '\n';
+}
+
+// A chosen catalogue is copied where start-up looks for one; a missing one is
+// a failure, since the ratings would silently leave its modifiers out.
+bool stageCatalogue(const std::string& path, StagedCatalogue& staged, std::ostream& err) {
+    std::string bytes;
+    if (const int error = readFileContents(path, bytes); error != 0) {
+        writeFailure(err, path, error);
+        return false;
+    }
+    if (const int error = staged.stage(bytes); error != 0) {
+        writeFailure(err, "cannot copy the catalogue to a temporary folder", error);
+        return false;
+    }
+    return true;
+}
+
+bool loadArmies(BatchRun& batch, const std::vector<std::string>& armyFiles) {
+    if (!batch.loadArmy(kTabSideA, armyFiles[0]) || !batch.loadArmy(kTabSideB, armyFiles[1])) {
+        return false;
+    }
+    batch.clickTab(kTabSideA);
+    return true;
+}
+
+void simulate(BatchRun& batch, const CommandOptions& options, std::ostream& out) {
+    batch.clickTab(kTabCombat);
+    if (options.armyFiles.empty()) {
+        MainForm& form = batch.form();
+        form.txtTotalMod[0].setText(options.modifierA.value_or(kDefaultModifier));
+        form.txtTotalMod[1].setText(options.modifierB.value_or(kDefaultModifier));
+    }
+    const BatchRun::Simulation simulation = batch.simulate(options.count);
+    if (options.json) {
+        writeSimulationJson(out, simulation.tally);
+    } else {
+        writeReport(out, simulation.report);
+    }
+}
+
+int run(const CommandOptions& options, const std::string& programFolder, std::ostream& out,
+        std::ostream& err) {
+    StagedCatalogue staged;
+    if (options.catalogue && !stageCatalogue(*options.catalogue, staged, err)) {
+        return kExitFailure;
+    }
+    BatchRun batch(options.catalogue ? staged.folder() : programFolder, options.seed, err);
     try {
-        main.Form_Load();
-        // Notices of the start-up, such as a missing catalogue, still reach the user.
-        for (const MessageRequest& message : platform.messages()) {
-            err << kProgramName << ": " << message.title << ": " << message.text << '\n';
+        batch.start();
+        if (!options.armyFiles.empty() && !loadArmies(batch, options.armyFiles)) {
+            return kExitFailure;
         }
-        MainForm& form = main.form();
-        form.txtTotalMod[0].setText(options.modifierA);
-        form.txtTotalMod[1].setText(options.modifierB);
-        platform.setInputAnswer(options.count);
-        const BattleTally tally = runSimulation(form);
-        if (options.json) {
-            writeJson(out, tally);
+        if (options.command == Command::Simulate) {
+            simulate(batch, options, out);
+        } else if (options.json) {
+            writeRatingJson(out, batch.form());
         } else {
-            writeReport(out, platform.messages().back().text);
+            writeRatingTable(out, batch.form());
         }
     } catch (const BatchPlatform::ProgramEnded&) {
-        return kExitProgramEnded;
+        return kExitFailure;
     }
     return kExitSuccess;
 }
@@ -134,17 +233,29 @@ int simulate(const SimulateOptions& options, const std::string& programFolder, s
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
-        return UsageError{std::string("missing command") + std::string(kSeeHelp)};
+        return usageError("missing command");
     }
-    if (arguments[0] == kHelpOption || arguments[0] == kShortHelpOption) {
+    if (const OptionName* first = findOption(arguments[0]);
+        first != nullptr && first->option == Option::Help) {
         return HelpRequest{};
     }
-    if (arguments[0] != kSimulateCommand) {
+    CommandOptions options;
+    if (arguments[0] == kRateCommand) {
+        options.command = Command::Rate;
+    } else if (arguments[0] != kSimulateCommand) {
         return usageError("unknown command", arguments[0]);
     }
-    SimulateOptions options;
+    bool optionsEnded = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
+        if (!optionsEnded && name == kEndOfOptions) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || name.size() < 2 || name[0] != '-') {
+            options.armyFiles.push_back(arguments[i]);
+            continue;
+        }
         std::optional<std::string_view> value;
         // --name=value as well as --name value.
         if (const auto equals = name.find('=');
@@ -152,16 +263,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        if (name == kHelpOption || name == kShortHelpOption) {
+        const OptionName* const option = findOption(name);
+        if (option == nullptr) {
+            return usageError("unknown option", arguments[i]);
+        }
+        if (!option->takesValue && value) {
+            return usageError("the option takes no value:", arguments[i]);
+        }
+        if (option->simulateOnly && options.command == Command::Rate) {
+            return usageError("rate takes no option", name);
+        }
+        if (option->option == Option::Help) {
             return HelpRequest{};
         }
-        if (name == kJsonOption && !value) {
+        if (option->option == Option::Json) {
             options.json = true;
             continue;
-        }
-        std::string* const slot = valueSlot(options, name);
-        if (slot == nullptr && name != kSeedOption) {
-            return usageError("unknown option", arguments[i]);
         }
         if (!value) {
             if (i + 1 == arguments.size()) {
@@ -169,11 +286,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             }
             value = arguments[++i];
         }
-        if (slot != nullptr) {
-            slot->assign(*value);
+        if (std::optional<std::string>* const slot = textSlot(options, option->option)) {
+            *slot = *value;
         } else if (!(options.seed = parseSeed(*value))) {
             return usageError("the seed must be a whole number from 0 to 18446744073709551615, not", *value);
         }
+    }
+    if (std::optional<UsageError> error = checkArmyFiles(options)) {
+        return *error;
     }
     return options;
 }
@@ -189,7 +309,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         out << kUsage;
         return kExitSuccess;
     }
-    return simulate(std::get<SimulateOptions>(commandLine), programFolder, out, err);
+    return run(std::get<CommandOptions>(commandLine), programFolder, out, err);
 }
 
 }  // namespace haldrim

@@ -10,14 +10,23 @@
 namespace haldrim {
 
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitProgramEnded = 1;
+inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-struct SimulateOptions {
-    std::string modifierA = "0";
-    std::string modifierB = "0";
-    std::string count = "1000";  // the input box's answer
+enum class Command { Rate, Simulate };
+
+struct CommandOptions {
+    Command command = Command::Simulate;
+    // None, or Side A's then Side B's.
+    std::vector<std::string> armyFiles;
+    // Typed into the combat tab's totals; only without army files.
+    std::optional<std::string> modifierA;
+    std::optional<std::string> modifierB;
+    // The input box's answer; without it, the box's own default.
+    std::optional<std::string> count;
     std::optional<std::uint64_t> seed;
+    // In place of the catalogue beside the program.
+    std::optional<std::string> catalogue;
     bool json = false;
 };
 
@@ -27,13 +36,13 @@ struct UsageError {
     std::string message;
 };
 
-using CommandLine = std::variant<SimulateOptions, HelpRequest, UsageError>;
+using CommandLine = std::variant<CommandOptions, HelpRequest, UsageError>;
 
 // The arguments after the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// Runs haldrim-cli and returns its exit status. The catalogue is looked for
-// in programFolder, as the window looks for it beside the program.
+// Runs haldrim-cli and returns its exit status. Without --catalogue the
+// catalogue is looked for through programFolder, as the window looks for it.
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& programFolder,
                    std::ostream& out, std::ostream& err);
 

@@ -1,0 +1,85 @@
+#include "ui/BatchRun.h"
+
+#include <ostream>
+#include <vector>
+
+#include "core/ProgramTitle.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr std::string_view kNoticePrefix = "haldrim-cli: ";
+constexpr std::string_view kSeparator = ": ";
+
+// A notice on one line: its text up to the first empty line, where the error
+// report's advice on its buttons begins, with its lines joined by blanks.
+std::string noticeText(std::string_view text) {
+    std::string joined;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line.empty()) {
+            break;
+        }
+        joined += joined.empty() ? "" : " ";
+        joined += line;
+    }
+    return joined;
+}
+
+}  // namespace
+
+BatchRun::BatchRun(const std::string& programFolder, std::optional<std::uint64_t> seed, std::ostream& err)
+    : m_platform(programFolder),
+      m_random(seed ? SeededRandom(*seed) : SeededRandom()),
+      m_main(m_platform, m_random),
+      m_err(err) {}
+
+void BatchRun::start() {
+    m_main.Form_Load();
+    passOnNotices();
+}
+
+void BatchRun::clickTab(int tab) {
+    form().TabStrip.select(tab);
+}
+
+bool BatchRun::loadArmy(int tab, const std::string& path) {
+    clickTab(tab);
+    m_platform.setFileAnswer(path);
+    form().cmdLoadArmy.click();
+    m_platform.setFileAnswer(std::nullopt);
+    return !passOnNotices(path);
+}
+
+BatchRun::Simulation BatchRun::simulate(const std::optional<std::string>& count) {
+    m_platform.setInputAnswer(count);
+    Simulation simulation{runSimulation(form()), m_platform.messages().back().text};
+    m_passedOn = m_platform.messages().size();
+    return simulation;
+}
+
+bool BatchRun::passOnNotices(std::string_view about) {
+    const std::vector<MessageRequest>& messages = m_platform.messages();
+    const bool any = m_passedOn < messages.size();
+    for (; m_passedOn < messages.size(); ++m_passedOn) {
+        const MessageRequest& message = messages[m_passedOn];
+        m_err << kNoticePrefix;
+        if (!about.empty()) {
+            m_err << about << kSeparator;
+        }
+        // A box with the program's own title says nothing more by it.
+        if (message.title != kProgramTitle) {
+            m_err << message.title << kSeparator;
+        }
+        m_err << noticeText(message.text) << '\n';
+    }
+    return any;
+}
+
+}  // namespace haldrim

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle/Simulation.h"
+#include "core/Random.h"
+#include "ui/BatchPlatform.h"
+#include "ui/Main.h"
+
+namespace haldrim {
+
+// The program driven as a user drives the window, without one. Every notice
+// it shows is passed on to err as one line.
+class BatchRun {
+public:
+    // Without a seed the generator is seeded from the clock at start-up.
+    BatchRun(const std::string& programFolder, std::optional<std::uint64_t> seed, std::ostream& err);
+    BatchRun(const BatchRun&) = delete;
+    BatchRun& operator=(const BatchRun&) = delete;
+
+    MainForm& form() { return m_main.form(); }
+
+    void start();
+    void clickTab(int tab);
+    // Clicks "Load" on an army tab and picks path in the dialog. False when
+    // the program told why it could not load the army.
+    bool loadArmy(int tab, const std::string& path);
+
+    struct Simulation {
+        BattleTally tally;
+        std::string report;  // as its message box shows it
+    };
+    // "Simulate N Battles", its input box answered with count or left at
+    // its default.
+    Simulation simulate(const std::optional<std::string>& count);
+
+private:
+    // Passes on the notices shown since the last call, true when there were
+    // any; about names what they are about.
+    bool passOnNotices(std::string_view about = {});
+
+    BatchPlatform m_platform;
+    SeededRandom m_random;
+    Main m_main;
+    std::ostream& m_err;
+    std::size_t m_passedOn = 0;
+};
+
+}  // namespace haldrim
