@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "core/MainForm.h"
+#include "ui/TabOrder.h"
 #include "ui/qt/LineWidget.h"
 #include "ui/qt/RichTextConversion.h"
 #include "ui/qt/TabStripWidget.h"
@@ -140,6 +141,7 @@ FormBinder::FormBinder(MainForm& form, QWidget& root)
     for (Control* control : form.controls()) {
         controlAdded(*control);
     }
+    applyTabOrder();
     form.bind(this);
 }
 
@@ -163,18 +165,44 @@ void FormBinder::controlAdded(Control& control) {
     Binding& binding = m_bindings[&control];
     binding.widget = createWidget(control, parent != nullptr ? parent : &m_root);
     show(control, binding);
+    m_tabOrderStale = true;
+    queueFlush();
 }
 
 void FormBinder::controlChanged(Control& control) {
     m_dirty.push_back(&control);
+    queueFlush();
+}
+
+void FormBinder::queueFlush() {
     if (!m_flushQueued) {
         m_flushQueued = true;
         QMetaObject::invokeMethod(this, &FormBinder::flush, Qt::QueuedConnection);
     }
 }
 
+// Qt's own chain follows the order widgets were created in; the form's
+// reading order is what a keyboard user expects.
+void FormBinder::applyTabOrder() {
+    m_tabOrderStale = false;
+    QWidget* previous = nullptr;
+    for (const Control* control : TabOrder(m_form)) {
+        QWidget* widget = widgetOf(*control);
+        if (widget == nullptr) {
+            continue;
+        }
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
 void FormBinder::flush() {
     m_flushQueued = false;
+    if (m_tabOrderStale) {
+        applyTabOrder();
+    }
     std::vector<Control*> dirty;
     dirty.swap(m_dirty);
     for (Control* control : dirty) {

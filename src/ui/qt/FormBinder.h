@@ -44,6 +44,8 @@ private:
     };
 
     QWidget* createWidget(Control& control, QWidget* parent);
+    void queueFlush();
+    void applyTabOrder();
     void show(const Control& control, Binding& binding);
     QPoint pixels(float x, float y) const;  // twips to pixels
 
@@ -54,6 +56,7 @@ private:
     std::unordered_map<const Control*, Binding> m_bindings;
     std::vector<Control*> m_dirty;
     bool m_flushQueued = false;
+    bool m_tabOrderStale = false;
 };
 
 }  // namespace haldrim

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+namespace haldrim {
+
+class Control;
+class MainForm;
+
+// The controls that take the keyboard focus, in the order the Tab key visits
+// them: the reading order of the layout, found by cutting each container
+// into bands of rows or columns wherever a gap runs across all its children.
+std::vector<Control*> TabOrder(const MainForm& form);
+
+}  // namespace haldrim
