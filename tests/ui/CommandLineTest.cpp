@@ -354,6 +354,8 @@ TEST_F(ArmyFilesTest, ArmyFilesThatCannotBeReadFailWithOneLine) {
             EXPECT_TRUE(result.out.empty()) << result.out;
             EXPECT_EQ(result.err.rfind("haldrim-cli: " + c.failing + ": ", 0), 0U) << result.err;
             EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+            // The advice on the dialog's buttons means nothing here.
+            EXPECT_EQ(result.err.find("Press Ignore"), std::string::npos) << result.err;
             EXPECT_EQ(lineCount(result.err), 1U) << result.err;
         }
     }
