@@ -134,7 +134,9 @@ void CommandButton::setCaption(std::string_view caption) {
     changed();
 }
 
-void CommandButton::click() const { run(onClick); }
+void CommandButton::click() const {
+    run(onClick);
+}
 
 CheckBox::CheckBox(std::string name, std::string caption)
     : Control(ControlKind::CheckBox, std::move(name)), m_caption(std::move(caption)) {}

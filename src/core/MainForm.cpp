@@ -34,7 +34,9 @@ int categoryFrameOf(int option) {
     return 7;
 }
 
-bool hasOptionButton(int option) { return option < 30 || option > 38; }
+bool hasOptionButton(int option) {
+    return option < 30 || option > 38;
+}
 
 }  // namespace
 

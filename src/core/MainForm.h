@@ -30,9 +30,9 @@ std::array<T, N> makeControlArray(const char* name) {
     return detail::makeControlArray<T>(name, std::make_index_sequence<N>{});
 }
 
-inline constexpr int kOptionCount = 47;    // opt(0) to opt(46)
-inline constexpr int kCategoryCount = 8;   // cmbOpt(0) to cmbOpt(7)
-inline constexpr int kLossRows = 16;       // Side A 0..7, Side B 8..15
+inline constexpr int kOptionCount = 47;   // opt(0) to opt(46)
+inline constexpr int kCategoryCount = 8;  // cmbOpt(0) to cmbOpt(7)
+inline constexpr int kLossRows = 16;      // Side A 0..7, Side B 8..15
 inline constexpr int kTabSideA = 1;
 inline constexpr int kTabSideB = 2;
 inline constexpr int kTabCombat = 3;
@@ -85,7 +85,8 @@ public:
     // Army tab.
     Frame FrameMisc{"FrameMisc"};
     Frame FrameUnits{"FrameUnits"};
-    std::array<Frame, kCategoryCount> FrameCategory = makeControlArray<Frame, kCategoryCount>("FrameCategory");
+    std::array<Frame, kCategoryCount> FrameCategory =
+        makeControlArray<Frame, kCategoryCount>("FrameCategory");
     TextBox txtArmyName{"txtArmyName"};
     std::array<TextBox, kUnitRows> txtUnitType = makeControlArray<TextBox, kUnitRows>("txtUnitType");
     std::array<TextBox, kUnitRows> txtUnitNum = makeControlArray<TextBox, kUnitRows>("txtUnitNum");
@@ -134,7 +135,8 @@ public:
     std::array<TextBox, kLossRows> txtAName = makeControlArray<TextBox, kLossRows>("txtAName");
     std::array<TextBox, kLossRows> txtANum = makeControlArray<TextBox, kLossRows>("txtANum");
     std::array<TextBox, kLossRows> txtLoses = makeControlArray<TextBox, kLossRows>("txtLoses");
-    std::array<CommandButton, 2> cmdApplyCasualties = makeControlArray<CommandButton, 2>("cmdApplyCasualties");
+    std::array<CommandButton, 2> cmdApplyCasualties =
+        makeControlArray<CommandButton, 2>("cmdApplyCasualties");
     CommandButton cmdSimulate{"cmdSimulate"};
 
     // Labels, frames and lines that hold no state of their own.

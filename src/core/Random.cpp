@@ -21,9 +21,13 @@ constexpr std::uint64_t rotateLeft(std::uint64_t x, unsigned k) {
 
 }  // namespace
 
-SeededRandom::SeededRandom() { seedFromClock(); }
+SeededRandom::SeededRandom() {
+    seedFromClock();
+}
 
-SeededRandom::SeededRandom(std::uint64_t seed) : m_fixed(true) { this->seed(seed); }
+SeededRandom::SeededRandom(std::uint64_t seed) : m_fixed(true) {
+    this->seed(seed);
+}
 
 void SeededRandom::seed(std::uint64_t seed) {
     for (auto& word : m_state) {

@@ -81,7 +81,9 @@ QtPlatform::QtPlatform() = default;
 
 QtPlatform::~QtPlatform() = default;
 
-void QtPlatform::setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+void QtPlatform::setDialogParent(QWidget* parent) {
+    m_dialogParent = parent;
+}
 
 MessageAnswer QtPlatform::messageBox(const MessageRequest& request) {
     endProgress();
