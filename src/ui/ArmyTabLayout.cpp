@@ -6,6 +6,7 @@
 
 #include "army/ModifierOptions.h"
 #include "core/MainForm.h"
+#include "ui/LayoutRow.h"
 
 namespace haldrim {
 
@@ -35,12 +36,13 @@ constexpr std::string_view kFinalResultTip = "Final Result of options";
 constexpr int kExperience = 6;
 constexpr int kEquipment = 1;
 
-// Rows of text boxes are 285 high; a label beside a box sits 30 lower and is
-// 255 high, so its text lines up with the box's text.
-constexpr float kBoxHeight = 285.0F;
-constexpr float kLabelHeight = 255.0F;
+using layout::addLabel;
+using layout::box;
+using layout::kBoxHeight;
+using layout::kButtonHeight;
+using layout::label;
+
 constexpr float kComboHeight = 315.0F;
-constexpr float kButtonHeight = 345.0F;
 
 // Two columns left of the misc frame: the army's name, units and results with
 // three categories on the left, the other five categories on the right.
@@ -61,17 +63,6 @@ constexpr float kFrameInset = 120.0F;
 constexpr float kFrameBottom = 60.0F;
 constexpr float kComboWidth = 735.0F;
 constexpr float kComboTop = 210.0F;
-
-constexpr Rect box(float left, float top, float width) {
-    return {left, top, width, kBoxHeight};
-}
-constexpr Rect label(float left, float top, float width) {
-    return {left, top + 30.0F, width, kLabelHeight};
-}
-
-Label& addLabel(MainForm& form, Control& parent, std::string_view caption, const Rect& geometry) {
-    return form.addLabel(parent, std::string(caption), geometry);
-}
 
 // Stacks the frames of one column from top, each as tall as its rows.
 template <std::size_t N>

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/MainForm.h"
+#include "ui/LayoutRow.h"
 
 namespace haldrim {
 
@@ -46,26 +47,11 @@ constexpr std::string_view kHad = "Had:";
 constexpr std::string_view kLoses = "Loses:";
 constexpr std::string_view kSimulate = "Simulate N Battles";
 
-// One row of labels, text boxes and buttons: boxes are 285 high, buttons
-// stand 30 above them and labels sit 30 below their top, so their text lines
-// up with the boxes' text.
-constexpr float kBoxHeight = 285.0F;
-constexpr float kButtonHeight = 345.0F;
-constexpr float kLabelHeight = 255.0F;
-
-constexpr Rect box(float left, float top, float width) {
-    return {left, top, width, kBoxHeight};
-}
-constexpr Rect label(float left, float top, float width) {
-    return {left, top + 30.0F, width, kLabelHeight};
-}
-constexpr Rect button(float left, float top, float width) {
-    return {left, top - 30.0F, width, kButtonHeight};
-}
-
-Label& addLabel(MainForm& form, Control& parent, std::string_view caption, const Rect& geometry) {
-    return form.addLabel(parent, std::string(caption), geometry);
-}
+using layout::addLabel;
+using layout::box;
+using layout::button;
+using layout::kLabelHeight;
+using layout::label;
 
 // The two modifiers stand above the roll frame, each over its side's result.
 void layoutRollBattle(MainForm& form) {
