@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "../files/TempFolder.h"
@@ -229,33 +231,35 @@ protected:
         return path;
     }
 
-    // 300 soldiers of level 6, Highly Disciplined at +3. The totals stored in
-    // the file are stale on purpose: loading recomputes them.
-    static ArmyRecord legion() {
+    struct Unit {
+        std::string type;
+        std::int32_t count;
+    };
+
+    static ArmyRecord army(std::string name, const std::vector<Unit>& units, float level) {
         ArmyRecord army;
-        army.ArmyName = "Iron Legion";
-        army.UnitType[0] = "Pikemen";
-        army.UnitNum[0] = 200;
-        army.UnitType[1] = "Archers";
-        army.UnitNum[1] = 100;
-        army.AvgLevel = 6.0F;
-        army.OptVal[3] = -1;
-        army.OptResult[0] = 3;
-        army.TotalNo = 5;
-        army.RatioBonus = 7;
-        army.TotalMod = -50;
+        army.ArmyName = std::move(name);
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            army.UnitType[i] = units[i].type;
+            army.UnitNum[i] = units[i].count;
+        }
+        army.AvgLevel = level;
         return army;
     }
 
-    // 100 soldiers of level 2.
-    static ArmyRecord clans() {
-        ArmyRecord army;
-        army.ArmyName = "Hill Clans";
-        army.UnitType[0] = "Spearmen";
-        army.UnitNum[0] = 100;
-        army.AvgLevel = 2.0F;
-        return army;
+    // 300 soldiers of level 6, Highly Disciplined at +3. The totals stored in
+    // the file are stale on purpose: loading recomputes them.
+    static ArmyRecord legion() {
+        ArmyRecord legion = army("Iron Legion", {{"Pikemen", 200}, {"Archers", 100}}, 6.0F);
+        legion.OptVal[3] = -1;
+        legion.OptResult[0] = 3;
+        legion.TotalNo = 5;
+        legion.RatioBonus = 7;
+        legion.TotalMod = -50;
+        return legion;
     }
+
+    static ArmyRecord clans() { return army("Hill Clans", {{"Spearmen", 100}}, 2.0F); }
 
     static std::size_t lineCount(const std::string& text) {
         return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
