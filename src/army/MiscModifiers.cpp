@@ -85,7 +85,8 @@ std::string cataloguePath(const std::string& programFolder) {
 }  // namespace
 
 void ReadMiscMod(MainForm& form) {
-    const std::string path = cataloguePath(form.platform.programFolder());
+    const std::string path =
+        form.CataloguePath.empty() ? cataloguePath(form.platform.programFolder()) : form.CataloguePath;
     if (!CheckFile(form, path)) {
         return;
     }

@@ -4,8 +4,8 @@ namespace haldrim {
 
 class MainForm;
 
-// Reads modif.txt from the program's folder and creates one misc row per
-// entry, each with its handlers attached.
+// Reads modif.txt from the program's folder (or the form's chosen catalogue)
+// and creates one misc row per entry, each with its handlers attached.
 void ReadMiscMod(MainForm& form);
 // Stacks the misc rows below the invisible template row.
 void PositionMiscMod(MainForm& form);

@@ -74,6 +74,10 @@ public:
     // The file name the shared file dialog holds between commands.
     std::string CommonDialogFileName;
 
+    // The catalogue start-up reads; empty: the one beside the program, else
+    // in its installed data folder.
+    std::string CataloguePath;
+
     // Set by the file commands, shown and cleared by ShowError.
     PendingFailure pendingFailure;
 

@@ -40,7 +40,10 @@ BatchRun::BatchRun(const std::string& programFolder, std::optional<std::uint64_t
       m_main(m_platform, m_random),
       m_err(err) {}
 
-void BatchRun::start() {
+void BatchRun::start(const std::optional<std::string>& catalogue) {
+    if (catalogue) {
+        form().CataloguePath = *catalogue;
+    }
     m_main.Form_Load();
     passOnNotices();
 }

@@ -24,7 +24,8 @@ public:
 
     MainForm& form() { return m_main.form(); }
 
-    void start();
+    // Runs the start-up; a chosen catalogue replaces the one beside the program.
+    void start(const std::optional<std::string>& catalogue = std::nullopt);
     void clickTab(int tab);
     // Clicks "Load" on an army tab and picks path in the dialog. False when
     // the program told why it could not load the army.

@@ -11,7 +11,6 @@
 #include "ui/BatchRun.h"
 #include "ui/JsonText.h"
 #include "ui/RatingReport.h"
-#include "ui/StagedCatalogue.h"
 
 namespace haldrim {
 
@@ -166,16 +165,12 @@ void writeFailure(std::ostream& err, std::string_view what, int error) {
     err << kProgramName << ": " << what << ": " << std::generic_category().message(error) << '\n';
 }
 
-// A chosen catalogue is copied where start-up looks for one; a missing one is
-// a failure, since the ratings would silently leave its modifiers out.
-bool stageCatalogue(const std::string& path, StagedCatalogue& staged, std::ostream& err) {
+// A chosen catalogue that cannot be read is a failure, since the ratings
+// would silently leave its modifiers out.
+bool catalogueReadable(const std::string& path, std::ostream& err) {
     std::string bytes;
     if (const int error = readFileContents(path, bytes); error != 0) {
         writeFailure(err, path, error);
-        return false;
-    }
-    if (const int error = staged.stage(bytes); error != 0) {
-        writeFailure(err, "cannot copy the catalogue to a temporary folder", error);
         return false;
     }
     return true;
@@ -206,13 +201,12 @@ void simulate(BatchRun& batch, const CommandOptions& options, std::ostream& out)
 
 int run(const CommandOptions& options, const std::string& programFolder, std::ostream& out,
         std::ostream& err) {
-    StagedCatalogue staged;
-    if (options.catalogue && !stageCatalogue(*options.catalogue, staged, err)) {
+    if (options.catalogue && !catalogueReadable(*options.catalogue, err)) {
         return kExitFailure;
     }
-    BatchRun batch(options.catalogue ? staged.folder() : programFolder, options.seed, err);
+    BatchRun batch(programFolder, options.seed, err);
     try {
-        batch.start();
+        batch.start(options.catalogue);
         if (!options.armyFiles.empty() && !loadArmies(batch, options.armyFiles)) {
             return kExitFailure;
         }

@@ -413,26 +413,6 @@ TEST_F(ArmyFilesTest, AChosenCatalogueThatCannotBeReadFails) {
     }
 }
 
-TEST_F(ArmyFilesTest, TheCopiedCatalogueIsRemovedAfterTheRun) {
-    const std::string sideA = save(legion(), "legion.Army");
-    const std::string catalogue = files.file("catalogue.txt");
-    writeBytes(catalogue, "Fortified camp\n7|1,3\n");
-    const std::string temporary = files.file("tmp");
-    std::filesystem::create_directory(temporary);
-    const char* const saved = std::getenv("TMPDIR");
-    const std::string previous = saved != nullptr ? saved : "";
-    ::setenv("TMPDIR", temporary.c_str(), 1);
-    const CliRun result = run({"rate", sideA, sideA, "--catalogue", catalogue});
-    if (saved != nullptr) {
-        ::setenv("TMPDIR", previous.c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
-    }
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(std::filesystem::is_empty(temporary));
-    EXPECT_EQ(readBytes(catalogue), "Fortified camp\n7|1,3\n");
-}
-
 TEST_F(ArmyFilesTest, SimulateFightsWithTheTotalsOfTheFiles) {
     const std::string sideA = save(legion(), "legion.Army");
     const std::string sideB = save(clans(), "clans.Army");
