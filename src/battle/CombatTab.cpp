@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "battle/BattleRules.h"
-#include "battle/DecimalChars.h"
 #include "battle/Simulation.h"
+#include "core/DecimalChars.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
 

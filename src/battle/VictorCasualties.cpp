@@ -6,7 +6,7 @@
 
 #include "battle/BattleRules.h"
 #include "battle/CombatTab.h"
-#include "battle/DecimalChars.h"
+#include "core/DecimalChars.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
 

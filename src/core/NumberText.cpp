@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "core/DecimalChars.h"
+
 namespace haldrim {
 
 namespace {
@@ -493,9 +495,7 @@ std::string SignedText(std::int64_t n) {
 }
 
 std::string DecimalText(std::int64_t n) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), n);
-    return {buffer, result.ptr};
+    return std::string(DecimalChars(n).view());
 }
 
 std::string FormatOneDecimal(double x, const NumberLocale& locale) {

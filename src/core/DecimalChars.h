@@ -8,7 +8,7 @@
 
 namespace haldrim {
 
-// The text of DecimalText held on the stack: the combat tab assigns dozens
+// Plain decimal digits held on the stack: the combat tab assigns dozens
 // of numbers per battle, and a simulation fights millions of battles.
 class DecimalChars {
 public:
