@@ -29,6 +29,7 @@ public:
     explicit LineReader(std::string_view text) : m_rest(text) {}
 
     bool atEnd() const { return m_rest.empty(); }
+    bool onlyBlankLinesLeft() const { return m_rest.find_first_not_of(" \r\n") == std::string_view::npos; }
 
     std::string_view next() {
         const std::size_t end = m_rest.find('\n');
@@ -76,9 +77,10 @@ std::vector<MiscEntry> ParseCatalogue(std::string_view bytes) {
         const std::string_view nameLine = lines.next();
         const std::string_view valueLine = lines.next();
         const std::string_view name = trimBlanks(nameLine);
-        // A trailing blank line, or nothing at all, is no entry; a name without
-        // its value line still is one, worth +0.
-        if (name.empty() && trimBlanks(valueLine).empty()) {
+        // Blank lines at the end, or nothing at all, are no entry; an empty pair
+        // with more to follow is one, and ends the catalogue; a name without
+        // its value line is one too, worth +0.
+        if (name.empty() && trimBlanks(valueLine).empty() && lines.onlyBlankLinesLeft()) {
             break;
         }
         const ValueLine value = parseValueLine(valueLine);
