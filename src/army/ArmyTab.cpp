@@ -2,11 +2,11 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "army/ArmyTotal.h"
 #include "army/EditingCycle.h"
 #include "army/ModifierOptions.h"
+#include "army/ValueList.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
 
@@ -26,15 +26,8 @@ void opt_Click(MainForm& form, int index) {
     const std::size_t comma = tag.find(',');
     const std::int16_t low = SafeInt(tag);
     const std::int16_t high = comma == std::string_view::npos ? low : SafeInt(tag.substr(comma + 1));
-    std::vector<std::string> items;
-    if (high >= low) {
-        items.reserve(static_cast<std::size_t>(high - low + 1));
-    }
-    for (int value = low; value <= high; ++value) {
-        items.push_back(SignedText(value));
-    }
     ComboBox& category = form.cmbOpt[categoryOfOption(index)];
-    category.setItems(std::move(items));
+    category.setItems(signedValueList(low, high));
     category.setText(SignedText(low));
     CalcTotal(form);
 }

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "army/ArmyTotal.h"
 #include "army/Catalogue.h"
+#include "army/ValueList.h"
 #include "core/FileChecks.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
@@ -45,22 +45,12 @@ std::string rowCaption(const MiscEntry& entry) {
     return caption;
 }
 
-// The whole list in one go: the widest range has 64001 values.
-std::vector<std::string> valueList(const MiscEntry& entry) {
-    std::vector<std::string> items;
-    items.reserve(static_cast<std::size_t>(entry.high - entry.low + 1));
-    for (int value = entry.low; value <= entry.high; ++value) {
-        items.push_back(SignedText(value));
-    }
-    return items;
-}
-
 void addRow(MainForm& form, const MiscEntry& entry) {
     auto [check, combo] = form.addMiscRow();
     const int index = static_cast<int>(form.cmbMisc.size()) - 1;
     combo->setVisible(true);
     combo->setHelpContextId(entry.helpTopic);
-    combo->setItems(valueList(entry));
+    combo->setItems(signedValueList(entry.low, entry.high));
     combo->setText(SignedText(entry.defaultValue));
     check->setVisible(true);
     check->setCaption(rowCaption(entry));
