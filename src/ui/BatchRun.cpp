@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "core/LineReader.h"
 #include "core/ProgramTitle.h"
 
 namespace haldrim {
@@ -16,13 +17,9 @@ constexpr std::string_view kSeparator = ": ";
 // report's advice on its buttons begins, with its lines joined by blanks.
 std::string noticeText(std::string_view text) {
     std::string joined;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    LineReader lines(text);
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
         if (line.empty()) {
             break;
         }
