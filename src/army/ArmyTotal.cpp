@@ -70,6 +70,11 @@ void CalcArmyTotal(ArmyRecord& army) {
     army.TotalMod = clampToInt32(sum + army.LevelBonus);
 }
 
+void showCombatTotals(MainForm& form) {
+    form.txtTotalMod[0].setText(DecimalText(form.armies.SideArmy[0].TotalMod));
+    form.txtTotalMod[1].setText(DecimalText(form.armies.SideArmy[1].TotalMod));
+}
+
 void CalcOtherTotal(MainForm& form) {
     if (ArmyRecord* opposing = opposingSlot(form)) {
         CalcArmyTotal(*opposing);
@@ -103,8 +108,7 @@ void CalcTotal(MainForm& form) {
     CurArmy_Save(form);
     form.txtTotal.setText(DecimalText(army.TotalMod));
     form.txtTotalNo.setText(DecimalText(army.TotalNo));
-    form.txtTotalMod[0].setText(DecimalText(form.armies.SideArmy[0].TotalMod));
-    form.txtTotalMod[1].setText(DecimalText(form.armies.SideArmy[1].TotalMod));
+    showCombatTotals(form);
     form.lblOtherLevel.setCaption(FormatLevel(army.OtherLevel, form.locale));
     form.lblLevelBonus.setCaption(SignedText(army.LevelBonus));
 }

@@ -17,6 +17,9 @@ void CalcArmyTotal(ArmyRecord& army);
 // CalcArmyTotal on the slot opposing the selected tab.
 void CalcOtherTotal(MainForm& form);
 
+// Both sides' total modifiers into the combat tab's boxes.
+void showCombatTotals(MainForm& form);
+
 // Army sums are taken in 64 bits and saturate at the record's 32-bit range
 // instead of wrapping.
 std::int32_t clampToInt32(std::int64_t value);

@@ -67,8 +67,7 @@ void CurArmy_Update(MainForm& form) {
     CalcArmyTotal(form.armies.CurArmy);
     CurArmy_Save(form);
     form.txtTotal.setText(DecimalText(army.TotalMod));
-    form.txtTotalMod[0].setText(DecimalText(form.armies.SideArmy[0].TotalMod));
-    form.txtTotalMod[1].setText(DecimalText(form.armies.SideArmy[1].TotalMod));
+    showCombatTotals(form);
     form.InsideUpdate = 0;
 }
 

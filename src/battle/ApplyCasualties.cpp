@@ -47,8 +47,7 @@ void cmdApplyCasualties_Click(MainForm& form, int index) {
     CalcArmyTotal(armies.CurArmy);
     armies.SideArmy[opposing] = armies.CurArmy;
 
-    form.txtTotalMod[0].setText(DecimalText(armies.SideArmy[0].TotalMod));
-    form.txtTotalMod[1].setText(DecimalText(armies.SideArmy[1].TotalMod));
+    showCombatTotals(form);
 }
 
 void wireApplyCasualties(MainForm& form) {
