@@ -145,31 +145,25 @@ void MainForm::add(Control& control, Control* parent) {
     }
 }
 
-Label& MainForm::addLabel(Control& parent, std::string caption, const Rect& geometry) {
-    auto label = std::make_unique<Label>("label", std::move(caption));
-    label->setGeometry(geometry);
-    Label& result = *label;
-    m_staticControls.push_back(std::move(label));
+template <typename T>
+T& MainForm::addStatic(std::unique_ptr<T> control, Control& parent, const Rect& geometry) {
+    control->setGeometry(geometry);
+    T& result = *control;
+    m_staticControls.push_back(std::move(control));
     add(result, &parent);
     return result;
+}
+
+Label& MainForm::addLabel(Control& parent, std::string caption, const Rect& geometry) {
+    return addStatic(std::make_unique<Label>("label", std::move(caption)), parent, geometry);
 }
 
 Frame& MainForm::addFrame(Control& parent, std::string caption, const Rect& geometry) {
-    auto frame = std::make_unique<Frame>("frame", std::move(caption));
-    frame->setGeometry(geometry);
-    Frame& result = *frame;
-    m_staticControls.push_back(std::move(frame));
-    add(result, &parent);
-    return result;
+    return addStatic(std::make_unique<Frame>("frame", std::move(caption)), parent, geometry);
 }
 
 Line& MainForm::addLine(Control& parent, std::uint32_t rgb, const Rect& geometry) {
-    auto line = std::make_unique<Line>("line", rgb);
-    line->setGeometry(geometry);
-    Line& result = *line;
-    m_staticControls.push_back(std::move(line));
-    add(result, &parent);
-    return result;
+    return addStatic(std::make_unique<Line>("line", rgb), parent, geometry);
 }
 
 std::pair<CheckBox*, ComboBox*> MainForm::addMiscRow() {

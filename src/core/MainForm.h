@@ -161,6 +161,8 @@ public:
 
 private:
     void add(Control& control, Control* parent);
+    template <typename T>
+    T& addStatic(std::unique_ptr<T> control, Control& parent, const Rect& geometry);
 
     std::vector<Control*> m_controls;
     std::vector<std::unique_ptr<Control>> m_staticControls;
