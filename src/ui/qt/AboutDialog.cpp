@@ -3,27 +3,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "ui/qt/LineWidget.h"
 #include "ui/qt/ProgramIcon.h"
+#include "ui/qt/QtConversions.h"
 
 namespace haldrim {
 
 namespace {
-
-QString toQt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QColor toQt(std::uint32_t rgb) {
-    return {static_cast<int>((rgb >> 16) & 0xFFU), static_cast<int>((rgb >> 8) & 0xFFU),
-            static_cast<int>(rgb & 0xFFU)};
-}
-
-int toPixels(double twips, double twipsPerPixel) {
-    return static_cast<int>(std::lround(twips / twipsPerPixel));
-}
 
 // The icon keeps a two-pixel border of its box free, as a picture box would.
 constexpr int kIconBorder = 2;
@@ -40,13 +27,14 @@ AboutDialog::AboutDialog(FrmAbout& form, double twipsPerPixelX, double twipsPerP
     setWindowTitle(toQt(form.caption));
     setWindowIcon(programIcon());
     setModal(false);
-    setFixedSize(toPixels(kAboutClientWidth, twipsPerPixelX), toPixels(kAboutClientHeight, twipsPerPixelY));
+    setFixedSize(twipsToPixels(kAboutClientWidth, twipsPerPixelX),
+                 twipsToPixels(kAboutClientHeight, twipsPerPixelY));
     addControls();
 }
 
 QRect AboutDialog::pixels(const Rect& twips) const {
-    return {toPixels(twips.left, m_twipsPerPixelX), toPixels(twips.top, m_twipsPerPixelY),
-            toPixels(twips.width, m_twipsPerPixelX), toPixels(twips.height, m_twipsPerPixelY)};
+    return {twipsToPixels(twips.left, m_twipsPerPixelX), twipsToPixels(twips.top, m_twipsPerPixelY),
+            twipsToPixels(twips.width, m_twipsPerPixelX), twipsToPixels(twips.height, m_twipsPerPixelY)};
 }
 
 void AboutDialog::addControls() {

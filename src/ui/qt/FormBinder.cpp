@@ -13,11 +13,11 @@
 #include <QStringListModel>
 #include <QTabBar>
 #include <QTextEdit>
-#include <cmath>
 
 #include "core/MainForm.h"
 #include "ui/TabOrder.h"
 #include "ui/qt/LineWidget.h"
+#include "ui/qt/QtConversions.h"
 #include "ui/qt/RichTextConversion.h"
 #include "ui/qt/TabStripWidget.h"
 
@@ -25,25 +25,7 @@ namespace haldrim {
 
 namespace {
 
-QString toQt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QStringList toQt(const std::vector<std::string>& texts) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(texts.size()));
-    for (const std::string& text : texts) {
-        list.append(toQt(text));
-    }
-    return list;
-}
-
-QColor toQt(std::uint32_t rgb) {
-    return {static_cast<int>((rgb >> 16) & 0xFFU), static_cast<int>((rgb >> 8) & 0xFFU),
-            static_cast<int>(rgb & 0xFFU)};
-}
-
-Qt::Alignment toQt(Label::Alignment alignment) {
+Qt::Alignment qtAlignment(Label::Alignment alignment) {
     switch (alignment) {
         case Label::Alignment::Center:
             return Qt::AlignHCenter | Qt::AlignTop;
@@ -215,8 +197,7 @@ void FormBinder::flush() {
 }
 
 QPoint FormBinder::pixels(float x, float y) const {
-    return {static_cast<int>(std::lround(x / m_twipsPerPixelX)),
-            static_cast<int>(std::lround(y / m_twipsPerPixelY))};
+    return {twipsToPixels(x, m_twipsPerPixelX), twipsToPixels(y, m_twipsPerPixelY)};
 }
 
 QWidget* FormBinder::createWidget(Control& control, QWidget* parent) {
@@ -313,7 +294,7 @@ void FormBinder::show(const Control& control, Binding& binding) {
             const auto& label = static_cast<const Label&>(control);
             auto& view = static_cast<QLabel&>(widget);
             setTextIfChanged(view, label.caption());
-            view.setAlignment(toQt(label.alignment()));
+            view.setAlignment(qtAlignment(label.alignment()));
             break;
         }
         case ControlKind::TextBox: {

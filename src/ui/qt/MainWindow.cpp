@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
-#include <cmath>
 
 #include "ui/Main.h"
 #include "ui/QuitConfirmation.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/ProgramIcon.h"
+#include "ui/qt/QtConversions.h"
 #include "ui/qt/WindowMenus.h"
 
 namespace haldrim {
@@ -24,15 +24,11 @@ const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLit
                                    QStringLiteral("Helvetica")};
 constexpr double kFontPointSize = 8.0;
 
-int toPixels(double twips, double twipsPerPixel) {
-    return static_cast<int>(std::lround(twips / twipsPerPixel));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Main& main, QWidget* parent)
     : QMainWindow(parent), m_main(main), m_client(new QWidget(this)) {
-    setWindowTitle(QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
+    setWindowTitle(toQt(kProgramTitle));
     setWindowIcon(programIcon());
     QFont windowFont = font();
     windowFont.setFamilies(kFontFamilies);
@@ -42,8 +38,8 @@ MainWindow::MainWindow(Main& main, QWidget* parent)
     m_binder = std::make_unique<FormBinder>(main.form(), *m_client);
     m_menus = new WindowMenus(*this, main.form(), *m_binder);
     Platform& platform = main.form().platform;
-    resize(toPixels(kClientWidth, platform.twipsPerPixelX()),
-           toPixels(kClientHeight, platform.twipsPerPixelY()) + menuBar()->sizeHint().height());
+    resize(twipsToPixels(kClientWidth, platform.twipsPerPixelX()),
+           twipsToPixels(kClientHeight, platform.twipsPerPixelY()) + menuBar()->sizeHint().height());
     m_client->installEventFilter(this);
 }
 

@@ -22,6 +22,7 @@
 #include "ui/Main.h"
 #include "ui/qt/FileDialogFilter.h"
 #include "ui/qt/HelpWindow.h"
+#include "ui/qt/QtConversions.h"
 
 namespace haldrim {
 
@@ -32,15 +33,9 @@ constexpr qint64 kProgressDelayMs = 500;
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kDesignTwipsPerPixel = 15.0;
 
-QString toQt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // A dialog that was given no title shows the program's.
 QString titleOf(const std::string& title) {
-    return title.empty()
-               ? QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()))
-               : toQt(title);
+    return title.empty() ? toQt(kProgramTitle) : toQt(title);
 }
 
 using ButtonAnswer = std::pair<QMessageBox::StandardButton, MessageAnswer>;
