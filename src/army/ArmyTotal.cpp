@@ -15,18 +15,18 @@ namespace {
 
 constexpr std::size_t kMaxMiscRow = kModSlots - 1;
 
-ArmyRecord* opposingSlot(MainForm& form) {
-    switch (form.selectedTab()) {
+}  // namespace
+
+ArmyRecord* opposingSlot(Armies& armies, int tab) {
+    switch (tab) {
         case kTabSideA:
-            return &form.armies.SideArmy[1];
+            return &armies.SideArmy[1];
         case kTabSideB:
-            return &form.armies.SideArmy[0];
+            return &armies.SideArmy[0];
         default:
             return nullptr;
     }
 }
-
-}  // namespace
 
 std::int32_t clampToInt32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -76,7 +76,7 @@ void showCombatTotals(MainForm& form) {
 }
 
 void CalcOtherTotal(MainForm& form) {
-    if (ArmyRecord* opposing = opposingSlot(form)) {
+    if (ArmyRecord* opposing = opposingSlot(form.armies, form.selectedTab())) {
         CalcArmyTotal(*opposing);
     }
 }

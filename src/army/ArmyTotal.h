@@ -7,6 +7,7 @@ namespace haldrim {
 
 class MainForm;
 struct ArmyRecord;
+struct Armies;
 
 // Options, categories and misc rows back to 0.
 void ClearArmyMods(ArmyRecord& army);
@@ -14,6 +15,8 @@ void ClearArmyMods(ArmyRecord& army);
 void SumSoldiers(ArmyRecord& army);
 // LevelBonus and TotalMod from the army's own fields.
 void CalcArmyTotal(ArmyRecord& army);
+// The stored side facing the army of an army tab; none for the combat tab.
+ArmyRecord* opposingSlot(Armies& armies, int tab);
 // CalcArmyTotal on the slot opposing the selected tab.
 void CalcOtherTotal(MainForm& form);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "army/ArmyTotal.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
 
@@ -64,12 +65,7 @@ std::int16_t ExperienceBonus(float ownLevel, float otherLevel) {
 
 void CalcTroopRatio(MainForm& form, std::int16_t side) {
     Armies& armies = form.armies;
-    ArmyRecord* opposing = nullptr;
-    if (side == 1) {
-        opposing = &armies.SideArmy[1];
-    } else if (side == 2) {
-        opposing = &armies.SideArmy[0];
-    }
+    ArmyRecord* const opposing = opposingSlot(armies, side);
     // Without an opposing slot the opponent is an empty army whose bonus is
     // computed and dropped.
     std::int16_t opposingBonus = 0;

@@ -248,5 +248,13 @@ TEST_F(MiscRowTest, MismatchedRowArraysAreNotRead) {
     EXPECT_EQ(cur().MiscVal[1], 0);
 }
 
+TEST(OpposingSlot, IsTheOtherStoredSideOnAnArmyTabAndNoneElsewhere) {
+    Armies armies;
+    EXPECT_EQ(opposingSlot(armies, kTabSideA), &armies.SideArmy[1]);
+    EXPECT_EQ(opposingSlot(armies, kTabSideB), &armies.SideArmy[0]);
+    EXPECT_EQ(opposingSlot(armies, kTabCombat), nullptr);
+    EXPECT_EQ(opposingSlot(armies, 0), nullptr);
+}
+
 }  // namespace
 }  // namespace haldrim::test
