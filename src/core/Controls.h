@@ -87,7 +87,8 @@ public:
     const std::optional<std::uint32_t>& backColor() const { return m_backColor; }
     void setBackColor(std::uint32_t rgb);
 
-    // Bumped on every change of state; a view compares it with what it shows.
+    // Bumped on every change of state, including those the observer already
+    // heard of, so it counts how often a chain touched the control.
     std::uint64_t revision() const { return m_revision; }
 
     void setObserver(ControlObserver* observer) { m_observer = observer; }
