@@ -11,34 +11,10 @@
 #include "army/MiscModifiers.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
+#include "ui/BatchPlatform.h"
 
 namespace haldrim {
 namespace {
-
-// No dialogs: every question is answered at once.
-class QuietPlatform final : public Platform {
-public:
-    explicit QuietPlatform(std::string folder) : m_folder(std::move(folder)) {}
-
-    MessageAnswer messageBox(const MessageRequest& /*request*/) override { return MessageAnswer::Ok; }
-    std::optional<std::string> inputBox(const InputRequest& /*request*/) override { return std::nullopt; }
-    std::optional<std::string> fileDialog(const FileDialogRequest& /*request*/) override {
-        return std::nullopt;
-    }
-    void openUrl(const std::string& /*address*/) override {}
-    void showHelpContents() override {}
-    void showHelpTopic(int /*topic*/) override {}
-    std::string programFolder() override { return m_folder; }
-    double twipsPerPixelX() override { return 15.0; }
-    double twipsPerPixelY() override { return 15.0; }
-    std::string decimalSeparator() override { return "."; }
-    std::string thousandsSeparator() override { return ","; }
-    void endProgram() override {}
-    bool reportProgress(std::int64_t /*done*/, std::int64_t /*total*/) override { return true; }
-
-private:
-    std::string m_folder;
-};
 
 // A program folder holding the given catalogue for as long as it lives.
 class CatalogueFolder {
@@ -73,7 +49,7 @@ std::string catalogueOf(int entries) {
 // The headless start-up up to the first recomputation, on a fresh form.
 void startUp(benchmark::State& state, const std::string& catalogue) {
     const CatalogueFolder folder(catalogue);
-    QuietPlatform platform(folder.path());
+    BatchPlatform platform(folder.path());
     SeededRandom random(1);
     for (auto _ : state) {
         MainForm form(platform, random);
