@@ -190,6 +190,20 @@ TEST_F(BattleRollTest, LoserPercentageTextIsShownAsTypedAndReadAsANumber) {
     }
 }
 
+TEST_F(BattleRollTest, LoserPercentageOfAnyLengthKeepsItsWholeTextBeforeTheSign) {
+    setUnits(1, {200});
+    typeResults("5", "0");
+    // Lengths on either side of what the caption holds without the heap.
+    for (const std::size_t zeros : {27U, 28U, 29U, 30U, 200U}) {
+        const std::string text = "12." + std::string(zeros, '0');
+        SCOPED_TRACE(text.size());
+        form().txtLoserCasualty.setText(text);
+        EXPECT_EQ(form().lblLoserPercent.caption(), text + "%");
+        EXPECT_EQ(form().LC, 12);
+        EXPECT_EQ(loses(1, 0), "24");
+    }
+}
+
 TEST_F(BattleRollTest, RollAllPlaysAWholeBattle) {
     setUnits(0, {100});
     setUnits(1, {200});
