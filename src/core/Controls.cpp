@@ -197,11 +197,6 @@ void ComboBox::setText(std::string_view text) {
     run(onChange);
 }
 
-void ComboBox::clearItems() {
-    m_items.clear();
-    changed();
-}
-
 void ComboBox::addItem(std::string item) {
     m_items.push_back(std::move(item));
     changed();

@@ -259,7 +259,6 @@ public:
     void setText(std::string_view text);
 
     const std::vector<std::string>& items() const { return m_items; }
-    void clearItems();
     void addItem(std::string item);
     // Replaces the whole list in one step, however long it is.
     void setItems(std::vector<std::string> items);

@@ -149,7 +149,7 @@ TEST(ControlObserverTest, EveryKindOfChangeCounts) {
             combo.setItems({"x", "y"});
         },
         [&] { combo.pick(1); },
-        [&] { combo.clearItems(); },
+        [&] { combo.setItems({}); },
     };
     for (std::size_t i = 0; i < std::size(changes); ++i) {
         combo.acknowledge();
@@ -278,7 +278,7 @@ TEST_F(ComboBoxPickTest, OutOfRangePickIsIgnored) {
     EXPECT_EQ(combo.text(), "0");
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(combo.revision(), revision);
-    combo.clearItems();
+    combo.setItems({});
     combo.pick(0);
     EXPECT_EQ(combo.text(), "0");
     EXPECT_EQ(clicks, 0);
@@ -287,7 +287,7 @@ TEST_F(ComboBoxPickTest, OutOfRangePickIsIgnored) {
 TEST_F(ComboBoxPickTest, ListChangesRunNoHandler) {
     combo.addItem("+5");
     combo.setItems({"1"});
-    combo.clearItems();
+    combo.setItems({});
     EXPECT_TRUE(combo.items().empty());
     EXPECT_EQ(combo.text(), "0");
     EXPECT_EQ(changes + clicks, 0);
