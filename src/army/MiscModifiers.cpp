@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <string_view>
 
 #include "army/ArmyTotal.h"
 #include "army/Catalogue.h"

@@ -1,7 +1,6 @@
 #include "core/Windows1252.h"
 
 #include <array>
-#include <cstdint>
 
 namespace haldrim {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ProgramTitle.h"
 #include "ui/LegalNoticeText.h"
-#include "ui/Main.h"
 
 namespace haldrim {
 

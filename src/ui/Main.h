@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/MainForm.h"
-#include "core/ProgramTitle.h"
 
 namespace haldrim {
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenuBar>
 
+#include "core/ProgramTitle.h"
 #include "ui/Main.h"
 #include "ui/QuitConfirmation.h"
 #include "ui/qt/FormBinder.h"

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/ProgramTitle.h"
 #include "ui/HelpTopics.h"
-#include "ui/Main.h"
 #include "ui/qt/FileDialogFilter.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/QtConversions.h"
