@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "ui/qt/QtConversions.h"
+
 namespace haldrim {
 
 namespace {
@@ -32,8 +34,7 @@ QString nameFilter(const QString& description, const QString& written) {
 }  // namespace
 
 QStringList qtNameFilters(std::string_view filter) {
-    const QStringList parts =
-        QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split(u'|');
+    const QStringList parts = toQt(filter).split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i < parts.size(); i += 2) {
         const QString description = parts[i].trimmed();

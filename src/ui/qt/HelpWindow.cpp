@@ -12,6 +12,7 @@
 
 #include "ui/HelpTopics.h"
 #include "ui/qt/ProgramIcon.h"
+#include "ui/qt/QtConversions.h"
 
 namespace haldrim {
 
@@ -31,8 +32,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 560;
 
 QUrl helpUrl(std::string_view page) {
-    return QUrl(QString::fromLatin1(kHelpRoot) +
-                QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
+    return QUrl(QString::fromLatin1(kHelpRoot) + toQt(page));
 }
 
 QPushButton* addButton(QHBoxLayout& row, const char* caption, QWidget* parent) {

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "core/RtfReader.h"
+#include "ui/qt/QtConversions.h"
 
 namespace haldrim {
 
@@ -48,7 +49,7 @@ Face faceOf(const RichFont* font) {
     if (font == nullptr) {
         return Face::Sans;
     }
-    if (font->family == FontFamily::Modern || isFixedPitchName(QString::fromStdString(font->name))) {
+    if (font->family == FontFamily::Modern || isFixedPitchName(toQt(font->name))) {
         return Face::Fixed;
     }
     return font->family == FontFamily::Roman ? Face::Serif : Face::Sans;
@@ -83,7 +84,7 @@ QTextCharFormat charFormat(const RichDocument& document, const RichCharFormat& f
 
 // A run stays inside its paragraph: its line breaks become line separators.
 QString runText(const std::string& text) {
-    QString result = QString::fromStdString(text);
+    QString result = toQt(text);
     for (QChar& c : result) {
         if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator) {
             c = QChar::LineSeparator;

@@ -10,6 +10,7 @@
 #include "ui/HelpTopics.h"
 #include "ui/qt/AboutDialog.h"
 #include "ui/qt/FormBinder.h"
+#include "ui/qt/QtConversions.h"
 
 namespace haldrim {
 
@@ -36,17 +37,17 @@ WindowMenus::~WindowMenus() = default;
 void WindowMenus::addMenus() {
     QMenuBar* bar = m_window.menuBar();
     for (const Menu& menu : m_menus) {
-        QMenu* shown = bar->addMenu(QString::fromStdString(menu.caption));
-        shown->setObjectName(QString::fromStdString(menu.name));
+        QMenu* shown = bar->addMenu(toQt(menu.caption));
+        shown->setObjectName(toQt(menu.name));
         for (const MenuItem& item : menu.items) {
             if (item.isSeparator()) {
-                shown->addSeparator()->setObjectName(QString::fromStdString(item.name));
+                shown->addSeparator()->setObjectName(toQt(item.name));
                 continue;
             }
-            QAction* action = shown->addAction(QString::fromStdString(item.caption));
-            action->setObjectName(QString::fromStdString(item.name));
+            QAction* action = shown->addAction(toQt(item.caption));
+            action->setObjectName(toQt(item.name));
             if (!item.shortcut.empty()) {
-                action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+                action->setShortcut(QKeySequence(toQt(item.shortcut)));
             }
             const Handler& command = item.onClick;
             connect(action, &QAction::triggered, this, [&command] { command(); });
@@ -55,7 +56,7 @@ void WindowMenus::addMenus() {
 }
 
 QAction* WindowMenus::action(const std::string& name) const {
-    return m_window.menuBar()->findChild<QAction*>(QString::fromStdString(name));
+    return m_window.menuBar()->findChild<QAction*>(toQt(name));
 }
 
 void WindowMenus::showContextHelp() {
