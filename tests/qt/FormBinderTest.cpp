@@ -56,6 +56,16 @@ protected:
 
     static void settle() { QCoreApplication::processEvents(); }
 
+    // Where Tab goes from widget: the chain also holds frames and labels,
+    // which Tab passes over.
+    static QWidget* nextTabStop(QWidget& widget) {
+        QWidget* next = widget.nextInFocusChain();
+        while (next != &widget && (next->focusPolicy() & Qt::TabFocus) == 0) {
+            next = next->nextInFocusChain();
+        }
+        return next;
+    }
+
     FakePlatform platform;
     ScriptedRandom random;
     MainForm form{platform, random};
@@ -313,6 +323,27 @@ TEST_F(FormBinderTest, ControlsCreatedLaterGetWidgets) {
     EXPECT_EQ(widget.text(), "Flanking (+2)");
     EXPECT_EQ(widget.parentWidget(), binder->widgetOf(form.FrameMisc));
     EXPECT_NE(qobject_cast<QComboBox*>(binder->widgetOf(*combo)), nullptr);
+}
+
+// Each unit row shows its count to the left of its type, the reverse of the
+// order the controls were made in: Tab must follow the screen, not creation.
+TEST_F(FormBinderTest, TabFollowsTheLayoutsReadingOrder) {
+    for (int i = 0; i < kUnitRows; ++i) {
+        const float top = 300.0F * static_cast<float>(i);
+        form.txtUnitNum[i].setGeometry({0.0F, top, 1000.0F, 285.0F});
+        form.txtUnitType[i].setGeometry({1200.0F, top, 1000.0F, 285.0F});
+    }
+    bind();
+    for (int i = 0; i < kUnitRows; ++i) {
+        EXPECT_EQ(nextTabStop(widgetOf<QLineEdit>(form.txtUnitNum[i])),
+                  &widgetOf<QLineEdit>(form.txtUnitType[i]))
+            << "row " << i;
+    }
+    for (int i = 0; i + 1 < kUnitRows; ++i) {
+        EXPECT_EQ(nextTabStop(widgetOf<QLineEdit>(form.txtUnitType[i])),
+                  &widgetOf<QLineEdit>(form.txtUnitNum[i + 1]))
+            << "row " << i;
+    }
 }
 
 TEST_F(FormBinderTest, RichTextBoxesRenderTheirDocument) {
