@@ -4,6 +4,7 @@
 
 #include "core/MainForm.h"
 #include "core/NumberText.h"
+#include "core/ProgramTitle.h"
 
 namespace haldrim {
 
@@ -15,7 +16,7 @@ constexpr const char* kRaisedWhile = "Raised while ";
 constexpr const char* kPressIgnore = "Press Ignore to continue.";
 constexpr const char* kAbortWarning =
     "If you press Abort, the program will end and you will lose any unsaved data.";
-constexpr const char* kReinstallAdvice = "If this error occurs again, try reinstalling Quillkeep.";
+constexpr const char* kReinstallAdvice = "If this error occurs again, try reinstalling ";
 constexpr int kIgnoreButton = 3;
 
 std::string errorMessage(const PendingFailure& failure, std::string_view context) {
@@ -26,10 +27,14 @@ std::string errorMessage(const PendingFailure& failure, std::string_view context
         message += context;
         message += kLineEnd;
     }
-    for (const char* line : {"", kPressIgnore, kAbortWarning, kReinstallAdvice}) {
+    for (const char* line : {"", kPressIgnore, kAbortWarning}) {
         message += line;
         message += kLineEnd;
     }
+    message += kReinstallAdvice;
+    message += kProgramTitle;
+    message += ".";
+    message += kLineEnd;
     return message;
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kAdvice =
     "\r\nPress Ignore to continue.\r\n"
     "If you press Abort, the program will end and you will lose any unsaved data.\r\n"
-    "If this error occurs again, try reinstalling Quillkeep.\r\n";
+    "If this error occurs again, try reinstalling Haldrim.\r\n";
 
 class ErrorReportTest : public ::testing::Test {
 protected:
