@@ -22,10 +22,10 @@ constexpr std::uint64_t rotateLeft(std::uint64_t x, unsigned k) {
 }  // namespace
 
 SeededRandom::SeededRandom() {
-    seedFromClock();
+    seed(0);
 }
 
-SeededRandom::SeededRandom(std::uint64_t seed) : m_fixed(true) {
+SeededRandom::SeededRandom(std::uint64_t seed) : m_seeded(true) {
     this->seed(seed);
 }
 
@@ -36,9 +36,10 @@ void SeededRandom::seed(std::uint64_t seed) {
 }
 
 void SeededRandom::seedFromClock() {
-    if (m_fixed) {
+    if (m_seeded) {
         return;
     }
+    m_seeded = true;
     seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }

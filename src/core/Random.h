@@ -17,7 +17,8 @@ public:
 // A fast 64-bit generator (xoshiro256**).
 class SeededRandom final : public RandomSource {
 public:
-    // Seeded from the clock at start-up.
+    // Unseeded until start-up seeds it from the clock; draws before that
+    // follow a fixed sequence.
     SeededRandom();
     // A fixed seed that start-up keeps, for repeatable runs.
     explicit SeededRandom(std::uint64_t seed);
@@ -29,7 +30,8 @@ private:
     void seed(std::uint64_t seed);
 
     std::uint64_t m_state[4] = {};
-    bool m_fixed = false;
+    // Set by a fixed seed or the first clock seeding: the run keeps its sequence.
+    bool m_seeded = false;
 };
 
 // Hands out queued draws in order; for tests that script every die.

@@ -56,6 +56,18 @@ TEST(SeededRandomTest, SeedingFromTheClockStartsAFreshSequence) {
     EXPECT_NE(draws(copy, 20), draws(random, 20));
 }
 
+TEST(SeededRandomTest, IsSeededFromTheClockOncePerRun) {
+    SeededRandom unseeded;
+    SeededRandom alsoUnseeded;
+    EXPECT_EQ(draws(unseeded, 20), draws(alsoUnseeded, 20));
+
+    SeededRandom random;
+    random.seedFromClock();
+    SeededRandom copy = random;
+    random.seedFromClock();
+    EXPECT_EQ(draws(random, 20), draws(copy, 20));
+}
+
 TEST(ScriptedRandomTest, PushFaceGivesThatFaceForEveryDie) {
     for (const int sides : {20, 6, 2, 1, 100, 101}) {
         ScriptedRandom random;
