@@ -79,6 +79,15 @@ std::string sideLines(std::string_view heading, const std::string& wins, const s
     return lines;
 }
 
+// A share of the battles in percent, rounded from the whole counts: the
+// double k / N * 100 can fall just below a decimal half (45 of 10000).
+std::string shareText(double count, std::int32_t battles, const NumberLocale& locale) {
+    const auto k = static_cast<std::int64_t>(count);
+    const std::int64_t n = battles;
+    const std::int64_t tenths = (2000 * k + n) / (2 * n);
+    return FormatHundredthsOneDecimal(tenths * 10, locale);
+}
+
 std::string reportTitle(std::int32_t fought, std::int32_t asked) {
     if (fought == asked) {
         return kReportTitle;
@@ -116,14 +125,15 @@ BattleTally simulateBattles(MainForm& form, std::int32_t count) {
 
 std::string simulationReport(const BattleTally& tally, const NumberLocale& locale) {
     const SimulationFigures figures = figuresOf(tally);
+    const auto share = [&](double count) { return shareText(count, tally.N, locale); };
     const auto f = [&locale](double x) { return FormatOneDecimal(x, locale); };
     std::string report;
     addLine(report, kReportHeading);
     addLine(report, kReportRule);
-    report += sideLines(kSideAHeading, f(figures.winsAPercent), f(figures.averageCasualtiesA));
-    report += sideLines(kSideBHeading, f(figures.winsBPercent), f(figures.averageCasualtiesB));
+    report += sideLines(kSideAHeading, share(tally.winsA), f(figures.averageCasualtiesA));
+    report += sideLines(kSideBHeading, share(tally.winsB), f(figures.averageCasualtiesB));
     addLine(report, kTiedHeading);
-    addLine(report, kTiesBefore + f(figures.tiesPercent) + kOfTheTime);
+    addLine(report, kTiesBefore + share(tally.ties) + kOfTheTime);
     addLine(report, {});
     return report;
 }

@@ -35,6 +35,20 @@ TEST(SimulationReportTest, ThirteenLinesWithOneDecimalEach) {
               reportLines("33,3", "0,0", "33,3", "0,3", "33,3"));
 }
 
+// Shares that are decimal halves round up even where k / N * 100 as a double
+// lies just below the half; the averages keep their own rounding.
+TEST(SimulationReportTest, SharesRoundTheirDecimalHalvesAwayFromZero) {
+    const NumberLocale point;
+    EXPECT_EQ(simulationReport({10000, 9000, 955, 45, 0, 0}, point),
+              reportLines("90.0", "0.0", "9.6", "0.0", "0.5"));
+    EXPECT_EQ(simulationReport({80, 41, 37, 2, 0, 0}, point),
+              reportLines("51.3", "0.0", "46.3", "0.0", "2.5"));
+    EXPECT_EQ(simulationReport({2000000000, 1999999999, 1, 0, 0, 0}, point),
+              reportLines("100.0", "0.0", "0.0", "0.0", "0.0"));
+    EXPECT_EQ(simulationReport({2000, 1, 1999, 0, 0, 0}, point),
+              reportLines("0.1", "0.0", "100.0", "0.0", "0.0"));
+}
+
 TEST(SimulationCountTest, AnyAnswerGivesAtLeastOneBattle) {
     const struct {
         std::optional<std::string> answer;
