@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "army/EditingCycle.h"
 #include "army/TroopRatio.h"
@@ -28,11 +27,6 @@ ArmyRecord* opposingSlot(Armies& armies, int tab) {
     }
 }
 
-std::int32_t clampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 std::size_t boundMiscRows(const MainForm& form) {
     if (form.cmbMisc.size() < 2 || form.chkMisc.size() != form.cmbMisc.size()) {
         return 0;
@@ -52,7 +46,7 @@ void SumSoldiers(ArmyRecord& army) {
     for (int row = 0; row < kUnitRows; ++row) {
         total += army.UnitNum[row];
     }
-    army.TotalNo = clampToInt32(total);
+    army.TotalNo = clampToLongRange(total);
 }
 
 void CalcArmyTotal(ArmyRecord& army) {
@@ -67,7 +61,7 @@ void CalcArmyTotal(ArmyRecord& army) {
     }
     sum += army.RatioBonus;
     army.LevelBonus = ExperienceBonus(army.AvgLevel, army.OtherLevel);
-    army.TotalMod = clampToInt32(sum + army.LevelBonus);
+    army.TotalMod = clampToLongRange(sum + army.LevelBonus);
 }
 
 void showCombatTotals(MainForm& form) {

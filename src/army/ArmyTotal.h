@@ -23,10 +23,6 @@ void CalcOtherTotal(MainForm& form);
 // Both sides' total modifiers into the combat tab's boxes.
 void showCombatTotals(MainForm& form);
 
-// Army sums are taken in 64 bits and saturate at the record's 32-bit range
-// instead of wrapping.
-std::int32_t clampToInt32(std::int64_t value);
-
 // How many misc rows an army stores: 0 unless the check boxes and combo boxes
 // agree on their number, and never more than the record holds.
 std::size_t boundMiscRows(const MainForm& form);

@@ -26,7 +26,7 @@ void cmdApplyCasualties_Click(MainForm& form, int index) {
     ArmyRecord& slot = armies.SideArmy[side];
     for (int k = 0; k < kUnitRows; ++k) {
         const std::int32_t loss = SafeLong(form.txtLoses[base + k].text());
-        slot.UnitNum[k] = clampToInt32(static_cast<std::int64_t>(slot.UnitNum[k]) - loss);
+        slot.UnitNum[k] = clampToLongRange(static_cast<std::int64_t>(slot.UnitNum[k]) - loss);
         form.txtANum[base + k].setText(DecimalText(slot.UnitNum[k]));
     }
 

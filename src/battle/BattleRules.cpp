@@ -1,9 +1,9 @@
 #include "battle/BattleRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "army/ArmyTotal.h"
 #include "core/Random.h"
 
 namespace haldrim {
@@ -183,9 +183,10 @@ std::int32_t RollD20(RandomSource& random) {
 
 std::int32_t RollRange(RandomSource& random, std::int32_t lo, std::int32_t hi) {
     const double width = static_cast<double>(hi) - static_cast<double>(lo) + 1.0;
-    // With lo <= hi the product is not negative, so truncation is its floor.
+    // With lo <= hi the product is not negative, so truncation is its floor;
+    // for a wide range it can round up to the width itself.
     const auto offset = static_cast<std::int64_t>(random.uniform() * width);
-    return clampToInt32(static_cast<std::int64_t>(lo) + offset);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(lo) + offset, hi));
 }
 
 BattleOutcomeResult BattleOutcome(std::int32_t margin) {

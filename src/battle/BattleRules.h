@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
+
+#include "core/NumberText.h"
 
 namespace haldrim {
 
@@ -37,17 +37,16 @@ BattleOutcomeResult BattleOutcome(std::int32_t margin);
 std::int32_t CasualtyRollBonus(std::int32_t margin);
 
 // Soldiers lost: count x percentage / 100, halves away from zero. Taken in
-// 64 bits and clamped to the 32-bit range, so it never wraps. Inline, as it
-// runs for every unit of every battle.
+// 64 bits and clamped to the range a loss is read back in, so it never wraps
+// and what is shown is what is applied. Inline, as it runs for every unit of
+// every battle.
 constexpr std::int32_t UnitLosses(std::int32_t count, std::int32_t percentage) {
     const std::int64_t p = static_cast<std::int64_t>(count) * percentage;
     // |p| is at most 2^62, so the half added for rounding cannot overflow.
     const std::uint64_t magnitude =
         p < 0 ? 0U - static_cast<std::uint64_t>(p) : static_cast<std::uint64_t>(p);
     const auto losses = static_cast<std::int64_t>((magnitude + 50U) / 100U);
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(p < 0 ? -losses : losses,
-                                                              std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return clampToLongRange(p < 0 ? -losses : losses);
 }
 
 // The check box that a natural one or twenty calls for.

@@ -96,6 +96,9 @@ void txtLoserCasualty_Change(MainForm& form) {
 
     form.LC = SafeInt(text);
     fillLossRows(form, loserSide(form.WinSide), form.LC);
+    // The victor's figures follow from the share shown, so a typed result or a
+    // single roll never leaves the last battle's percentage and rows behind.
+    txtVictorCasPercent_Change(form);
 }
 
 void cmdRollAll_Click(MainForm& form) {

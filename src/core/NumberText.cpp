@@ -13,7 +13,6 @@ namespace haldrim {
 namespace {
 
 constexpr double kIntLimit = 32000.0;
-constexpr double kLongLimit = 2000000000.0;
 // Longer plain digit strings could overflow 64 bits; they take the general path.
 constexpr std::size_t kMaxPlainDigits = 18;
 // Beyond this a decimal exponent only decides between infinity and zero.
@@ -472,7 +471,7 @@ std::int16_t SafeInt(std::string_view text) {
 }
 
 std::int32_t SafeLong(std::string_view text) {
-    return clampAndRound<std::int32_t>(text, kLongLimit);
+    return clampAndRound<std::int32_t>(text, static_cast<double>(kLongLimit));
 }
 
 float SafeSingle(std::string_view text, const NumberLocale& locale) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,14 @@ struct NumberLocale {
     std::string decimalSeparator = ".";
     std::string thousandsSeparator = ",";
 };
+
+// The range SafeLong reads back. Head counts, losses and their sums are kept
+// within it, so that what a box shows is what is applied and stored.
+inline constexpr std::int32_t kLongLimit = 2000000000;
+
+constexpr std::int32_t clampToLongRange(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kLongLimit, kLongLimit));
+}
 
 // The number at the start of a text; the rest is ignored. Never fails: a text
 // without a digit reads as 0.

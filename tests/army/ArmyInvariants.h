@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
 #include <string>
 
 #include "core/ArmyRecord.h"
@@ -17,11 +16,10 @@ inline ::testing::AssertionResult holdsArmyInvariants(const ArmyRecord& army, co
     for (int i = 0; i < kUnitRows; ++i) {
         soldiers += army.UnitNum[i];
     }
-    const auto clamp32 = [](std::int64_t value) {
-        return std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                        std::numeric_limits<std::int32_t>::max());
+    const auto clampToCount = [](std::int64_t value) {
+        return std::clamp<std::int64_t>(value, -2000000000, 2000000000);
     };
-    if (army.TotalNo != clamp32(soldiers)) {
+    if (army.TotalNo != clampToCount(soldiers)) {
         return ::testing::AssertionFailure() << name << ": TotalNo " << army.TotalNo << " for " << soldiers;
     }
     if (army.RatioBonus < 0 || army.RatioBonus > 20) {
@@ -40,7 +38,7 @@ inline ::testing::AssertionResult holdsArmyInvariants(const ArmyRecord& army, co
             total += army.MiscVal[i];
         }
     }
-    if (army.TotalMod != clamp32(total)) {
+    if (army.TotalMod != clampToCount(total)) {
         return ::testing::AssertionFailure() << name << ": TotalMod " << army.TotalMod << " for " << total;
     }
     // The option buttons of each frame, by their index ranges.

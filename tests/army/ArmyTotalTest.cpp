@@ -1,18 +1,15 @@
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
 #include <memory>
 #include <string>
 
 #include "ArmyTabFixture.h"
 
 #include "army/ArmyTotal.h"
+#include "core/NumberText.h"
 
 namespace haldrim::test {
 namespace {
-
-constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
 class ArmyTotalTest : public ArmyTabFixture {};
 
@@ -121,36 +118,39 @@ TEST_F(ArmyTotalTest, UnitCountsOfTheEightRowsAcceptAnyText) {
     for (const auto& c : cases) {
         typeCount(3, c.text);
         EXPECT_EQ(cur().UnitNum[3], c.count) << c.text;
-        EXPECT_EQ(cur().TotalNo, 40 + c.count) << c.text;
-        EXPECT_EQ(form().txtTotalNo.text(), std::to_string(40 + c.count)) << c.text;
+        const std::int32_t total = clampToLongRange(std::int64_t{40} + c.count);
+        EXPECT_EQ(cur().TotalNo, total) << c.text;
+        EXPECT_EQ(form().txtTotalNo.text(), DecimalText(total)) << c.text;
         EXPECT_EQ(form().txtUnitNum[3].text(), c.text);
         EXPECT_EQ(form().txtANum[3].text(), c.text);
         EXPECT_TRUE(slot(0) == cur());
     }
 }
 
-TEST_F(ArmyTotalTest, SumsSaturateAtTheThirtyTwoBitEdges) {
+// Sums stay within the range a count is read back in, so a total shown is
+// a total that can be typed and stored again.
+TEST_F(ArmyTotalTest, SumsSaturateAtTheRangeOfACount) {
     typeCount(0, "2000000000");
     typeCount(1, "2000000000");
-    EXPECT_EQ(cur().TotalNo, kInt32Max);
-    EXPECT_EQ(form().txtTotalNo.text(), "2147483647");
+    EXPECT_EQ(cur().TotalNo, kLongLimit);
+    EXPECT_EQ(form().txtTotalNo.text(), "2000000000");
     typeCount(0, "-2000000000");
     EXPECT_EQ(cur().TotalNo, 0);
     typeCount(1, "-2000000000");
-    EXPECT_EQ(cur().TotalNo, kInt32Min);
+    EXPECT_EQ(cur().TotalNo, -kLongLimit);
 
     for (int c = 0; c < kCategoryCount; ++c) {
         form().cmbOpt[c].setText("2000000000");
     }
-    EXPECT_EQ(cur().TotalMod, kInt32Max);
-    EXPECT_EQ(form().txtTotal.text(), "2147483647");
+    EXPECT_EQ(cur().TotalMod, kLongLimit);
+    EXPECT_EQ(form().txtTotal.text(), "2000000000");
     form().cmbOpt[0].setText("-2000000000");
     form().cmbOpt[1].setText("-2000000000");
     form().cmbOpt[2].setText("-2000000000");
     form().cmbOpt[3].setText("-2000000000");
     form().cmbOpt[4].setText("-1");
     EXPECT_EQ(cur().RatioBonus, 0);
-    EXPECT_EQ(cur().TotalMod, -2000000001);
+    EXPECT_EQ(cur().TotalMod, -kLongLimit);
 }
 
 TEST_F(ArmyTotalTest, RowsBeyondTheEighthNeverCountAndSurvive) {

@@ -1,7 +1,6 @@
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@ class ApplyCasualtiesTest : public ArmyTabFixture {
 protected:
     void wire() override {
         ArmyTabFixture::wire();
+        wireCombatTab(form());
         wireApplyCasualties(form());
     }
 
@@ -117,8 +117,8 @@ TEST_F(ApplyCasualtiesTest, LossTextsAreReadAsNumbersWithoutBounds) {
         {"10", "12abc", -2},
         {"-4", "1", -5},
         {"10", "1e3", -990},
-        {"2000000000", "-2000000000", std::numeric_limits<std::int32_t>::max()},
-        {"-2000000000", "2000000000", std::numeric_limits<std::int32_t>::min()},
+        {"2000000000", "-2000000000", kLongLimit},
+        {"-2000000000", "2000000000", -kLongLimit},
     };
     for (const auto& c : cases) {
         enterArmy(0, {c.count, "1"});
@@ -129,6 +129,23 @@ TEST_F(ApplyCasualtiesTest, LossTextsAreReadAsNumbersWithoutBounds) {
         EXPECT_EQ(had(0), DecimalText(c.left)) << c.count << " - " << c.loss;
         EXPECT_TRUE(holdsInvariants(form().armies)) << c.count << " - " << c.loss;
     }
+}
+
+TEST_F(ApplyCasualtiesTest, ExtremeLossesAreAppliedAsTheyAreShown) {
+    const Counts counts{"2000000000", "-2000000000", "1999999999", "7"};
+    enterArmy(1, counts);
+    showTab(kTabCombat);
+    form().txtLoserCasualty.setText("32000");  // Side A won: Side B loses
+    std::vector<std::int64_t> shown;
+    for (int k = 0; k < 4; ++k) {
+        shown.push_back(SafeLong(form().txtLoses[8 + k].text()));
+        EXPECT_EQ(form().txtLoses[8 + k].text(), DecimalText(shown.back()));
+    }
+    apply(1);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(slot(1).UnitNum[k], SafeLong(counts[k]) - shown[k]) << "row " << k;
+    }
+    EXPECT_TRUE(holdsInvariants(form().armies));
 }
 
 TEST_F(ApplyCasualtiesTest, ASideWithNoSoldiersLeftIsAnnounced) {

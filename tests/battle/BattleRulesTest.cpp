@@ -146,10 +146,11 @@ TEST(UnitLossesTest, HalvesRoundAwayFromZeroAndExtremesClamp) {
         {51, -1, -1},
         {21474837, 100, 21474837},  // the product leaves the 32-bit range
         {2000000000, 100, 2000000000},
-        {2000000000, 32000, kInt32Max},
-        {-2000000000, 32000, kInt32Min},
-        {kInt32Min, -32000, kInt32Max},
-        {kInt32Max, kInt32Max, kInt32Max},
+        {2000000000, 32000, kLongLimit},
+        {-2000000000, 32000, -kLongLimit},
+        {kInt32Min, -32000, kLongLimit},
+        {kInt32Max, kInt32Max, kLongLimit},
+        {2000000001, 100, kLongLimit},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UnitLosses(c.count, c.percentage), c.losses) << c.count << " at " << c.percentage;

@@ -100,7 +100,7 @@ TEST_F(BattleRollTest, LoserRowsTakeTheOutcomesPercentage) {
     const char* expected[] = {"90", "34", "0", "2", "7", "11", "900000000", "-23"};
     for (int row = 0; row < kUnitRows; ++row) {
         EXPECT_EQ(loses(1, row), expected[row]) << row;
-        EXPECT_EQ(loses(0, row), "x") << "the victor's rows are left alone";
+        EXPECT_EQ(loses(0, row), "0") << "the victor's rows follow the share shown";
     }
 
     form().txtResult[1].setText("7");
@@ -108,7 +108,7 @@ TEST_F(BattleRollTest, LoserRowsTakeTheOutcomesPercentage) {
     form().txtResult[0].setText("0");  // Side B wins by 7: 25 %
     EXPECT_EQ(loses(0, 0), "250");
     EXPECT_EQ(loses(0, 2), "0");
-    EXPECT_EQ(loses(1, 0), "x");
+    EXPECT_EQ(loses(1, 0), "0");
 }
 
 TEST_F(BattleRollTest, TieChargesBothSidesTenPercentAtOnce) {

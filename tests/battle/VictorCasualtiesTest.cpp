@@ -210,6 +210,37 @@ TEST_F(VictorCasualtiesTest, VictorPercentageTextIsReadHalvesToEven) {
     }
 }
 
+// The victor's percentage and rows follow the loser's percentage from the
+// share shown, also when the result is typed or rolled alone; no die is drawn.
+TEST_F(VictorCasualtiesTest, VictorsFiguresFollowEveryNewLoserPercentage) {
+    setUnits(0, {100, 40});
+    setUnits(1, {200, 60});
+    typeResults("0", "16");  // Side B by 16: Side A loses 50 %
+    form().txtVictorCasPercent.setText("16");
+    ASSERT_EQ(form().txtVictorCas.text(), "8.0");
+
+    typeResults("17", "10");  // Side A by 7: Side B loses 25 %
+    EXPECT_EQ(form().lblLoserPercent.caption(), "25%");
+    EXPECT_EQ(form().txtVictorCas.text(), "4.0");
+    EXPECT_FLOAT_EQ(form().VCFinal, 4.0F);
+    EXPECT_EQ(loses(1, 0), "50");
+    EXPECT_EQ(loses(1, 1), "15");
+    EXPECT_EQ(loses(0, 0), "4");
+    EXPECT_EQ(loses(0, 1), "2");
+
+    form().txtTotalMod[1].setText("0");
+    random.pushFace(19);  // Side B: 19 against 17, so 10 % for Side A
+    form().cmdRoll[1].click();
+    EXPECT_EQ(random.remaining(), 0U);
+    EXPECT_EQ(form().lblWinner.caption(), "Side B");
+    EXPECT_EQ(form().txtVictorCasPercent.text(), "16");
+    EXPECT_EQ(form().txtVictorCas.text(), "1.6");
+    EXPECT_EQ(loses(0, 0), "10");
+    EXPECT_EQ(loses(1, 0), "4");  // 2 % of 200, from 1.6 read as a whole number
+    EXPECT_EQ(loses(1, 1), "1");
+}
+
+// Clamped to the range a loss is read back in, so Apply subtracts what is shown.
 TEST_F(VictorCasualtiesTest, ExtremeHeadCountsClampInsteadOfWrapping) {
     setUnits(0, {2000000000, -2000000000, 21474837});
     form().txtVictorCas.setText("100");
@@ -217,8 +248,8 @@ TEST_F(VictorCasualtiesTest, ExtremeHeadCountsClampInsteadOfWrapping) {
     EXPECT_EQ(loses(0, 1), "-2000000000");
     EXPECT_EQ(loses(0, 2), "21474837");
     form().txtVictorCas.setText("32000");
-    EXPECT_EQ(loses(0, 0), "2147483647");
-    EXPECT_EQ(loses(0, 1), "-2147483648");
+    EXPECT_EQ(loses(0, 0), "2000000000");
+    EXPECT_EQ(loses(0, 1), "-2000000000");
 }
 
 }  // namespace
