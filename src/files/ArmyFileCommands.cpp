@@ -104,6 +104,11 @@ void cmdLoadArmy_Click(MainForm& form) {
         if (!FileExists(*path)) {
             tell(form, kFileNotFoundText, MessageIcon::None);
         } else if (ReadArmyFile(form, *path)) {
+            // The file's opposing level is the one of whatever army faced it
+            // when it was saved; it faces the army on the other tab now.
+            if (const ArmyRecord* opposing = opposingSlot(form.armies, form.selectedTab())) {
+                form.armies.CurArmy.OtherLevel = opposing->AvgLevel;
+            }
             CurArmy_Save(form);
             CurArmy_Update(form);
             CalcTotal(form);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FakePlatform.h"
+#include "ProgramStart.h"
 #include "TempFolder.h"
 
 #include "army/ArmyTab.h"
@@ -39,11 +40,7 @@ protected:
     void SetUp() override {
         wireArmyTab(form);
         wireArmyFiles(form);
-        form.armies.CurArmy = form.armies.SideArmy[0];
-        CalcTotal(form);
-        form.armies.SideArmy[0] = form.armies.CurArmy;
-        form.armies.SideArmy[1] = form.armies.CurArmy;
-        form.TabStrip.select(kTabSideA);
+        test::startAsTheProgramDoes(form);
     }
 
     void load(std::optional<std::string> answer) {

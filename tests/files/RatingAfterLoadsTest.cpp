@@ -1,0 +1,154 @@
+#include <array>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FakePlatform.h"
+#include "ProgramStart.h"
+#include "TempFolder.h"
+
+#include "army/ArmyTab.h"
+#include "army/ArmyTotal.h"
+#include "army/TroopRatio.h"
+#include "battle/ApplyCasualties.h"
+#include "battle/CombatTab.h"
+#include "core/MainForm.h"
+#include "core/NumberText.h"
+#include "core/Random.h"
+#include "files/ArmyFileCodec.h"
+#include "files/ArmyFileCommands.h"
+
+namespace haldrim {
+namespace {
+
+// The larger total's ratio to the smaller, as the troop ratio rule takes it.
+double ratioOf(std::int32_t larger, std::int32_t smaller) {
+    if (larger == 0 && smaller == 0) {
+        return 1.0;
+    }
+    return smaller > 0 ? static_cast<double>(larger) / smaller : 999.0;
+}
+
+// Both stored armies rated from scratch, each against the other as it is now.
+std::array<std::int32_t, 2> freshTotals(const Armies& armies) {
+    std::array<ArmyRecord, 2> sides{armies.SideArmy[0], armies.SideArmy[1]};
+    sides[0].OtherLevel = sides[1].AvgLevel;
+    sides[1].OtherLevel = sides[0].AvgLevel;
+    SumSoldiers(sides[0]);
+    SumSoldiers(sides[1]);
+    const std::int32_t a = sides[0].TotalNo;
+    const std::int32_t b = sides[1].TotalNo;
+    sides[0].RatioBonus = a >= b ? TroopRatioBonus(ratioOf(a, b)) : 0;
+    sides[1].RatioBonus = a >= b ? 0 : TroopRatioBonus(ratioOf(b, a));
+    CalcArmyTotal(sides[0]);
+    CalcArmyTotal(sides[1]);
+    return {sides[0].TotalMod, sides[1].TotalMod};
+}
+
+ArmyRecord storedArmy(float level, float staleOtherLevel, std::int32_t soldiers, std::int32_t modifier) {
+    ArmyRecord army;
+    army.ArmyName = "Level " + std::to_string(level);
+    army.UnitNum[0] = soldiers;
+    army.OptResult[0] = modifier;
+    army.AvgLevel = level;
+    army.OtherLevel = staleOtherLevel;
+    return army;
+}
+
+// The program as it starts, with army files ready to load on either tab.
+class RatingAfterLoadsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wireArmyTab(form);
+        wireCombatTab(form);
+        wireApplyCasualties(form);
+        wireArmyFiles(form);
+        test::startAsTheProgramDoes(form);
+
+        const ArmyRecord armies[] = {storedArmy(6.0F, 0.0F, 300, 3), storedArmy(2.0F, 99.0F, 100, 0),
+                                     storedArmy(12.5F, 1.0F, 40, -2), storedArmy(0.0F, 7.0F, 900, 1)};
+        for (const ArmyRecord& army : armies) {
+            files.push_back(folder.file(army.ArmyName + ".Army"));
+            test::writeBytes(files.back(), EncodeArmy(army).bytes);
+        }
+    }
+
+    void load(int tab, const std::string& path) {
+        form.TabStrip.select(tab);
+        platform.fileDialogAnswers.push_back(path);
+        form.cmdLoadArmy.click();
+    }
+
+    void expectFreshTotals(const std::string& after) {
+        const std::array<std::int32_t, 2> fresh = freshTotals(form.armies);
+        EXPECT_EQ(form.txtTotalMod[0].text(), DecimalText(fresh[0])) << after;
+        EXPECT_EQ(form.txtTotalMod[1].text(), DecimalText(fresh[1])) << after;
+    }
+
+    test::FakePlatform platform;
+    SeededRandom random{17};
+    MainForm form{platform, random};
+    test::TempFolder folder;
+    std::vector<std::string> files;
+};
+
+TEST_F(RatingAfterLoadsTest, ALoadedArmyFacesTheArmyOnTheOtherTab) {
+    load(kTabSideB, files[1]);
+    load(kTabSideA, files[0]);
+    form.TabStrip.select(kTabCombat);
+    EXPECT_EQ(form.lblOtherLevel.caption(), "2");
+    EXPECT_EQ(form.lblLevelBonus.caption(), "+3");
+    EXPECT_EQ(form.txtTotalMod[0].text(), "10");
+    expectFreshTotals("Side B, then Side A loaded");
+}
+
+// Once both sides have been rated, nothing a user does leaves a total on the
+// combat tab that the two armies would not give when rated afresh.
+TEST_F(RatingAfterLoadsTest, TotalsMatchAFreshRatingAfterAnySequenceOfActions) {
+    form.TabStrip.select(kTabSideB);
+    form.TabStrip.select(kTabSideA);
+    std::mt19937 engine(20261218);
+    const auto pick = [&engine](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(engine);
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int tab = form.selectedTab();
+        switch (pick(0, 5)) {
+            case 0:
+                form.TabStrip.select(pick(kTabSideA, kTabCombat));
+                break;
+            case 1:
+                load(pick(kTabSideA, kTabSideB), files[static_cast<std::size_t>(pick(0, 3))]);
+                break;
+            case 2:
+                if (tab != kTabCombat) {
+                    form.cmbLevel.setText(DecimalText(pick(0, 14)));
+                }
+                break;
+            case 3:
+                if (tab != kTabCombat) {
+                    form.txtUnitNum[pick(0, 2)].setText(DecimalText(pick(0, 500)));
+                }
+                break;
+            case 4:
+                if (tab == kTabCombat) {
+                    form.cmdRollAll.click();
+                }
+                break;
+            default:
+                if (tab == kTabCombat) {
+                    form.cmdApplyCasualties[pick(0, 1)].click();
+                }
+                break;
+        }
+        expectFreshTotals("step " + std::to_string(step));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace haldrim
