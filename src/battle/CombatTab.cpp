@@ -98,14 +98,18 @@ void txtLoserCasualty_Change(MainForm& form) {
     fillLossRows(form, loserSide(form.WinSide), form.LC);
     // The victor's figures follow from the share shown, so a typed result or a
     // single roll never leaves the last battle's percentage and rows behind.
-    txtVictorCasPercent_Change(form);
+    if (!form.rollingAll) {
+        txtVictorCasPercent_Change(form);
+    }
 }
 
 void cmdRollAll_Click(MainForm& form) {
     form.chkPlus5.setChecked(false);
     form.chkMinus5.setChecked(false);
+    form.rollingAll = true;
     cmdRoll_Click(form, 0);
     cmdRoll_Click(form, 1);
+    form.rollingAll = false;
     cmdRollCasualty_Click(form);
     cmdRollVictorCas_Click(form);
 }

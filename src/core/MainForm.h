@@ -70,6 +70,9 @@ public:
 
     // -1 while CurArmy_Update fills the army tab.
     std::int16_t InsideUpdate = 0;
+    // True while Roll All rolls both sides, whose victor's roll then sets
+    // every figure that the loser's percentage would refresh on the way.
+    bool rollingAll = false;
 
     // The file name the shared file dialog holds between commands.
     std::string CommonDialogFileName;

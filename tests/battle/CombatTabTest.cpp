@@ -214,6 +214,7 @@ TEST_F(BattleRollTest, RollAllPlaysAWholeBattle) {
     random.pushFace(12);  // Side B: 12, so 15 % and no bonus
     random.pushFace(10);  // the victor's roll: 10 to 60
     random.push((37 - 10 + 0.5) / 51);
+    markLossRows();
 
     form().cmdRollAll.click();
     EXPECT_EQ(random.remaining(), 0U);
@@ -230,6 +231,9 @@ TEST_F(BattleRollTest, RollAllPlaysAWholeBattle) {
     EXPECT_EQ(form().txtVictorCas.text(), "5.6");
     EXPECT_EQ(loses(1, 0), "30");
     EXPECT_EQ(loses(0, 0), "6");
+    for (const TextBox& row : form().txtLoses) {
+        EXPECT_NE(row.text(), "x") << "every row holds this battle's losses";
+    }
 }
 
 TEST_F(BattleRollTest, SingleRollsLeaveTheCheckBoxesAlone) {
