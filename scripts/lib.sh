@@ -9,8 +9,10 @@ HALDRIM_PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang-format fonts-dejavu-core
 )
-# For fuzzing and screenshots; a release without them still builds and tests.
-HALDRIM_OPTIONAL_PACKAGES=(clang libclang-rt-14-dev xvfb xauth imagemagick)
+# For fuzzing, screenshots and checking the desktop files; a release without
+# them still builds and tests.
+HALDRIM_OPTIONAL_PACKAGES=(clang libclang-rt-14-dev xvfb xauth imagemagick
+    desktop-file-utils appstream shared-mime-info)
 
 haldrim_log() {
     printf '==> %s\n' "$*" >&2
