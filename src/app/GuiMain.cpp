@@ -1,13 +1,88 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/Random.h"
 #include "ui/Main.h"
+#include "ui/ProgramVersion.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/qt/ScreenshotTour.h"
 
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kMostArmies = 2;
+
+struct Options {
+    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and quit.")};
+    QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version and quit.")};
+    QCommandLineOption screenshot{QStringLiteral("screenshot"),
+                                  QStringLiteral("Save the README's pictures into <folder> and quit."),
+                                  QStringLiteral("folder")};
+};
+
+void describe(QCommandLineParser& parser, const Options& options) {
+    parser.setApplicationDescription(
+        QStringLiteral("Rates two armies and resolves their battles with d20 rolls."));
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+    parser.addOption(options.screenshot);
+    parser.addPositionalArgument(QStringLiteral("armies"),
+                                 QStringLiteral("Army files: the first is loaded on \"Army: Side A\", the "
+                                                "second on \"Army: Side B\"."),
+                                 QStringLiteral("[A.Army [B.Army]]"));
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("haldrim"));
+    QCoreApplication::setApplicationVersion(QString::fromStdString(haldrim::programVersion()));
+    const Options options;
+
+    // Help and version need no display, so they are answered before the
+    // application connects to one.
+    {
+        const QCoreApplication withoutDisplay(argc, argv);
+        QCommandLineParser early;
+        describe(early, options);
+        early.parse(QCoreApplication::arguments());
+        if (early.isSet(options.help)) {
+            print(stdout, early.helpText());
+            return 0;
+        }
+        if (early.isSet(options.version)) {
+            print(stdout, QStringLiteral("haldrim %1\n").arg(QCoreApplication::applicationVersion()));
+            return 0;
+        }
+    }
+
     QApplication application(argc, argv);
+    QCommandLineParser parser;
+    describe(parser, options);
+    if (!parser.parse(QApplication::arguments())) {
+        print(stderr, QStringLiteral("haldrim: %1\n").arg(parser.errorText()));
+        return kUsageError;
+    }
+    const QStringList named = parser.positionalArguments();
+    if (named.size() > kMostArmies) {
+        print(stderr, QStringLiteral("haldrim: two army files at most; the others are not loaded\n"));
+    }
+    std::vector<std::string> armies;
+    for (const QString& path : named.mid(0, kMostArmies)) {
+        armies.push_back(path.toLocal8Bit().toStdString());
+    }
+
     haldrim::QtPlatform platform;
     haldrim::SeededRandom random;
     haldrim::Main program(platform, random);
@@ -15,10 +90,9 @@ int main(int argc, char* argv[]) {
     haldrim::MainWindow window(program);
     platform.setDialogParent(&window);
     window.show();
-    // Hidden: --screenshot FOLDER saves the README's pictures and quits.
-    if (const QStringList arguments = QApplication::arguments();
-        arguments.size() == 3 && arguments[1] == QStringLiteral("--screenshot")) {
-        return haldrim::takeScreenshots(program, window, platform, arguments[2]);
+    program.openArmies(armies);
+    if (parser.isSet(options.screenshot)) {
+        return haldrim::takeScreenshots(program, window, platform, parser.value(options.screenshot));
     }
     return QApplication::exec();
 }

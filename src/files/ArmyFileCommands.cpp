@@ -93,6 +93,21 @@ void warnOfLostCharacters(MainForm& form, const EncodedArmy& encoded) {
     tell(form, std::move(text), MessageIcon::Exclamation);
 }
 
+void loadChosenFile(MainForm& form, const std::string& path) {
+    if (!FileExists(path)) {
+        tell(form, kFileNotFoundText, MessageIcon::None);
+    } else if (ReadArmyFile(form, path)) {
+        // The file's opposing level is the one of whatever army faced it
+        // when it was saved; it faces the army on the other tab now.
+        if (const ArmyRecord* opposing = opposingSlot(form.armies, form.selectedTab())) {
+            form.armies.CurArmy.OtherLevel = opposing->AvgLevel;
+        }
+        CurArmy_Save(form);
+        CurArmy_Update(form);
+        CalcTotal(form);
+    }
+}
+
 }  // namespace
 
 void cmdLoadArmy_Click(MainForm& form) {
@@ -101,19 +116,18 @@ void cmdLoadArmy_Click(MainForm& form) {
     }
     form.pendingFailure = {};
     if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Open)) {
-        if (!FileExists(*path)) {
-            tell(form, kFileNotFoundText, MessageIcon::None);
-        } else if (ReadArmyFile(form, *path)) {
-            // The file's opposing level is the one of whatever army faced it
-            // when it was saved; it faces the army on the other tab now.
-            if (const ArmyRecord* opposing = opposingSlot(form.armies, form.selectedTab())) {
-                form.armies.CurArmy.OtherLevel = opposing->AvgLevel;
-            }
-            CurArmy_Save(form);
-            CurArmy_Update(form);
-            CalcTotal(form);
-        }
+        loadChosenFile(form, *path);
     }
+    ShowError(form, kLoadingContext);
+}
+
+void loadArmyFrom(MainForm& form, const std::string& path) {
+    if (refusedOnCombatTab(form)) {
+        return;
+    }
+    form.pendingFailure = {};
+    form.CommonDialogFileName = path;
+    loadChosenFile(form, path);
     ShowError(form, kLoadingContext);
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace haldrim {
 
 class MainForm;
 
 void cmdLoadArmy_Click(MainForm& form);
+// Load on the army tab shown, as if the Load dialog had answered path: for a
+// file named on the command line, dropped on the window or picked from the
+// recent ones. Refused on the combat tab, as Load is.
+void loadArmyFrom(MainForm& form, const std::string& path);
 void cmdSaveArmy_Click(MainForm& form);
 
 // Attaches the Load and Save buttons of the army tab.

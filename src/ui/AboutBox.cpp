@@ -5,6 +5,7 @@
 
 #include "core/ProgramTitle.h"
 #include "ui/LegalNoticeText.h"
+#include "ui/ProgramVersion.h"
 
 namespace haldrim {
 
@@ -15,11 +16,6 @@ constexpr std::string_view kVersionPrefix = "Version ";
 constexpr char kLicenceName[] = "Open Gaming License Version 1.0a";
 constexpr char kDisclaimer[] = "Disclaimer: Use this program at your own risk.";
 constexpr char kOk[] = "OK";
-
-// Fixed when the program is built.
-constexpr int kVersionMajor = HALDRIM_VERSION_MAJOR;
-constexpr int kVersionMinor = HALDRIM_VERSION_MINOR;
-constexpr int kVersionRevision = HALDRIM_VERSION_PATCH;
 
 constexpr float kTitlePointSize = 12.0F;
 constexpr std::uint32_t kGrey = 0x808080;
@@ -56,8 +52,7 @@ FrmAbout::FrmAbout() : Line1{Line("Line1(0)", kWhite), Line("Line1(1)", kGrey)} 
 
 void FrmAbout::Form_Load() {
     caption = std::string(kAboutPrefix) + std::string(kProgramTitle);
-    lblVersion.setCaption(std::string(kVersionPrefix) + std::to_string(kVersionMajor) + "." +
-                          std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision));
+    lblVersion.setCaption(std::string(kVersionPrefix) + programVersion());
     lblTitle.setCaption(kProgramTitle);
 }
 

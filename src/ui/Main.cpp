@@ -55,6 +55,17 @@ void Main::Form_Load() {
     TabStrip_Click(m_form);
 }
 
+void Main::openArmies(const std::vector<std::string>& paths) {
+    if (paths.empty()) {
+        return;
+    }
+    for (int side = 0; side < 2 && side < static_cast<int>(paths.size()); ++side) {
+        m_form.TabStrip.select(kTabSideA + side);
+        loadArmyFrom(m_form, paths[static_cast<std::size_t>(side)]);
+    }
+    m_form.TabStrip.select(kTabSideA);
+}
+
 void Main::Form_Resize(double clientWidth, double clientHeight, bool minimized) {
     if (minimized) {
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/MainForm.h"
 
 namespace haldrim {
@@ -16,6 +19,10 @@ public:
     MainForm& form() { return m_form; }
 
     void Form_Load();
+    // Armies named when the program is started: the first is loaded on Side
+    // A's tab and the second on Side B's, as Load would; Side A's tab is
+    // shown afterwards.
+    void openArmies(const std::vector<std::string>& paths);
     // The client area's size in twips.
     void Form_Resize(double clientWidth, double clientHeight, bool minimized);
 
