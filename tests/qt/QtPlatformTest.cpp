@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "QtApplicationScope.h"
 
@@ -48,6 +51,18 @@ protected:
         return nullptr;
     }
 
+    static std::vector<QAbstractButton*> buttonsFromTheLeft(const QMessageBox& box) {
+        std::vector<QAbstractButton*> buttons;
+        for (QAbstractButton* button : box.buttons()) {
+            buttons.push_back(button);
+        }
+        std::sort(buttons.begin(), buttons.end(),
+                  [&box](const QAbstractButton* left, const QAbstractButton* right) {
+                      return left->mapTo(&box, QPoint()).x() < right->mapTo(&box, QPoint()).x();
+                  });
+        return buttons;
+    }
+
     QtPlatform platform;
 };
 
@@ -73,31 +88,57 @@ TEST(FileDialogFilterTest, ReadsAsDescriptionWithItsPatternsOnce) {
     }
 }
 
-TEST_F(QtPlatformTest, MessageBoxShowsItsButtonsAndAnswersThePressedOne) {
+TEST_F(QtPlatformTest, MessageBoxShowsItsButtonsInOrderAndAnswersThePressedOne) {
     const struct {
         MessageButtons buttons;
         int defaultButton;
-        QMessageBox::StandardButton expectedDefault;
-        QMessageBox::StandardButton pressed;
+        QStringList texts;
+        int pressed;  // 0-based, from the left
         MessageAnswer answer;
-        int count;
     } cases[] = {
-        {MessageButtons::Ok, 1, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok, 1},
-        {MessageButtons::YesNo, 1, QMessageBox::Yes, QMessageBox::No, MessageAnswer::No, 2},
-        {MessageButtons::YesNo, 2, QMessageBox::No, QMessageBox::Yes, MessageAnswer::Yes, 2},
-        {MessageButtons::AbortRetryIgnore, 3, QMessageBox::Ignore, QMessageBox::Retry, MessageAnswer::Retry,
-         3},
-        {MessageButtons::AbortRetryIgnore, 1, QMessageBox::Abort, QMessageBox::Abort, MessageAnswer::Abort,
-         3},
+        {MessageButtons::Ok, 1, {"OK"}, 0, MessageAnswer::Ok},
+        {MessageButtons::YesNo, 1, {"&Yes", "&No"}, 1, MessageAnswer::No},
+        {MessageButtons::YesNo, 2, {"&Yes", "&No"}, 0, MessageAnswer::Yes},
+        {MessageButtons::AbortRetryIgnore, 3, {"&Abort", "&Retry", "&Ignore"}, 1, MessageAnswer::Retry},
+        {MessageButtons::AbortRetryIgnore, 3, {"&Abort", "&Retry", "&Ignore"}, 2, MessageAnswer::Ignore},
+        {MessageButtons::AbortRetryIgnore, 1, {"&Abort", "&Retry", "&Ignore"}, 0, MessageAnswer::Abort},
     };
     for (const auto& c : cases) {
         whenOpen<QMessageBox>([&c](QMessageBox& box) {
-            EXPECT_EQ(static_cast<int>(box.buttons().size()), c.count);
-            EXPECT_EQ(box.defaultButton(), box.button(c.expectedDefault));
-            box.button(c.pressed)->click();
+            const std::vector<QAbstractButton*> buttons = buttonsFromTheLeft(box);
+            QStringList texts;
+            for (const QAbstractButton* button : buttons) {
+                texts.append(button->text());
+            }
+            EXPECT_EQ(texts, c.texts);
+            EXPECT_EQ(box.defaultButton(), buttons.at(static_cast<std::size_t>(c.defaultButton - 1)));
+            buttons.at(static_cast<std::size_t>(c.pressed))->click();
         });
         EXPECT_EQ(platform.messageBox({"text", "title", c.buttons, MessageIcon::None, c.defaultButton}),
                   c.answer);
+    }
+}
+
+// Only a press of Abort may end the program: leaving the box any other way
+// answers its safe button.
+TEST_F(QtPlatformTest, EscapeAndTheCloseButtonAnswerTheSafeButton) {
+    const struct {
+        MessageButtons buttons;
+        int defaultButton;
+        MessageAnswer safe;
+    } cases[] = {
+        {MessageButtons::Ok, 1, MessageAnswer::Ok},
+        {MessageButtons::YesNo, 1, MessageAnswer::No},
+        {MessageButtons::AbortRetryIgnore, 3, MessageAnswer::Ignore},
+        {MessageButtons::AbortRetryIgnore, 1, MessageAnswer::Ignore},
+    };
+    for (const auto& c : cases) {
+        whenOpen<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        EXPECT_EQ(platform.messageBox({"text", "Error!", c.buttons, MessageIcon::Critical, c.defaultButton}),
+                  c.safe);
+        whenOpen<QMessageBox>([](QMessageBox& box) { EXPECT_TRUE(box.close()); });
+        EXPECT_EQ(platform.messageBox({"text", "Error!", c.buttons, MessageIcon::Critical, c.defaultButton}),
+                  c.safe);
     }
 }
 
@@ -116,7 +157,7 @@ TEST_F(QtPlatformTest, MessageBoxShowsTextTitleAndIcon) {
             EXPECT_EQ(box.windowTitle(), "Haldrim");
             EXPECT_EQ(box.text(), "Line one\n<b>Line</b> two\n");
             EXPECT_EQ(box.textFormat(), Qt::PlainText);
-            box.button(QMessageBox::Ok)->click();
+            box.buttons().constFirst()->click();
         });
         platform.messageBox({"Line one\r\n<b>Line</b> two\r\n", "", MessageButtons::Ok, c.icon, 1});
     }

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -15,7 +16,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 #include "core/ProgramTitle.h"
@@ -38,20 +38,25 @@ QString titleOf(const std::string& title) {
     return title.empty() ? toQt(kProgramTitle) : toQt(title);
 }
 
-using ButtonAnswer = std::pair<QMessageBox::StandardButton, MessageAnswer>;
+struct ButtonAnswer {
+    const char* text;
+    MessageAnswer answer;
+};
 
+// In the order shown; the last one is the safe answer that Escape and the
+// close button give.
 std::vector<ButtonAnswer> buttonsOf(MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::YesNo:
-            return {{QMessageBox::Yes, MessageAnswer::Yes}, {QMessageBox::No, MessageAnswer::No}};
+            return {{"&Yes", MessageAnswer::Yes}, {"&No", MessageAnswer::No}};
         case MessageButtons::AbortRetryIgnore:
-            return {{QMessageBox::Abort, MessageAnswer::Abort},
-                    {QMessageBox::Retry, MessageAnswer::Retry},
-                    {QMessageBox::Ignore, MessageAnswer::Ignore}};
+            return {{"&Abort", MessageAnswer::Abort},
+                    {"&Retry", MessageAnswer::Retry},
+                    {"&Ignore", MessageAnswer::Ignore}};
         case MessageButtons::Ok:
             break;
     }
-    return {{QMessageBox::Ok, MessageAnswer::Ok}};
+    return {{"OK", MessageAnswer::Ok}};
 }
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
@@ -88,20 +93,23 @@ MessageAnswer QtPlatform::messageBox(const MessageRequest& request) {
                     m_dialogParent);
     box.setTextFormat(Qt::PlainText);
     const std::vector<ButtonAnswer> buttons = buttonsOf(request.buttons);
+    // One role for all keeps them in the given order whatever the desktop's
+    // button layout; Qt's own roles would move Abort to the end.
+    std::vector<QPushButton*> shown;
     for (const ButtonAnswer& button : buttons) {
-        box.addButton(button.first);
+        shown.push_back(box.addButton(QString::fromUtf8(button.text), QMessageBox::ActionRole));
     }
     const auto defaultIndex =
         static_cast<std::size_t>(std::clamp(request.defaultButton, 1, static_cast<int>(buttons.size())) - 1);
-    box.setDefaultButton(buttons[defaultIndex].first);
+    box.setDefaultButton(shown[defaultIndex]);
+    box.setEscapeButton(shown.back());
     box.exec();
-    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
-    for (const ButtonAnswer& button : buttons) {
-        if (button.first == pressed) {
-            return button.second;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (box.clickedButton() == shown[i]) {
+            return buttons[i].answer;
         }
     }
-    return buttons.back().second;
+    return buttons.back().answer;
 }
 
 std::optional<std::string> QtPlatform::inputBox(const InputRequest& request) {
