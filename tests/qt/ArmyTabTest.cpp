@@ -101,6 +101,26 @@ TEST_F(ArmyTabWidgetTest, ClickingAnOptionFillsItsCategoryBox) {
     EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotalMod[0]).text(), "2");
 }
 
+TEST_F(ArmyTabWidgetTest, ClickingTheSelectedOptionKeepsTheValueInItsBox) {
+    auto& option = widgetOf<QRadioButton>(*form().opt[3]);
+    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
+    settle();
+    auto& category = widgetOf<QComboBox>(form().cmbOpt[0]);
+    category.setFocus();
+    category.lineEdit()->selectAll();
+    QTest::keyClicks(category.lineEdit(), "+4");
+    settle();
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotal).text(), "4");
+
+    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
+    QTest::keyClick(&option, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(option.isChecked());
+    EXPECT_EQ(category.currentText(), "+4");
+    EXPECT_EQ(itemsOf(category), (QStringList{"+2", "+3", "+4"}));
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotal).text(), "4");
+}
+
 TEST_F(ArmyTabWidgetTest, TypingACountUpdatesTheTotalAndTheCombatTabsRow) {
     type(form().txtUnitNum[2], "250");
     EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotalNo).text(), "250");

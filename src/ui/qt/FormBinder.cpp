@@ -245,7 +245,15 @@ QWidget* FormBinder::createWidget(Control& control, QWidget* parent) {
             auto* button = new QRadioButton(parent);
             // The group's exclusivity is the control's; the widget only mirrors it.
             button->setAutoExclusive(false);
-            connect(button, &QRadioButton::clicked, button, [&option] { option.setSelected(true); });
+            // A click on the selected option changes nothing: running its
+            // handler again would throw away the value chosen in its box.
+            connect(button, &QRadioButton::clicked, button, [&option, button] {
+                if (option.selected()) {
+                    button->setChecked(true);
+                    return;
+                }
+                option.setSelected(true);
+            });
             return button;
         }
         case ControlKind::ComboBox: {
