@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -72,8 +75,11 @@ TEST(FileDialogFilterTest, ReadsAsDescriptionWithItsPatternsOnce) {
         QStringList expected;
     } cases[] = {
         {"Haldrim Army Files (*.Army)|*.Army", {"Haldrim Army Files (*.Army)"}},
+        {"Haldrim Army Files (*.Army)|*.Army|All Files|*.*",
+         {"Haldrim Army Files (*.Army)", "All Files (*)"}},
         {"Haldrim Army Files (*.Army)|*.Army|All Files (*.*)|*.*",
-         {"Haldrim Army Files (*.Army)", "All Files (*.*)"}},
+         {"Haldrim Army Files (*.Army)", "All Files (*)"}},
+        {"Old and new|*.*;*.Army", {"Old and new (* *.Army)"}},
         {"Army files|*.Army", {"Army files (*.Army)"}},
         {"Texts|*.txt;*.doc", {"Texts (*.txt *.doc)"}},
         {"Texts (*.txt;*.doc)|*.txt;*.doc", {"Texts (*.txt *.doc)"}},
@@ -207,6 +213,67 @@ TEST_F(QtPlatformTest, FileDialogsAskWithTitleFilterAndSuffix) {
                            army.toStdString(),
                            0};
     EXPECT_EQ(platform.fileDialog(open), army.toStdString());
+}
+
+// As the common dialog's flag asks, a name in a folder that does not exist
+// is refused with a message and asked for again.
+TEST_F(QtPlatformTest, SaveDialogRefusesANameInAMissingFolder) {
+    QTemporaryDir folder;
+    const FileDialogRequest save{FileDialogKind::Save,
+                                 "Save Haldrim Army File",
+                                 "Haldrim Army Files (*.Army)|*.Army|All Files|*.*",
+                                 ".Army",
+                                 "",
+                                 kFileDialogPathMustExist};
+    bool refused = false;
+    whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(folder.path());
+        dialog.selectFile("nodir/x.Army");
+        whenOpen<QMessageBox>([&](QMessageBox& box) {
+            refused = true;
+            EXPECT_EQ(box.windowTitle(), "Save Haldrim Army File");
+            EXPECT_TRUE(box.text().startsWith(QDir::toNativeSeparators(folder.filePath("nodir"))));
+            EXPECT_EQ(box.icon(), QMessageBox::Warning);
+            whenOpen<QFileDialog>([](QFileDialog& again) {
+                again.selectFile("x.Army");
+                QMetaObject::invokeMethod(&again, "accept");
+            });
+            box.buttons().constFirst()->click();
+        });
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    EXPECT_EQ(platform.fileDialog(save), folder.filePath("x.Army").toStdString());
+    EXPECT_TRUE(refused);
+}
+
+TEST_F(QtPlatformTest, AllFilesListsNamesWithoutADot) {
+    QTemporaryDir folder;
+    for (const char* name : {"README", "Elves.Army", "notes.txt"}) {
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    }
+    QStringList listed;
+    whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(folder.path());
+        dialog.selectNameFilter(dialog.nameFilters().constLast());
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex root = model->index(folder.path());
+        QDeadlineTimer deadline(5000);
+        while (model->rowCount(root) < 3 && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex file = model->index(row, 0, root);
+            if (model->flags(file) & Qt::ItemIsEnabled) {
+                listed.append(file.data().toString());
+            }
+        }
+        QMetaObject::invokeMethod(&dialog, "reject");
+    });
+    platform.fileDialog({FileDialogKind::Open, "Load Haldrim Army File",
+                         "Haldrim Army Files (*.Army)|*.Army|All Files|*.*", ".Army", "", 0});
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"Elves.Army", "README", "notes.txt"}));
 }
 
 TEST_F(QtPlatformTest, ScreenAndLocaleFigures) {

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLocale>
@@ -29,6 +31,8 @@ namespace haldrim {
 namespace {
 
 constexpr char kProgressLabel[] = "Simulating battles...";
+constexpr char kNoSuchFolder[] =
+    "\r\nThis folder does not exist. Please check the name and choose a folder that exists.";
 constexpr qint64 kProgressDelayMs = 500;
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kDesignTwipsPerPixel = 15.0;
@@ -141,10 +145,17 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& reque
     if (!request.initialName.empty()) {
         dialog.selectFile(toQt(request.initialName));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
+    // Asked again after the refusal, as the dialog keeps what was typed.
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString chosen = dialog.selectedFiles().constFirst();
+        const QString folder = QFileInfo(chosen).absolutePath();
+        if ((request.flags & kFileDialogPathMustExist) == 0 || QFileInfo(folder).isDir()) {
+            return chosen.toStdString();
+        }
+        messageBox({QDir::toNativeSeparators(folder).toStdString() + kNoSuchFolder, request.title,
+                    MessageButtons::Ok, MessageIcon::Exclamation});
     }
-    return dialog.selectedFiles().constFirst().toStdString();
+    return std::nullopt;
 }
 
 void QtPlatform::openUrl(const std::string& address) {
