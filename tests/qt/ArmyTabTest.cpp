@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -5,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakePlatform.h"
@@ -153,6 +157,27 @@ TEST_F(ArmyTabWidgetTest, SwitchingTabsRestoresTheOtherArmy) {
     clickTab(kTabSideB);
     EXPECT_TRUE(option.isChecked());
     EXPECT_EQ(widgetOf<QComboBox>(form().cmbOpt[2]).currentText(), "+4");
+}
+
+// Rows alternate in shade, the first light grey, and the shade stays behind
+// the box: a shaded box's indicator looks like an unshaded one's.
+TEST_F(ArmyTabWidgetTest, MiscRowShadeLiesBehindTheCheckBoxOnly) {
+    ASSERT_GE(form().chkMisc.size(), 3U);
+    const auto indicatorAndShade = [this](const CheckBox& row) {
+        auto& box = widgetOf<QCheckBox>(row);
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+        const QImage picture = box.grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const auto at = [&](QPoint point) { return picture.pixelColor((QPointF(point) * ratio).toPoint()); };
+        return std::pair{at(indicator.center()), at(QPoint(indicator.right() + 2, 1))};
+    };
+    const auto [shadedIndicator, shade] = indicatorAndShade(*form().chkMisc[1]);
+    const auto [plainIndicator, face] = indicatorAndShade(*form().chkMisc[2]);
+    EXPECT_EQ(shade, QColor(240, 240, 240));
+    EXPECT_EQ(shadedIndicator, plainIndicator);
+    EXPECT_NE(shadedIndicator, shade);
 }
 
 // Every caption of the army tab fits its widget (its ink, where rows are

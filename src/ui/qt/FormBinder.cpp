@@ -65,8 +65,14 @@ void showBackColor(const Control& control, QWidget& widget) {
     }
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Button, color);
+    // The shade lies behind a check box or option button; its indicator keeps
+    // the colours that tell an enabled box from a disabled one.
+    if (control.kind() == ControlKind::CheckBox || control.kind() == ControlKind::OptionButton) {
+        widget.setBackgroundRole(QPalette::Window);
+    } else {
+        palette.setColor(QPalette::Base, color);
+        palette.setColor(QPalette::Button, color);
+    }
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
