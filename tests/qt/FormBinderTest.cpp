@@ -329,7 +329,7 @@ TEST_F(FormBinderTest, ControlsCreatedLaterGetWidgets) {
     settle();
     auto& widget = widgetOf<QCheckBox>(*check);
     EXPECT_EQ(widget.text(), "Flanking (+2)");
-    EXPECT_EQ(widget.parentWidget(), binder->widgetOf(form.FrameMisc));
+    EXPECT_TRUE(binder->widgetOf(form.FrameMisc)->isAncestorOf(&widget));
     EXPECT_NE(qobject_cast<QComboBox*>(binder->widgetOf(*combo)), nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/qt/LineWidget.h"
 #include "ui/qt/QtConversions.h"
 #include "ui/qt/RichTextConversion.h"
+#include "ui/qt/ScrollingGroupBox.h"
 #include "ui/qt/TabStripWidget.h"
 
 namespace haldrim {
@@ -148,8 +149,16 @@ QWidget* FormBinder::widgetOf(const Control& control) const {
     return found == m_bindings.end() ? nullptr : found->second.widget;
 }
 
+QWidget* FormBinder::containerOf(const Control& control) const {
+    QWidget* widget = widgetOf(control);
+    if (auto* scrolling = qobject_cast<ScrollingGroupBox*>(widget)) {
+        return &scrolling->rowArea();
+    }
+    return widget;
+}
+
 void FormBinder::controlAdded(Control& control) {
-    QWidget* parent = control.parent() != nullptr ? widgetOf(*control.parent()) : nullptr;
+    QWidget* parent = control.parent() != nullptr ? containerOf(*control.parent()) : nullptr;
     Binding& binding = m_bindings[&control];
     binding.widget = createWidget(control, parent != nullptr ? parent : &m_root);
     show(control, binding);
@@ -282,6 +291,10 @@ QWidget* FormBinder::createWidget(Control& control, QWidget* parent) {
         }
         case ControlKind::Frame: {
             const auto& frame = static_cast<const Frame&>(control);
+            // The catalogue decides how many rows the misc frame holds.
+            if (&frame == &m_form.FrameMisc) {
+                return new ScrollingGroupBox(parent);
+            }
             if (frame.bordered()) {
                 return new QGroupBox(parent);
             }
