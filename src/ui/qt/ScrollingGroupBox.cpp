@@ -22,8 +22,14 @@ ScrollingGroupBox::ScrollingGroupBox(QWidget* parent)
     m_area->viewport()->setAutoFillBackground(false);
     m_content->setAutoFillBackground(false);
     m_rows->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* /*previous*/, QWidget* focused) { showFocused(focused); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget* /*previous*/, QWidget* focused) { showFocused(focused); });
+}
+
+// The focus moves on while the rows are deleted, when this is no longer a
+// group box.
+ScrollingGroupBox::~ScrollingGroupBox() {
+    disconnect(m_focusWatch);
 }
 
 bool ScrollingGroupBox::eventFilter(QObject* watched, QEvent* event) {

@@ -16,6 +16,9 @@ class ScrollingGroupBox : public QGroupBox {
 
 public:
     explicit ScrollingGroupBox(QWidget* parent = nullptr);
+    ~ScrollingGroupBox() override;
+    ScrollingGroupBox(const ScrollingGroupBox&) = delete;
+    ScrollingGroupBox& operator=(const ScrollingGroupBox&) = delete;
 
     // Where the rows belong; a row placed at (x, y) here shows at (x, y) of
     // the group while the area is not scrolled.
@@ -34,6 +37,7 @@ private:
     QScrollArea* m_area;
     QWidget* m_content;
     QWidget* m_rows;
+    QMetaObject::Connection m_focusWatch;
     bool m_updateQueued = false;
 };
 
