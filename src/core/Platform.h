@@ -26,13 +26,17 @@ struct InputRequest {
 
 enum class FileDialogKind { Open, Save };
 
+// The bit of FileDialogRequest::flags that refuses a name in a folder that
+// does not exist.
+inline constexpr std::uint32_t kFileDialogPathMustExist = 0x800;
+
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
     std::string title;
     std::string filter;            // "Description|pattern|Description|pattern"
     std::string defaultExtension;  // with its dot, ".Army"
     std::string initialName;
-    std::uint32_t flags = 0;
+    std::uint32_t flags = 0;  // the common dialog's option bits
 };
 
 // Everything the model needs from the world outside it. The window, the

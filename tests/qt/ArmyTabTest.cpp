@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -5,13 +6,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakePlatform.h"
@@ -22,6 +30,7 @@
 #include "ui/Main.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/ScrollingGroupBox.h"
 #include "ui/qt/TabStripWidget.h"
 
 namespace haldrim::test {
@@ -34,8 +43,12 @@ protected:
     static void TearDownTestSuite() { QtApplicationScope::leave(); }
 
     void SetUp() override {
-        platform.folder =
-            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
+        start((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string());
+    }
+
+    // Starts the program with the catalogue of the folder.
+    void start(const std::string& folder) {
+        platform.folder = folder;
         program = std::make_unique<Main>(platform, random);
         program->Form_Load();
         window = std::make_unique<MainWindow>(*program);
@@ -101,6 +114,26 @@ TEST_F(ArmyTabWidgetTest, ClickingAnOptionFillsItsCategoryBox) {
     EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotalMod[0]).text(), "2");
 }
 
+TEST_F(ArmyTabWidgetTest, ClickingTheSelectedOptionKeepsTheValueInItsBox) {
+    auto& option = widgetOf<QRadioButton>(*form().opt[3]);
+    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
+    settle();
+    auto& category = widgetOf<QComboBox>(form().cmbOpt[0]);
+    category.setFocus();
+    category.lineEdit()->selectAll();
+    QTest::keyClicks(category.lineEdit(), "+4");
+    settle();
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotal).text(), "4");
+
+    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
+    QTest::keyClick(&option, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(option.isChecked());
+    EXPECT_EQ(category.currentText(), "+4");
+    EXPECT_EQ(itemsOf(category), (QStringList{"+2", "+3", "+4"}));
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotal).text(), "4");
+}
+
 TEST_F(ArmyTabWidgetTest, TypingACountUpdatesTheTotalAndTheCombatTabsRow) {
     type(form().txtUnitNum[2], "250");
     EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotalNo).text(), "250");
@@ -133,6 +166,27 @@ TEST_F(ArmyTabWidgetTest, SwitchingTabsRestoresTheOtherArmy) {
     clickTab(kTabSideB);
     EXPECT_TRUE(option.isChecked());
     EXPECT_EQ(widgetOf<QComboBox>(form().cmbOpt[2]).currentText(), "+4");
+}
+
+// Rows alternate in shade, the first light grey, and the shade stays behind
+// the box: a shaded box's indicator looks like an unshaded one's.
+TEST_F(ArmyTabWidgetTest, MiscRowShadeLiesBehindTheCheckBoxOnly) {
+    ASSERT_GE(form().chkMisc.size(), 3U);
+    const auto indicatorAndShade = [this](const CheckBox& row) {
+        auto& box = widgetOf<QCheckBox>(row);
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+        const QImage picture = box.grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const auto at = [&](QPoint point) { return picture.pixelColor((QPointF(point) * ratio).toPoint()); };
+        return std::pair{at(indicator.center()), at(QPoint(indicator.right() + 2, 1))};
+    };
+    const auto [shadedIndicator, shade] = indicatorAndShade(*form().chkMisc[1]);
+    const auto [plainIndicator, face] = indicatorAndShade(*form().chkMisc[2]);
+    EXPECT_EQ(shade, QColor(240, 240, 240));
+    EXPECT_EQ(shadedIndicator, plainIndicator);
+    EXPECT_NE(shadedIndicator, shade);
 }
 
 // Every caption of the army tab fits its widget (its ink, where rows are
@@ -209,6 +263,88 @@ TEST_F(ArmyTabWidgetTest, EveryCaptionIsReadableAtTheDesignSize) {
             }
         }
     }
+}
+
+// More catalogue rows than the misc frame shows at the design size.
+class LongCatalogueTest : public ArmyTabWidgetTest {
+protected:
+    static constexpr std::size_t kRows = 40;
+
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        std::ofstream catalogue(folder.filePath("modif.txt").toStdString(), std::ios::binary);
+        for (std::size_t row = 1; row <= kRows; ++row) {
+            catalogue << "Row " << row << "\r\n1,3\r\n";
+        }
+        catalogue.close();
+        start(folder.path().toStdString());
+    }
+
+    ScrollingGroupBox& frame() { return widgetOf<ScrollingGroupBox>(form().FrameMisc); }
+
+    // Where the widget lies inside the frame's visible row area.
+    bool shown(const QWidget& row) {
+        const QWidget& viewport = *frame().scrollArea().viewport();
+        const QRect place(row.mapTo(&viewport, QPoint(0, 0)), row.size());
+        return viewport.rect().contains(place);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(LongCatalogueTest, FrameKeepsItsPlaceAndRowsTheirsUntilScrolled) {
+    ASSERT_EQ(form().chkMisc.size(), kRows + 1);
+    const Rect& place = form().FrameMisc.geometry();
+    EXPECT_EQ(frame().size(), QSize(qRound(place.width / 15.0F), qRound(place.height / 15.0F)));
+    for (const std::size_t row : {std::size_t{1}, std::size_t{2}, kRows}) {
+        const QWidget& check = widgetOf<QCheckBox>(*form().chkMisc[row]);
+        EXPECT_EQ(check.mapTo(&frame(), QPoint(0, 0)), QPoint(8, 20 * static_cast<int>(row))) << row;
+    }
+    EXPECT_TRUE(shown(widgetOf<QCheckBox>(*form().chkMisc[1])));
+    EXPECT_FALSE(shown(widgetOf<QCheckBox>(*form().chkMisc[kRows])));
+}
+
+TEST_F(LongCatalogueTest, LastRowCanBeScrolledIntoViewAndChecked) {
+    QScrollBar& bar = *frame().scrollArea().verticalScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    bar.setValue(bar.maximum());
+    settle();
+    auto& last = widgetOf<QCheckBox>(*form().chkMisc[kRows]);
+    ASSERT_TRUE(shown(last));
+    const QPoint onIndicator(6, last.height() / 2);
+    EXPECT_EQ(window->childAt(last.mapTo(window.get(), onIndicator)), &last);
+    QTest::mouseClick(&last, Qt::LeftButton, {}, onIndicator);
+    settle();
+    EXPECT_TRUE(form().chkMisc[kRows]->checked());
+    EXPECT_TRUE(last.isChecked());
+    EXPECT_TRUE(last.font().bold());
+}
+
+TEST_F(LongCatalogueTest, TheFocusedRowIsScrolledIntoView) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto& last = widgetOf<QComboBox>(*form().cmbMisc[kRows]);
+    last.setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_TRUE(shown(last));
+    auto& first = widgetOf<QCheckBox>(*form().chkMisc[1]);
+    first.setFocus(Qt::BacktabFocusReason);
+    settle();
+    EXPECT_TRUE(shown(first));
+
+    // Tab walks through the rows and each one it reaches is shown.
+    std::size_t rowsReached = 0;
+    for (std::size_t step = 0; step < 2 * kRows; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (frame().rowArea().isAncestorOf(focused)) {
+            ++rowsReached;
+            EXPECT_TRUE(shown(*focused)) << step;
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+        settle();
+    }
+    EXPECT_EQ(rowsReached, 2 * kRows);
 }
 
 }  // namespace

@@ -181,12 +181,20 @@ TEST_F(FormBinderTest, OptionButtonsMirrorTheirGroup) {
     EXPECT_FALSE(firstWidget.isChecked());
     EXPECT_TRUE(secondWidget.isChecked());
 
-    // A click on the selected button keeps it selected and runs its handler.
+    firstWidget.click();
+    settle();
+    EXPECT_EQ(clicks, 2);
+
+    // A click on the selected button keeps it selected and runs nothing.
     firstWidget.click();
     firstWidget.click();
     settle();
     EXPECT_TRUE(firstWidget.isChecked());
     EXPECT_TRUE(first.selected());
+    EXPECT_EQ(clicks, 2);
+
+    // Code that selects it still runs its handler.
+    first.setSelected(true);
     EXPECT_EQ(clicks, 3);
 }
 
@@ -321,7 +329,7 @@ TEST_F(FormBinderTest, ControlsCreatedLaterGetWidgets) {
     settle();
     auto& widget = widgetOf<QCheckBox>(*check);
     EXPECT_EQ(widget.text(), "Flanking (+2)");
-    EXPECT_EQ(widget.parentWidget(), binder->widgetOf(form.FrameMisc));
+    EXPECT_TRUE(binder->widgetOf(form.FrameMisc)->isAncestorOf(&widget));
     EXPECT_NE(qobject_cast<QComboBox*>(binder->widgetOf(*combo)), nullptr);
 }
 

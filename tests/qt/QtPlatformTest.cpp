@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -9,11 +12,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "QtApplicationScope.h"
 
@@ -48,6 +54,18 @@ protected:
         return nullptr;
     }
 
+    static std::vector<QAbstractButton*> buttonsFromTheLeft(const QMessageBox& box) {
+        std::vector<QAbstractButton*> buttons;
+        for (QAbstractButton* button : box.buttons()) {
+            buttons.push_back(button);
+        }
+        std::sort(buttons.begin(), buttons.end(),
+                  [&box](const QAbstractButton* left, const QAbstractButton* right) {
+                      return left->mapTo(&box, QPoint()).x() < right->mapTo(&box, QPoint()).x();
+                  });
+        return buttons;
+    }
+
     QtPlatform platform;
 };
 
@@ -57,8 +75,11 @@ TEST(FileDialogFilterTest, ReadsAsDescriptionWithItsPatternsOnce) {
         QStringList expected;
     } cases[] = {
         {"Haldrim Army Files (*.Army)|*.Army", {"Haldrim Army Files (*.Army)"}},
+        {"Haldrim Army Files (*.Army)|*.Army|All Files|*.*",
+         {"Haldrim Army Files (*.Army)", "All Files (*)"}},
         {"Haldrim Army Files (*.Army)|*.Army|All Files (*.*)|*.*",
-         {"Haldrim Army Files (*.Army)", "All Files (*.*)"}},
+         {"Haldrim Army Files (*.Army)", "All Files (*)"}},
+        {"Old and new|*.*;*.Army", {"Old and new (* *.Army)"}},
         {"Army files|*.Army", {"Army files (*.Army)"}},
         {"Texts|*.txt;*.doc", {"Texts (*.txt *.doc)"}},
         {"Texts (*.txt;*.doc)|*.txt;*.doc", {"Texts (*.txt *.doc)"}},
@@ -73,31 +94,57 @@ TEST(FileDialogFilterTest, ReadsAsDescriptionWithItsPatternsOnce) {
     }
 }
 
-TEST_F(QtPlatformTest, MessageBoxShowsItsButtonsAndAnswersThePressedOne) {
+TEST_F(QtPlatformTest, MessageBoxShowsItsButtonsInOrderAndAnswersThePressedOne) {
     const struct {
         MessageButtons buttons;
         int defaultButton;
-        QMessageBox::StandardButton expectedDefault;
-        QMessageBox::StandardButton pressed;
+        QStringList texts;
+        int pressed;  // 0-based, from the left
         MessageAnswer answer;
-        int count;
     } cases[] = {
-        {MessageButtons::Ok, 1, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok, 1},
-        {MessageButtons::YesNo, 1, QMessageBox::Yes, QMessageBox::No, MessageAnswer::No, 2},
-        {MessageButtons::YesNo, 2, QMessageBox::No, QMessageBox::Yes, MessageAnswer::Yes, 2},
-        {MessageButtons::AbortRetryIgnore, 3, QMessageBox::Ignore, QMessageBox::Retry, MessageAnswer::Retry,
-         3},
-        {MessageButtons::AbortRetryIgnore, 1, QMessageBox::Abort, QMessageBox::Abort, MessageAnswer::Abort,
-         3},
+        {MessageButtons::Ok, 1, {"OK"}, 0, MessageAnswer::Ok},
+        {MessageButtons::YesNo, 1, {"&Yes", "&No"}, 1, MessageAnswer::No},
+        {MessageButtons::YesNo, 2, {"&Yes", "&No"}, 0, MessageAnswer::Yes},
+        {MessageButtons::AbortRetryIgnore, 3, {"&Abort", "&Retry", "&Ignore"}, 1, MessageAnswer::Retry},
+        {MessageButtons::AbortRetryIgnore, 3, {"&Abort", "&Retry", "&Ignore"}, 2, MessageAnswer::Ignore},
+        {MessageButtons::AbortRetryIgnore, 1, {"&Abort", "&Retry", "&Ignore"}, 0, MessageAnswer::Abort},
     };
     for (const auto& c : cases) {
         whenOpen<QMessageBox>([&c](QMessageBox& box) {
-            EXPECT_EQ(static_cast<int>(box.buttons().size()), c.count);
-            EXPECT_EQ(box.defaultButton(), box.button(c.expectedDefault));
-            box.button(c.pressed)->click();
+            const std::vector<QAbstractButton*> buttons = buttonsFromTheLeft(box);
+            QStringList texts;
+            for (const QAbstractButton* button : buttons) {
+                texts.append(button->text());
+            }
+            EXPECT_EQ(texts, c.texts);
+            EXPECT_EQ(box.defaultButton(), buttons.at(static_cast<std::size_t>(c.defaultButton - 1)));
+            buttons.at(static_cast<std::size_t>(c.pressed))->click();
         });
         EXPECT_EQ(platform.messageBox({"text", "title", c.buttons, MessageIcon::None, c.defaultButton}),
                   c.answer);
+    }
+}
+
+// Only a press of Abort may end the program: leaving the box any other way
+// answers its safe button.
+TEST_F(QtPlatformTest, EscapeAndTheCloseButtonAnswerTheSafeButton) {
+    const struct {
+        MessageButtons buttons;
+        int defaultButton;
+        MessageAnswer safe;
+    } cases[] = {
+        {MessageButtons::Ok, 1, MessageAnswer::Ok},
+        {MessageButtons::YesNo, 1, MessageAnswer::No},
+        {MessageButtons::AbortRetryIgnore, 3, MessageAnswer::Ignore},
+        {MessageButtons::AbortRetryIgnore, 1, MessageAnswer::Ignore},
+    };
+    for (const auto& c : cases) {
+        whenOpen<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        EXPECT_EQ(platform.messageBox({"text", "Error!", c.buttons, MessageIcon::Critical, c.defaultButton}),
+                  c.safe);
+        whenOpen<QMessageBox>([](QMessageBox& box) { EXPECT_TRUE(box.close()); });
+        EXPECT_EQ(platform.messageBox({"text", "Error!", c.buttons, MessageIcon::Critical, c.defaultButton}),
+                  c.safe);
     }
 }
 
@@ -116,7 +163,7 @@ TEST_F(QtPlatformTest, MessageBoxShowsTextTitleAndIcon) {
             EXPECT_EQ(box.windowTitle(), "Haldrim");
             EXPECT_EQ(box.text(), "Line one\n<b>Line</b> two\n");
             EXPECT_EQ(box.textFormat(), Qt::PlainText);
-            box.button(QMessageBox::Ok)->click();
+            box.buttons().constFirst()->click();
         });
         platform.messageBox({"Line one\r\n<b>Line</b> two\r\n", "", MessageButtons::Ok, c.icon, 1});
     }
@@ -166,6 +213,67 @@ TEST_F(QtPlatformTest, FileDialogsAskWithTitleFilterAndSuffix) {
                            army.toStdString(),
                            0};
     EXPECT_EQ(platform.fileDialog(open), army.toStdString());
+}
+
+// As the common dialog's flag asks, a name in a folder that does not exist
+// is refused with a message and asked for again.
+TEST_F(QtPlatformTest, SaveDialogRefusesANameInAMissingFolder) {
+    QTemporaryDir folder;
+    const FileDialogRequest save{FileDialogKind::Save,
+                                 "Save Haldrim Army File",
+                                 "Haldrim Army Files (*.Army)|*.Army|All Files|*.*",
+                                 ".Army",
+                                 "",
+                                 kFileDialogPathMustExist};
+    bool refused = false;
+    whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(folder.path());
+        dialog.selectFile("nodir/x.Army");
+        whenOpen<QMessageBox>([&](QMessageBox& box) {
+            refused = true;
+            EXPECT_EQ(box.windowTitle(), "Save Haldrim Army File");
+            EXPECT_TRUE(box.text().startsWith(QDir::toNativeSeparators(folder.filePath("nodir"))));
+            EXPECT_EQ(box.icon(), QMessageBox::Warning);
+            whenOpen<QFileDialog>([](QFileDialog& again) {
+                again.selectFile("x.Army");
+                QMetaObject::invokeMethod(&again, "accept");
+            });
+            box.buttons().constFirst()->click();
+        });
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    EXPECT_EQ(platform.fileDialog(save), folder.filePath("x.Army").toStdString());
+    EXPECT_TRUE(refused);
+}
+
+TEST_F(QtPlatformTest, AllFilesListsNamesWithoutADot) {
+    QTemporaryDir folder;
+    for (const char* name : {"README", "Elves.Army", "notes.txt"}) {
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    }
+    QStringList listed;
+    whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(folder.path());
+        dialog.selectNameFilter(dialog.nameFilters().constLast());
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex root = model->index(folder.path());
+        QDeadlineTimer deadline(5000);
+        while (model->rowCount(root) < 3 && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex file = model->index(row, 0, root);
+            if (model->flags(file) & Qt::ItemIsEnabled) {
+                listed.append(file.data().toString());
+            }
+        }
+        QMetaObject::invokeMethod(&dialog, "reject");
+    });
+    platform.fileDialog({FileDialogKind::Open, "Load Haldrim Army File",
+                         "Haldrim Army Files (*.Army)|*.Army|All Files|*.*", ".Army", "", 0});
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"Elves.Army", "README", "notes.txt"}));
 }
 
 TEST_F(QtPlatformTest, ScreenAndLocaleFigures) {

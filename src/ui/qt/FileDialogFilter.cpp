@@ -9,10 +9,14 @@ namespace haldrim {
 namespace {
 
 // The dialog separates patterns by blanks where the filter text uses ";".
+// "*.*" means every file, but the dialog would leave out names without a dot.
 QString patternList(const QString& written) {
     QStringList patterns = written.split(u';', Qt::SkipEmptyParts);
     for (QString& pattern : patterns) {
         pattern = pattern.trimmed();
+        if (pattern == QStringLiteral("*.*")) {
+            pattern = QStringLiteral("*");
+        }
     }
     patterns.removeAll(QString());
     return patterns.isEmpty() ? QStringLiteral("*") : patterns.join(u' ');

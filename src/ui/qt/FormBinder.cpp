@@ -19,6 +19,7 @@
 #include "ui/qt/LineWidget.h"
 #include "ui/qt/QtConversions.h"
 #include "ui/qt/RichTextConversion.h"
+#include "ui/qt/ScrollingGroupBox.h"
 #include "ui/qt/TabStripWidget.h"
 
 namespace haldrim {
@@ -65,8 +66,14 @@ void showBackColor(const Control& control, QWidget& widget) {
     }
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Button, color);
+    // The shade lies behind a check box or option button; its indicator keeps
+    // the colours that tell an enabled box from a disabled one.
+    if (control.kind() == ControlKind::CheckBox || control.kind() == ControlKind::OptionButton) {
+        widget.setBackgroundRole(QPalette::Window);
+    } else {
+        palette.setColor(QPalette::Base, color);
+        palette.setColor(QPalette::Button, color);
+    }
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
@@ -142,8 +149,16 @@ QWidget* FormBinder::widgetOf(const Control& control) const {
     return found == m_bindings.end() ? nullptr : found->second.widget;
 }
 
+QWidget* FormBinder::containerOf(const Control& control) const {
+    QWidget* widget = widgetOf(control);
+    if (auto* scrolling = qobject_cast<ScrollingGroupBox*>(widget)) {
+        return &scrolling->rowArea();
+    }
+    return widget;
+}
+
 void FormBinder::controlAdded(Control& control) {
-    QWidget* parent = control.parent() != nullptr ? widgetOf(*control.parent()) : nullptr;
+    QWidget* parent = control.parent() != nullptr ? containerOf(*control.parent()) : nullptr;
     Binding& binding = m_bindings[&control];
     binding.widget = createWidget(control, parent != nullptr ? parent : &m_root);
     show(control, binding);
@@ -245,7 +260,15 @@ QWidget* FormBinder::createWidget(Control& control, QWidget* parent) {
             auto* button = new QRadioButton(parent);
             // The group's exclusivity is the control's; the widget only mirrors it.
             button->setAutoExclusive(false);
-            connect(button, &QRadioButton::clicked, button, [&option] { option.setSelected(true); });
+            // A click on the selected option changes nothing: running its
+            // handler again would throw away the value chosen in its box.
+            connect(button, &QRadioButton::clicked, button, [&option, button] {
+                if (option.selected()) {
+                    button->setChecked(true);
+                    return;
+                }
+                option.setSelected(true);
+            });
             return button;
         }
         case ControlKind::ComboBox: {
@@ -268,6 +291,10 @@ QWidget* FormBinder::createWidget(Control& control, QWidget* parent) {
         }
         case ControlKind::Frame: {
             const auto& frame = static_cast<const Frame&>(control);
+            // The catalogue decides how many rows the misc frame holds.
+            if (&frame == &m_form.FrameMisc) {
+                return new ScrollingGroupBox(parent);
+            }
             if (frame.bordered()) {
                 return new QGroupBox(parent);
             }

@@ -43,6 +43,8 @@ private:
         std::vector<std::string> shownItems;
     };
 
+    // Where the widgets of the control's children go.
+    QWidget* containerOf(const Control& control) const;
     QWidget* createWidget(Control& control, QWidget* parent);
     void queueFlush();
     void applyTabOrder();

@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -15,7 +18,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 #include "core/ProgramTitle.h"
@@ -29,6 +31,8 @@ namespace haldrim {
 namespace {
 
 constexpr char kProgressLabel[] = "Simulating battles...";
+constexpr char kNoSuchFolder[] =
+    "\r\nThis folder does not exist. Please check the name and choose a folder that exists.";
 constexpr qint64 kProgressDelayMs = 500;
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kDesignTwipsPerPixel = 15.0;
@@ -38,20 +42,25 @@ QString titleOf(const std::string& title) {
     return title.empty() ? toQt(kProgramTitle) : toQt(title);
 }
 
-using ButtonAnswer = std::pair<QMessageBox::StandardButton, MessageAnswer>;
+struct ButtonAnswer {
+    const char* text;
+    MessageAnswer answer;
+};
 
+// In the order shown; the last one is the safe answer that Escape and the
+// close button give.
 std::vector<ButtonAnswer> buttonsOf(MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::YesNo:
-            return {{QMessageBox::Yes, MessageAnswer::Yes}, {QMessageBox::No, MessageAnswer::No}};
+            return {{"&Yes", MessageAnswer::Yes}, {"&No", MessageAnswer::No}};
         case MessageButtons::AbortRetryIgnore:
-            return {{QMessageBox::Abort, MessageAnswer::Abort},
-                    {QMessageBox::Retry, MessageAnswer::Retry},
-                    {QMessageBox::Ignore, MessageAnswer::Ignore}};
+            return {{"&Abort", MessageAnswer::Abort},
+                    {"&Retry", MessageAnswer::Retry},
+                    {"&Ignore", MessageAnswer::Ignore}};
         case MessageButtons::Ok:
             break;
     }
-    return {{QMessageBox::Ok, MessageAnswer::Ok}};
+    return {{"OK", MessageAnswer::Ok}};
 }
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
@@ -88,20 +97,23 @@ MessageAnswer QtPlatform::messageBox(const MessageRequest& request) {
                     m_dialogParent);
     box.setTextFormat(Qt::PlainText);
     const std::vector<ButtonAnswer> buttons = buttonsOf(request.buttons);
+    // One role for all keeps them in the given order whatever the desktop's
+    // button layout; Qt's own roles would move Abort to the end.
+    std::vector<QPushButton*> shown;
     for (const ButtonAnswer& button : buttons) {
-        box.addButton(button.first);
+        shown.push_back(box.addButton(QString::fromUtf8(button.text), QMessageBox::ActionRole));
     }
     const auto defaultIndex =
         static_cast<std::size_t>(std::clamp(request.defaultButton, 1, static_cast<int>(buttons.size())) - 1);
-    box.setDefaultButton(buttons[defaultIndex].first);
+    box.setDefaultButton(shown[defaultIndex]);
+    box.setEscapeButton(shown.back());
     box.exec();
-    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
-    for (const ButtonAnswer& button : buttons) {
-        if (button.first == pressed) {
-            return button.second;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (box.clickedButton() == shown[i]) {
+            return buttons[i].answer;
         }
     }
-    return buttons.back().second;
+    return buttons.back().answer;
 }
 
 std::optional<std::string> QtPlatform::inputBox(const InputRequest& request) {
@@ -133,10 +145,17 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& reque
     if (!request.initialName.empty()) {
         dialog.selectFile(toQt(request.initialName));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
+    // Asked again after the refusal, as the dialog keeps what was typed.
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString chosen = dialog.selectedFiles().constFirst();
+        const QString folder = QFileInfo(chosen).absolutePath();
+        if ((request.flags & kFileDialogPathMustExist) == 0 || QFileInfo(folder).isDir()) {
+            return chosen.toStdString();
+        }
+        messageBox({QDir::toNativeSeparators(folder).toStdString() + kNoSuchFolder, request.title,
+                    MessageButtons::Ok, MessageIcon::Exclamation});
     }
-    return dialog.selectedFiles().constFirst().toStdString();
+    return std::nullopt;
 }
 
 void QtPlatform::openUrl(const std::string& address) {
