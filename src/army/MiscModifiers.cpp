@@ -9,10 +9,10 @@
 
 #include "army/ArmyTotal.h"
 #include "army/Catalogue.h"
-#include "army/ValueList.h"
 #include "core/FileChecks.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
+#include "core/ValueList.h"
 
 namespace haldrim {
 
@@ -49,7 +49,7 @@ void addRow(MainForm& form, const MiscEntry& entry) {
     const int index = static_cast<int>(form.cmbMisc.size()) - 1;
     combo->setVisible(true);
     combo->setHelpContextId(entry.helpTopic);
-    combo->setItems(signedValueList(entry.low, entry.high));
+    combo->setItems(ValueList::signedRange(entry.low, entry.high));
     combo->setText(SignedText(entry.defaultValue));
     check->setVisible(true);
     check->setCaption(rowCaption(entry));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ArmyTabFixture.h"
+#include "ValueListPrinter.h"
 
 #include "army/MiscModifiers.h"
 
@@ -225,11 +226,11 @@ TEST_F(MiscModifiersTest, ShortOrOddCataloguesGiveTheRowsTheyHold) {
 
 TEST_F(MiscModifiersTest, TheWidestRangeListsEveryValueInOneStep) {
     startWith("Wide\r\n-32000,32000\r\n");
-    const std::vector<std::string>& items = combo(1).items();
-    ASSERT_EQ(items.size(), 64001U);
-    EXPECT_EQ(items.front(), "-32000");
-    EXPECT_EQ(items[32000], "+0");
-    EXPECT_EQ(items.back(), "+32000");
+    const ValueList& items = combo(1).items();
+    ASSERT_EQ(items.count(), 64001U);
+    EXPECT_EQ(items.item(0), "-32000");
+    EXPECT_EQ(items.item(32000), "+0");
+    EXPECT_EQ(items.item(64000), "+32000");
     EXPECT_EQ(combo(1).text(), "-32000");
     EXPECT_EQ(check(1).caption(), "Wide (-32000 to +32000)");
     // Item by item, a view would redraw the list for every value.
