@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 #include "ArmyTabFixture.h"
@@ -198,6 +199,14 @@ TEST_F(MiscModifiersTest, AMissingCatalogueIsReportedWithItsFullPathAndGivesNoRo
     EXPECT_EQ(total(), "0");
 }
 
+TEST_F(MiscModifiersTest, APipeInPlaceOfTheCatalogueIsNoFileAndDoesNotStall) {
+    ASSERT_EQ(::mkfifo((folder + "/modif.txt").c_str(), 0600), 0);
+    start();
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_EQ(platform.messages[0].title, "File Not Found");
+    EXPECT_EQ(form().chkMisc.size(), 1U);
+}
+
 TEST_F(MiscModifiersTest, ShortOrOddCataloguesGiveTheRowsTheyHold) {
     const struct {
         const char* what;
@@ -209,6 +218,8 @@ TEST_F(MiscModifiersTest, ShortOrOddCataloguesGiveTheRowsTheyHold) {
         {"an empty name ends the catalogue", "Hill\r\n1\r\n\r\n2\r\nWalls\r\n3\r\n", {"Hill (+1)", "(+2)"}},
         {"a last name without a value", "Hill\r\n1\r\nWalls", {"Hill (+1)", "Walls (+0)"}},
         {"an extra empty line at the end", "Hill\r\n1\r\n\r\n", {"Hill (+1)"}},
+        {"a pair of blank lines at the end", "Hill\r\n1\r\n \r\n \r\n", {"Hill (+1)", "(+0)"}},
+        {"a byte-order mark before the first name", "\xEF\xBB\xBFHill\r\n1\r\n", {"Hill (+1)"}},
         {"bare line feeds", "Hill\n1\nWalls\n4,2\n", {"Hill (+1)", "Walls (+2 to +4)"}},
     };
     for (const auto& c : cases) {
