@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <stdlib.h>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "core/MainForm.h"
 #include "core/Random.h"
 #include "ui/BatchPlatform.h"
+#include "ui/Main.h"
+#include "ui/TabOrder.h"
 
 namespace haldrim {
 namespace {
@@ -46,12 +50,27 @@ std::string catalogueOf(int entries) {
     return text;
 }
 
-// The headless start-up up to the first recomputation, on a fresh form.
+std::string wideCatalogueOf(int entries) {
+    std::string text;
+    for (int i = 1; i <= entries; ++i) {
+        text += "Wide " + std::to_string(i) + "\r\n-32000,32000\r\n";
+    }
+    return text;
+}
+
+std::size_t heapInUse() {
+    return ::mallinfo2().uordblks;
+}
+
+// The headless start-up up to the first recomputation, on a fresh form; the
+// counter is what one started form holds on the heap.
 void startUp(benchmark::State& state, const std::string& catalogue) {
     const CatalogueFolder folder(catalogue);
     BatchPlatform platform(folder.path());
     SeededRandom random(1);
+    std::size_t heldBytes = 0;
     for (auto _ : state) {
+        const std::size_t before = heapInUse();
         MainForm form(platform, random);
         wireArmyTab(form);
         form.armies.CurArmy = form.armies.SideArmy[0];
@@ -61,7 +80,10 @@ void startUp(benchmark::State& state, const std::string& catalogue) {
         form.armies.SideArmy[1] = form.armies.CurArmy;
         TabStrip_Click(form);
         benchmark::DoNotOptimize(form.txtTotal.text());
+        heldBytes = heapInUse() - before;
     }
+    state.counters["heapBytes"] = benchmark::Counter(
+        static_cast<double>(heldBytes), benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
 }
 
 void BM_StartupWith1000Entries(benchmark::State& state) {
@@ -73,6 +95,40 @@ void BM_StartupWithTheWidestRange(benchmark::State& state) {
     startUp(state, "Wide\r\n-32000,32000\r\n");
 }
 BENCHMARK(BM_StartupWithTheWidestRange)->Unit(benchmark::kMillisecond);
+
+void BM_StartupWith2000WidestRanges(benchmark::State& state) {
+    startUp(state, wideCatalogueOf(2000));
+}
+BENCHMARK(BM_StartupWith2000WidestRanges)->Unit(benchmark::kMillisecond);
+
+// Start-up should grow in step with the rows.
+void BM_StartupWithEntries(benchmark::State& state) {
+    startUp(state, catalogueOf(static_cast<int>(state.range(0))));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StartupWithEntries)
+    ->RangeMultiplier(2)
+    ->Range(1250, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// The Tab key's order over the whole window, as the binder asks for it.
+void BM_TabOrderWithEntries(benchmark::State& state) {
+    const CatalogueFolder folder(catalogueOf(static_cast<int>(state.range(0))));
+    BatchPlatform platform(folder.path());
+    SeededRandom random(1);
+    Main program(platform, random);
+    program.Form_Load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TabOrder(program.form()));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TabOrderWithEntries)
+    ->RangeMultiplier(2)
+    ->Range(1250, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ParseCatalogueOf1000Entries(benchmark::State& state) {
     const std::string text = catalogueOf(1000);

@@ -6,9 +6,9 @@
 #include "army/ArmyTotal.h"
 #include "army/EditingCycle.h"
 #include "army/ModifierOptions.h"
-#include "army/ValueList.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
+#include "core/ValueList.h"
 
 namespace haldrim {
 
@@ -27,7 +27,7 @@ void opt_Click(MainForm& form, int index) {
     const std::int16_t low = SafeInt(tag);
     const std::int16_t high = comma == std::string_view::npos ? low : SafeInt(tag.substr(comma + 1));
     ComboBox& category = form.cmbOpt[categoryOfOption(index)];
-    category.setItems(signedValueList(low, high));
+    category.setItems(ValueList::signedRange(low, high));
     category.setText(SignedText(low));
     CalcTotal(form);
 }

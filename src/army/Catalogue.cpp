@@ -14,6 +14,8 @@ namespace {
 constexpr char kBlank = ' ';
 constexpr char kHelpSeparator = '|';
 constexpr char kRangeSeparator = ',';
+// Some editors start a text file with the UTF-8 byte-order mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlank);
@@ -48,17 +50,20 @@ ValueLine parseValueLine(std::string_view line) {
 }  // namespace
 
 std::vector<MiscEntry> ParseCatalogue(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
     const std::string text = DecodeWindows1252(bytes);
     LineReader lines(text);
     std::vector<MiscEntry> entries;
-    for (;;) {
+    while (!lines.atEnd()) {
         const std::string_view nameLine = lines.next();
+        const bool valueLineMissing = lines.atEnd();
         const std::string_view valueLine = lines.next();
         const std::string_view name = trimBlanks(nameLine);
-        // Blank lines at the end, or nothing at all, are no entry; an empty pair
-        // with more to follow is one, and ends the catalogue; a name without
-        // its value line is one too, worth +0.
-        if (name.empty() && trimBlanks(valueLine).empty() && lines.onlyBlankLinesLeft()) {
+        // A last line of blanks alone is no entry; a name without its value
+        // line is one, worth +0. Any complete pair is one, blanks or not.
+        if (valueLineMissing && name.empty()) {
             break;
         }
         const ValueLine value = parseValueLine(valueLine);

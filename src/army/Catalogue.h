@@ -18,12 +18,13 @@ struct MiscEntry {
     bool operator==(const MiscEntry&) const = default;
 };
 
-// The entries of a catalogue file's bytes (Windows-1252, CRLF or LF line ends),
-// two lines per entry: the name, then "[help|]first[,second]". The catalogue
-// ends after an entry whose name line or range text is empty, and at the end
-// of the bytes. Blank lines at the end (or an empty file) add no entry; an
-// empty pair followed by more lines adds one, worth +0, and ends it; a last
-// name without its value line is kept, worth +0. Never fails.
+// The entries of a catalogue file's bytes (Windows-1252, CRLF or LF line ends,
+// a leading UTF-8 byte-order mark ignored), two lines per entry: the name,
+// then "[help|]first[,second]". The catalogue ends after an entry whose name
+// line or range text is empty, and at the end of the bytes. Every complete
+// pair of lines is an entry, also one of blanks or empty lines; a last line
+// of blanks alone (or an empty file) adds none; a last name without its value
+// line is kept, worth +0. Never fails.
 std::vector<MiscEntry> ParseCatalogue(std::string_view bytes);
 
 }  // namespace haldrim

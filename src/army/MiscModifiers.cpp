@@ -1,18 +1,21 @@
 #include "army/MiscModifiers.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "army/ArmyTotal.h"
 #include "army/Catalogue.h"
-#include "army/ValueList.h"
 #include "core/FileChecks.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
+#include "core/ValueList.h"
 
 namespace haldrim {
 
@@ -26,9 +29,30 @@ constexpr char kRangeTo[] = " to ";
 constexpr char kRangeClose[] = ")";
 constexpr std::uint32_t kOddRowColor = 0xF0F0F0;
 
-std::string readWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+// Opened without waiting, so that a pipe put there after the check cannot
+// stall start-up; anything but a file reads as empty.
+std::string readCatalogueFile(const std::string& path) {
+    std::string bytes;
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0) {
+        return bytes;
+    }
+    struct stat info {};
+    if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
+        std::array<char, 64 * 1024> chunk{};
+        for (;;) {
+            const ssize_t got = ::read(file, chunk.data(), chunk.size());
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        }
+    }
+    ::close(file);
+    return bytes;
 }
 
 std::string rowCaption(const MiscEntry& entry) {
@@ -49,7 +73,7 @@ void addRow(MainForm& form, const MiscEntry& entry) {
     const int index = static_cast<int>(form.cmbMisc.size()) - 1;
     combo->setVisible(true);
     combo->setHelpContextId(entry.helpTopic);
-    combo->setItems(signedValueList(entry.low, entry.high));
+    combo->setItems(ValueList::signedRange(entry.low, entry.high));
     combo->setText(SignedText(entry.defaultValue));
     check->setVisible(true);
     check->setCaption(rowCaption(entry));
@@ -79,7 +103,7 @@ void ReadMiscMod(MainForm& form) {
     if (!CheckFile(form, path)) {
         return;
     }
-    for (const MiscEntry& entry : ParseCatalogue(readWholeFile(path))) {
+    for (const MiscEntry& entry : ParseCatalogue(readCatalogueFile(path))) {
         addRow(form, entry);
     }
     PositionMiscMod(form);

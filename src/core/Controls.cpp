@@ -198,20 +198,20 @@ void ComboBox::setText(std::string_view text) {
 }
 
 void ComboBox::addItem(std::string item) {
-    m_items.push_back(std::move(item));
+    m_items.append(std::move(item));
     changed();
 }
 
-void ComboBox::setItems(std::vector<std::string> items) {
+void ComboBox::setItems(ValueList items) {
     m_items = std::move(items);
     changed();
 }
 
 void ComboBox::pick(std::size_t index) {
-    if (index >= m_items.size()) {
+    if (index >= m_items.count()) {
         return;
     }
-    m_text = m_items[index];
+    m_text = m_items.item(index);
     changed();
     run(onClick);
 }

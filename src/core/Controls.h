@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/ValueList.h"
+
 namespace haldrim {
 
 enum class ControlKind {
@@ -258,10 +260,10 @@ public:
     // Runs onChange, even when the text is unchanged.
     void setText(std::string_view text);
 
-    const std::vector<std::string>& items() const { return m_items; }
+    const ValueList& items() const { return m_items; }
     void addItem(std::string item);
     // Replaces the whole list in one step, however long it is.
-    void setItems(std::vector<std::string> items);
+    void setItems(ValueList items);
     // The user picked item index of the list: its text becomes the text and
     // onClick runs.
     void pick(std::size_t index);
@@ -271,7 +273,7 @@ public:
 
 private:
     std::string m_text;
-    std::vector<std::string> m_items;
+    ValueList m_items;
 };
 
 class TabStripControl : public Control {

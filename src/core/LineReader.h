@@ -12,7 +12,6 @@ public:
     explicit LineReader(std::string_view text) : m_rest(text) {}
 
     bool atEnd() const { return m_rest.empty(); }
-    bool onlyBlankLinesLeft() const { return m_rest.find_first_not_of(" \r\n") == std::string_view::npos; }
 
     std::string_view next() {
         const std::size_t end = m_rest.find('\n');

@@ -1,6 +1,8 @@
 #include "ui/CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 #include <string_view>
 #include <system_error>
@@ -21,6 +23,7 @@ constexpr std::string_view kRateCommand = "rate";
 constexpr std::string_view kSimulateCommand = "simulate";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr char kDefaultModifier[] = "0";
+constexpr std::string_view kNotAFile = "not a regular file";
 
 constexpr std::string_view kUsage =
     "Usage: haldrim-cli rate A.Army B.Army [--catalogue PATH] [--json]\n"
@@ -161,13 +164,28 @@ void writeReport(std::ostream& out, std::string_view report) {
     }
 }
 
+void writeFailure(std::ostream& err, std::string_view what, std::string_view reason) {
+    err << kProgramName << ": " << what << ": " << reason << '\n';
+}
+
 void writeFailure(std::ostream& err, std::string_view what, int error) {
-    err << kProgramName << ": " << what << ": " << std::generic_category().message(error) << '\n';
+    writeFailure(err, what, std::generic_category().message(error));
 }
 
 // A chosen catalogue that cannot be read is a failure, since the ratings
-// would silently leave its modifiers out.
+// would silently leave its modifiers out. Only a file will do: a pipe or a
+// device might never end, and is looked at without being opened.
 bool catalogueReadable(const std::string& path, std::ostream& err) {
+    std::error_code unexamined;
+    const std::filesystem::file_status status = std::filesystem::status(path, unexamined);
+    if (std::filesystem::is_directory(status)) {
+        writeFailure(err, path, EISDIR);
+        return false;
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        writeFailure(err, path, kNotAFile);
+        return false;
+    }
     std::string bytes;
     if (const int error = readFileContents(path, bytes); error != 0) {
         writeFailure(err, path, error);

@@ -60,6 +60,25 @@ TEST(CatalogueTest, LineEndsDoNotChangeTheEntries) {
     }
 }
 
+TEST(CatalogueTest, AByteOrderMarkAtTheStartIsNotPartOfTheFirstName) {
+    const struct {
+        const char* what;
+        const char* text;
+        std::vector<MiscEntry> entries;
+    } cases[] = {
+        {"before a name", "\xEF\xBB\xBFHill\r\n5|1\r\n", {entry("Hill", 5, 1, 1, 1)}},
+        {"alone", "\xEF\xBB\xBF", {}},
+        {"before an empty name line", "\xEF\xBB\xBF\r\n2\r\nB\r\n3\r\n", {entry("", 0, 2, 2, 2)}},
+        // Elsewhere the bytes are Windows-1252 text like any other.
+        {"before a later name",
+         "A\r\n1\r\n\xEF\xBB\xBF\r\n2\r\n",
+         {entry("A", 0, 1, 1, 1), entry("\u00EF\u00BB\u00BF", 0, 2, 2, 2)}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseCatalogue(c.text), c.entries) << c.what;
+    }
+}
+
 TEST(CatalogueTest, CompletePairsGiveOneEntryEach) {
     for (const int count : {1, 2, 3, 100, 101, 1000}) {
         std::string text;
@@ -82,7 +101,20 @@ TEST(CatalogueTest, TheCatalogueEndsWhereAnEntryIsCutShortOrEmpty) {
         {"an empty file", "", {}},
         {"a lone line end", "\r\n", {}},
         {"an extra empty line at the end", "A\r\n1\r\n\r\n", {entry("A", 0, 1, 1, 1)}},
-        {"two extra empty lines", "A\r\n1\r\n\r\n\r\n", {entry("A", 0, 1, 1, 1)}},
+        {"an empty pair at the end", "A\r\n1\r\n\r\n\r\n", {entry("A", 0, 1, 1, 1), entry("", 0, 0, 0, 0)}},
+        {"an empty pair and an extra line",
+         "A\r\n1\r\n\r\n\r\n\r\n",
+         {entry("A", 0, 1, 1, 1), entry("", 0, 0, 0, 0)}},
+        {"a pair of blanks at the end",
+         "A\r\n1\r\n  \r\n \r\n",
+         {entry("A", 0, 1, 1, 1), entry("", 0, 0, 0, 0)}},
+        {"pairs of blanks at the end, the last without a line end",
+         "A\r\n1\r\n \r\n \r\n \r\n ",
+         {entry("A", 0, 1, 1, 1), entry("", 0, 0, 0, 0), entry("", 0, 0, 0, 0)}},
+        {"pairs of blanks and a last line of blanks",
+         "A\r\n1\r\n \r\n \r\n \r\n",
+         {entry("A", 0, 1, 1, 1), entry("", 0, 0, 0, 0)}},
+        {"a pair of blanks alone", " \r\n \r\n", {entry("", 0, 0, 0, 0)}},
         {"an empty pair before more entries",
          "A\r\n1\r\n\r\n\r\nB\r\n2\r\n",
          {entry("A", 0, 1, 1, 1), entry("", 0, 0, 0, 0)}},

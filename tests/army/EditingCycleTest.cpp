@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ArmyTabFixture.h"
+#include "ValueListPrinter.h"
 
 #include "army/EditingCycle.h"
 
@@ -89,7 +90,7 @@ TEST_F(EditingCycleTest, ACategoryWithoutAStoredOptionKeepsTheListItHad) {
     click(12);
     showTab(kTabSideB);
     EXPECT_FALSE(form().opt[12]->selected());
-    EXPECT_EQ(form().cmbOpt[2].items().size(), 12U);
+    EXPECT_EQ(form().cmbOpt[2].items().count(), 12U);
     EXPECT_EQ(form().cmbOpt[2].text(), "+0");
     EXPECT_EQ(cur().OptResult[2], 0);
 }

@@ -50,7 +50,7 @@ protected:
             case 4: {
                 ComboBox& category = form().cmbOpt[pick(0, kCategoryCount - 1)];
                 if (!category.items().empty()) {
-                    category.pick(pick(0, static_cast<int>(category.items().size()) - 1));
+                    category.pick(pick(0, static_cast<int>(category.items().count()) - 1));
                 }
                 break;
             }

@@ -4,9 +4,11 @@
 #include <stdlib.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 #include "ArmyTabFixture.h"
+#include "ValueListPrinter.h"
 
 #include "army/MiscModifiers.h"
 
@@ -197,6 +199,14 @@ TEST_F(MiscModifiersTest, AMissingCatalogueIsReportedWithItsFullPathAndGivesNoRo
     EXPECT_EQ(total(), "0");
 }
 
+TEST_F(MiscModifiersTest, APipeInPlaceOfTheCatalogueIsNoFileAndDoesNotStall) {
+    ASSERT_EQ(::mkfifo((folder + "/modif.txt").c_str(), 0600), 0);
+    start();
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_EQ(platform.messages[0].title, "File Not Found");
+    EXPECT_EQ(form().chkMisc.size(), 1U);
+}
+
 TEST_F(MiscModifiersTest, ShortOrOddCataloguesGiveTheRowsTheyHold) {
     const struct {
         const char* what;
@@ -208,6 +218,8 @@ TEST_F(MiscModifiersTest, ShortOrOddCataloguesGiveTheRowsTheyHold) {
         {"an empty name ends the catalogue", "Hill\r\n1\r\n\r\n2\r\nWalls\r\n3\r\n", {"Hill (+1)", "(+2)"}},
         {"a last name without a value", "Hill\r\n1\r\nWalls", {"Hill (+1)", "Walls (+0)"}},
         {"an extra empty line at the end", "Hill\r\n1\r\n\r\n", {"Hill (+1)"}},
+        {"a pair of blank lines at the end", "Hill\r\n1\r\n \r\n \r\n", {"Hill (+1)", "(+0)"}},
+        {"a byte-order mark before the first name", "\xEF\xBB\xBFHill\r\n1\r\n", {"Hill (+1)"}},
         {"bare line feeds", "Hill\n1\nWalls\n4,2\n", {"Hill (+1)", "Walls (+2 to +4)"}},
     };
     for (const auto& c : cases) {
@@ -225,11 +237,11 @@ TEST_F(MiscModifiersTest, ShortOrOddCataloguesGiveTheRowsTheyHold) {
 
 TEST_F(MiscModifiersTest, TheWidestRangeListsEveryValueInOneStep) {
     startWith("Wide\r\n-32000,32000\r\n");
-    const std::vector<std::string>& items = combo(1).items();
-    ASSERT_EQ(items.size(), 64001U);
-    EXPECT_EQ(items.front(), "-32000");
-    EXPECT_EQ(items[32000], "+0");
-    EXPECT_EQ(items.back(), "+32000");
+    const ValueList& items = combo(1).items();
+    ASSERT_EQ(items.count(), 64001U);
+    EXPECT_EQ(items.item(0), "-32000");
+    EXPECT_EQ(items.item(32000), "+0");
+    EXPECT_EQ(items.item(64000), "+32000");
     EXPECT_EQ(combo(1).text(), "-32000");
     EXPECT_EQ(check(1).caption(), "Wide (-32000 to +32000)");
     // Item by item, a view would redraw the list for every value.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ArmyTabFixture.h"
+#include "ValueListPrinter.h"
 
 #include "army/ModifierOptions.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RecordingObserver.h"
+#include "ValueListPrinter.h"
 
 #include "core/Controls.h"
 

@@ -44,20 +44,5 @@ TEST(LineReader, GivesEmptyLinesPastTheEnd) {
     EXPECT_EQ(reader.next(), "");
 }
 
-TEST(LineReader, SeesWhenOnlyBlankLinesAreLeft) {
-    LineReader reader("a\n \r\n\n b");
-    EXPECT_FALSE(reader.onlyBlankLinesLeft());
-    reader.next();
-    EXPECT_FALSE(reader.onlyBlankLinesLeft());
-    reader.next();
-    reader.next();
-    EXPECT_FALSE(reader.onlyBlankLinesLeft());
-    reader.next();
-    EXPECT_TRUE(reader.onlyBlankLinesLeft());
-
-    LineReader blanks(" \r\n \n");
-    EXPECT_TRUE(blanks.onlyBlankLinesLeft());
-}
-
 }  // namespace
 }  // namespace haldrim::test

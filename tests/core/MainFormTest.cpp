@@ -6,6 +6,7 @@
 
 #include "FakePlatform.h"
 #include "RecordingObserver.h"
+#include "ValueListPrinter.h"
 
 #include "core/MainForm.h"
 

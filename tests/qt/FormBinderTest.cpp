@@ -1,8 +1,10 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -237,6 +239,33 @@ TEST_F(FormBinderTest, LongItemListIsReplacedWholeAndKeepsTheText) {
     form.cmbOpt[2].setItems({"a", "b"});
     settle();
     EXPECT_EQ(box.count(), 2);
+    EXPECT_EQ(box.currentText(), "+3");
+}
+
+TEST_F(FormBinderTest, ARangeIsListedWithoutAnItemOrAViewPerValue) {
+    ComboBox& combo = form.cmbOpt[2];
+    std::vector<std::string> clicks;
+    combo.onClick = [&] { clicks.push_back(combo.text()); };
+    combo.setItems(ValueList::signedRange(-32000, 32000));
+    combo.setText("+7");
+    settle();
+
+    auto& box = widgetOf<QComboBox>(combo);
+    ASSERT_EQ(box.count(), 64001);
+    EXPECT_EQ(box.itemText(0), "-32000");
+    EXPECT_EQ(box.itemText(32000), "+0");
+    EXPECT_EQ(box.currentText(), "+7");
+    // The drop-down list is only made when it is first shown.
+    EXPECT_EQ(box.findChild<QAbstractItemView*>(), nullptr);
+
+    box.showPopup();
+    auto* list = qobject_cast<QListView*>(box.view());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->uniformItemSizes());
+    list->setCurrentIndex(box.model()->index(32003, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"+3"}));
     EXPECT_EQ(box.currentText(), "+3");
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -404,7 +405,10 @@ TEST_F(ArmyFilesTest, TheCatalogueGivesTheRowsThatCount) {
 TEST_F(ArmyFilesTest, AChosenCatalogueThatCannotBeReadFails) {
     const std::string sideA = save(legion(), "legion.Army");
     const std::string missing = files.file("missing.txt");
-    for (const std::string& catalogue : {missing, files.path().string()}) {
+    // A pipe without a writer would block a reader that opened it.
+    const std::string pipe = files.file("pipe.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& catalogue : {missing, files.path().string(), pipe, std::string("/dev/zero")}) {
         const CliRun result = run({"rate", sideA, sideA, "--catalogue", catalogue});
         EXPECT_EQ(result.status, 1);
         EXPECT_TRUE(result.out.empty());

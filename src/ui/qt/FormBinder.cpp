@@ -5,12 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStringListModel>
 #include <QTabBar>
 #include <QTextEdit>
 
@@ -21,6 +19,7 @@
 #include "ui/qt/RichTextConversion.h"
 #include "ui/qt/ScrollingGroupBox.h"
 #include "ui/qt/TabStripWidget.h"
+#include "ui/qt/ValueListComboBox.h"
 
 namespace haldrim {
 
@@ -273,16 +272,7 @@ QWidget* FormBinder::createWidget(Control& control, QWidget* parent) {
         }
         case ControlKind::ComboBox: {
             auto& combo = static_cast<ComboBox&>(control);
-            auto* box = new QComboBox(parent);
-            box->setEditable(true);
-            box->setInsertPolicy(QComboBox::NoInsert);
-            box->setCompleter(nullptr);
-            // Sizing to the contents would measure every item of a long list.
-            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            auto* list = new QListView(box);
-            list->setUniformItemSizes(true);
-            box->setView(list);
-            box->setModel(new QStringListModel(box));
+            auto* box = new ValueListComboBox(parent);
             connect(box->lineEdit(), &QLineEdit::textEdited, box,
                     [&combo](const QString& text) { combo.setText(text.toStdString()); });
             connect(box, &QComboBox::activated, box,
@@ -371,12 +361,9 @@ void FormBinder::show(const Control& control, Binding& binding) {
         }
         case ControlKind::ComboBox: {
             const auto& combo = static_cast<const ComboBox&>(control);
-            auto& box = static_cast<QComboBox&>(widget);
+            auto& box = static_cast<ValueListComboBox&>(widget);
             const QSignalBlocker editBlocker(box.lineEdit());
-            if (binding.shownItems != combo.items()) {
-                static_cast<QStringListModel*>(box.model())->setStringList(toQt(combo.items()));
-                binding.shownItems = combo.items();
-            }
+            box.setValues(combo.items());
             if (box.currentText() != toQt(combo.text())) {
                 box.setEditText(toQt(combo.text()));
             }

@@ -40,7 +40,6 @@ private:
         QWidget* widget = nullptr;
         // What the widget shows of state that is costly to compare or redraw.
         std::string shownRtf;
-        std::vector<std::string> shownItems;
     };
 
     // Where the widgets of the control's children go.

@@ -2,27 +2,16 @@
 
 #include <QColor>
 #include <QString>
-#include <QStringList>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace haldrim {
 
 // The model's texts are UTF-8.
 inline QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-inline QStringList toQt(const std::vector<std::string>& texts) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(texts.size()));
-    for (const std::string& text : texts) {
-        list.append(toQt(text));
-    }
-    return list;
 }
 
 // The model's colours are 0xRRGGBB.
