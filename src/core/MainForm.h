@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -76,6 +77,8 @@ public:
 
     // The file name the shared file dialog holds between commands.
     std::string CommonDialogFileName;
+    // Told of each army file loaded or saved, for the window's recent list.
+    std::function<void(const std::string& path)> onArmyFileUsed;
 
     // The catalogue start-up reads; empty: the one beside the program, else
     // in its installed data folder.

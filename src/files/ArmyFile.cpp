@@ -35,14 +35,16 @@ bool ReadArmyFile(MainForm& form, const std::string& path) {
     return complete;
 }
 
-void WriteArmyFile(MainForm& form, const std::string& path, const EncodedArmy& encoded) {
+bool WriteArmyFile(MainForm& form, const std::string& path, const EncodedArmy& encoded) {
     form.pendingFailure = {};
     if (!encoded.tooLongField.empty()) {
         form.pendingFailure = textTooLong(encoded.tooLongField);
     } else if (const int error = replaceFileContents(path, encoded.bytes); error != 0) {
         form.pendingFailure = systemFailure(error);
     }
+    const bool written = form.pendingFailure.number == 0;
     ShowError(form, kSavingContext);
+    return written;
 }
 
 }  // namespace haldrim

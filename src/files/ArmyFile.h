@@ -13,7 +13,8 @@ class MainForm;
 bool ReadArmyFile(MainForm& form, const std::string& path);
 
 // Writes an encoded army to the file at path in place of what it held; any
-// failure is reported, and the old file is then left as it was.
-void WriteArmyFile(MainForm& form, const std::string& path, const EncodedArmy& encoded);
+// failure is reported, and the old file is then left as it was. True when
+// the file was written.
+bool WriteArmyFile(MainForm& form, const std::string& path, const EncodedArmy& encoded);
 
 }  // namespace haldrim

@@ -93,6 +93,12 @@ void warnOfLostCharacters(MainForm& form, const EncodedArmy& encoded) {
     tell(form, std::move(text), MessageIcon::Exclamation);
 }
 
+void tellFileUsed(MainForm& form, const std::string& path) {
+    if (form.onArmyFileUsed) {
+        form.onArmyFileUsed(path);
+    }
+}
+
 void loadChosenFile(MainForm& form, const std::string& path) {
     if (!FileExists(path)) {
         tell(form, kFileNotFoundText, MessageIcon::None);
@@ -105,6 +111,7 @@ void loadChosenFile(MainForm& form, const std::string& path) {
         CurArmy_Save(form);
         CurArmy_Update(form);
         CalcTotal(form);
+        tellFileUsed(form, path);
     }
 }
 
@@ -141,7 +148,9 @@ void cmdSaveArmy_Click(MainForm& form) {
     if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Save)) {
         const EncodedArmy encoded = EncodeArmy(form.armies.CurArmy);
         warnOfLostCharacters(form, encoded);
-        WriteArmyFile(form, *path, encoded);
+        if (WriteArmyFile(form, *path, encoded)) {
+            tellFileUsed(form, *path);
+        }
         CurArmy_Save(form);
         CurArmy_Update(form);
     }

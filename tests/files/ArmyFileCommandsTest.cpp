@@ -188,6 +188,23 @@ TEST_F(ArmyFileCommandsTest, SavedArmyLoadsBackIntoTheOtherSide) {
     EXPECT_EQ(form.armies.CurArmy, form.armies.SideArmy[1]);
 }
 
+TEST_F(ArmyFileCommandsTest, OnlyFilesLoadedOrSavedAreToldAsUsed) {
+    std::vector<std::string> used;
+    form.onArmyFileUsed = [&used](const std::string& path) { used.push_back(path); };
+    typeArmy("Orcs", 10);
+    const std::string path = folder.file("Orcs.Army");
+    save(std::nullopt);
+    save(folder.file("no folder/Orcs.Army"));
+    load(folder.file("Missing.Army"));
+    EXPECT_TRUE(used.empty());
+    save(path);
+    load(path);
+    test::writeBytes(folder.file("Short.Army"), "short");
+    load(folder.file("Short.Army"));
+    loadArmyFrom(form, path);
+    EXPECT_EQ(used, (std::vector<std::string>{path, path, path}));
+}
+
 TEST_F(ArmyFileCommandsTest, LoadKeepsHiddenRowsAndRecountsTotals) {
     ArmyRecord army;
     army.ArmyName = "Kobolds";
