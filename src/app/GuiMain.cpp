@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 #include <string>
@@ -80,7 +81,8 @@ int main(int argc, char* argv[]) {
     }
     std::vector<std::string> armies;
     for (const QString& path : named.mid(0, kMostArmies)) {
-        armies.push_back(path.toLocal8Bit().toStdString());
+        // Absolute, so that the Load dialog later opens in the army's folder.
+        armies.push_back(QFileInfo(path).absoluteFilePath().toStdString());
     }
 
     haldrim::QtPlatform platform;

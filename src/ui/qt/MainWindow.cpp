@@ -3,13 +3,18 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
+#include <string>
 
 #include "core/ProgramTitle.h"
 #include "ui/Main.h"
 #include "ui/QuitConfirmation.h"
+#include "ui/qt/ArmyFileDrops.h"
+#include "ui/qt/ArmyOpener.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/ProgramIcon.h"
 #include "ui/qt/QtConversions.h"
+#include "ui/qt/RecentArmiesMenu.h"
+#include "ui/qt/UserSettings.h"
 #include "ui/qt/WindowMenus.h"
 
 namespace haldrim {
@@ -38,6 +43,12 @@ MainWindow::MainWindow(Main& main, QWidget* parent)
     setCentralWidget(m_client);
     m_binder = std::make_unique<FormBinder>(main.form(), *m_client);
     m_menus = new WindowMenus(*this, main.form(), *m_binder);
+    m_opener = std::make_unique<ArmyOpener>(main.form(), *this);
+    m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
+    new ArmyFileDrops(*this, *m_opener);
+    main.form().onArmyFileUsed = [](const std::string& path) {
+        UserSettings().addRecentArmy(QString::fromStdString(path));
+    };
     Platform& platform = main.form().platform;
     resize(twipsToPixels(kClientWidth, platform.twipsPerPixelX()),
            twipsToPixels(kClientHeight, platform.twipsPerPixelY()) + menuBar()->sizeHint().height());

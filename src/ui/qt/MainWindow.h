@@ -5,8 +5,10 @@
 
 namespace haldrim {
 
+class ArmyOpener;
 class FormBinder;
 class Main;
+class RecentArmiesMenu;
 class WindowMenus;
 
 // The program's window: shows the form of `main` through a binder and hands
@@ -21,6 +23,8 @@ public:
     FormBinder& binder() { return *m_binder; }
     QWidget& clientArea() { return *m_client; }
     WindowMenus& menus() { return *m_menus; }
+    ArmyOpener& opener() { return *m_opener; }
+    RecentArmiesMenu& recentArmies() { return *m_recent; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -35,6 +39,8 @@ private:
     QWidget* m_client;
     std::unique_ptr<FormBinder> m_binder;
     WindowMenus* m_menus;
+    std::unique_ptr<ArmyOpener> m_opener;
+    RecentArmiesMenu* m_recent;
 };
 
 }  // namespace haldrim

@@ -25,6 +25,7 @@
 #include "ui/qt/FileDialogFilter.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/QtConversions.h"
+#include "ui/qt/UserSettings.h"
 
 namespace haldrim {
 
@@ -142,14 +143,22 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& reque
         suffix.remove(0, 1);
     }
     dialog.setDefaultSuffix(suffix);
-    if (!request.initialName.empty()) {
-        dialog.selectFile(toQt(request.initialName));
+    // A bare name opens in the folder last used, in this run or an earlier one.
+    UserSettings remembered;
+    const QString initialName = toQt(request.initialName);
+    if (const QString folder = remembered.lastFolder();
+        QFileInfo(initialName).path() == QStringLiteral(".") && QFileInfo(folder).isDir()) {
+        dialog.setDirectory(folder);
+    }
+    if (!initialName.isEmpty()) {
+        dialog.selectFile(initialName);
     }
     // Asked again after the refusal, as the dialog keeps what was typed.
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const QString chosen = dialog.selectedFiles().constFirst();
         const QString folder = QFileInfo(chosen).absolutePath();
         if ((request.flags & kFileDialogPathMustExist) == 0 || QFileInfo(folder).isDir()) {
+            remembered.setLastFolder(folder);
             return chosen.toStdString();
         }
         messageBox({QDir::toNativeSeparators(folder).toStdString() + kNoSuchFolder, request.title,

@@ -59,6 +59,10 @@ QAction* WindowMenus::action(const std::string& name) const {
     return m_window.menuBar()->findChild<QAction*>(toQt(name));
 }
 
+QMenu* WindowMenus::menu(const std::string& name) const {
+    return m_window.menuBar()->findChild<QMenu*>(toQt(name));
+}
+
 void WindowMenus::showContextHelp() {
     const QWidget* focused = QApplication::focusWidget();
     haldrim::showContextHelp(m_form, controlOf(focused));

@@ -8,6 +8,7 @@
 #include "ui/MainMenu.h"
 
 class QAction;
+class QMenu;
 class QMainWindow;
 class QWidget;
 
@@ -29,6 +30,8 @@ public:
     AboutBox& aboutBox() { return m_about; }
     // The action of a menu item by its program name ("mnuLoad"), or nullptr.
     QAction* action(const std::string& name) const;
+    // A menu of the bar by its program name ("mnuFile"), or nullptr.
+    QMenu* menu(const std::string& name) const;
 
 private:
     void addMenus();

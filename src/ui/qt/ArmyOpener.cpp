@@ -1,0 +1,69 @@
+#include "ui/qt/ArmyOpener.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+
+#include "core/MainForm.h"
+#include "core/ProgramTitle.h"
+#include "files/ArmyFileCommands.h"
+#include "ui/qt/QtConversions.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr int kMostArmies = 2;
+
+std::string pathText(const QString& path) {
+    return QFileInfo(path).absoluteFilePath().toStdString();
+}
+
+}  // namespace
+
+ArmyOpener::ArmyOpener(MainForm& form, QWidget& window)
+    : m_form(form), m_window(window), m_chooseSide([this](const QString& path) { return askSide(path); }) {}
+
+void ArmyOpener::open(const QString& path) {
+    if (m_form.selectedTab() == kTabCombat) {
+        const std::optional<int> tab = m_chooseSide(path);
+        if (!tab) {
+            return;
+        }
+        m_form.TabStrip.select(*tab);
+    }
+    loadArmyFrom(m_form, pathText(path));
+}
+
+void ArmyOpener::open(const QStringList& paths) {
+    if (paths.size() == 1) {
+        open(paths.constFirst());
+        return;
+    }
+    for (int side = 0; side < kMostArmies && side < paths.size(); ++side) {
+        m_form.TabStrip.select(kTabSideA + side);
+        loadArmyFrom(m_form, pathText(paths[side]));
+    }
+    m_form.TabStrip.select(kTabSideA);
+}
+
+std::optional<int> ArmyOpener::askSide(const QString& path) const {
+    QMessageBox box(QMessageBox::Question, toQt(kProgramTitle),
+                    QStringLiteral("Load \"%1\" on which side?").arg(QFileInfo(path).fileName()),
+                    QMessageBox::Cancel, &m_window);
+    QPushButton* sideA = box.addButton(QStringLiteral("Side &A"), QMessageBox::AcceptRole);
+    QPushButton* sideB = box.addButton(QStringLiteral("Side &B"), QMessageBox::AcceptRole);
+    box.setDefaultButton(sideA);
+    box.exec();
+    if (box.clickedButton() == sideA) {
+        return kTabSideA;
+    }
+    if (box.clickedButton() == sideB) {
+        return kTabSideB;
+    }
+    return std::nullopt;
+}
+
+}  // namespace haldrim

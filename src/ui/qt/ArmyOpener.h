@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QWidget;
+
+namespace haldrim {
+
+class MainForm;
+
+// Opens army files that come from outside the Load dialog (dropped on the
+// window, picked from the recent armies): on the army tab shown, or, on the
+// combat tab where Load is refused, on the side the user picks, whose tab is
+// shown first.
+class ArmyOpener {
+public:
+    // The tab (1 Side A, 2 Side B) to load path on, or none to leave it.
+    using SideChooser = std::function<std::optional<int>(const QString& path)>;
+
+    ArmyOpener(MainForm& form, QWidget& window);
+
+    void open(const QString& path);
+    // Two files at once go to Side A and Side B, as on the command line.
+    void open(const QStringList& paths);
+
+    void setSideChooser(SideChooser chooser) { m_chooseSide = std::move(chooser); }
+
+private:
+    std::optional<int> askSide(const QString& path) const;
+
+    MainForm& m_form;
+    QWidget& m_window;
+    SideChooser m_chooseSide;
+};
+
+}  // namespace haldrim

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+
+namespace haldrim {
+
+class ArmyOpener;
+
+// File > Open Recent: the army files last loaded or saved, newest first.
+// Files that are gone are dropped from the list when it is shown, with a
+// line that says so.
+class RecentArmiesMenu : public QObject {
+    Q_OBJECT
+
+public:
+    // The submenu stands in fileMenu before the item before.
+    RecentArmiesMenu(QMenu& fileMenu, QAction* before, ArmyOpener& opener);
+
+    QMenu& menu() { return *m_menu; }
+    // Lists the remembered files again; the menu does so each time it opens.
+    void refill();
+
+private:
+    QMenu* m_menu;
+    ArmyOpener& m_opener;
+};
+
+}  // namespace haldrim

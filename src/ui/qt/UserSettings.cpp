@@ -1,0 +1,55 @@
+#include "ui/qt/UserSettings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include "core/ProgramTitle.h"
+#include "ui/qt/QtConversions.h"
+
+namespace haldrim {
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("recentArmies");
+const QString kFolderKey = QStringLiteral("lastFolder");
+
+QSettings settings() {
+    return QSettings(toQt(kProgramTitle), toQt(kProgramTitle));
+}
+
+// One spelling per file, so that a file is listed once however it was named.
+QString absolute(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+}  // namespace
+
+QStringList UserSettings::recentArmies() const {
+    return settings().value(kRecentKey).toStringList();
+}
+
+void UserSettings::addRecentArmy(const QString& path) {
+    const QString entry = absolute(path);
+    QStringList list = recentArmies();
+    list.removeAll(entry);
+    list.prepend(entry);
+    settings().setValue(kRecentKey, list.mid(0, kRecentArmies));
+}
+
+void UserSettings::removeRecentArmies(const QStringList& paths) {
+    QStringList list = recentArmies();
+    for (const QString& path : paths) {
+        list.removeAll(path);
+    }
+    settings().setValue(kRecentKey, list);
+}
+
+QString UserSettings::lastFolder() const {
+    return settings().value(kFolderKey).toString();
+}
+
+void UserSettings::setLastFolder(const QString& folder) {
+    settings().setValue(kFolderKey, absolute(folder));
+}
+
+}  // namespace haldrim

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace haldrim {
+
+// What the window remembers between runs, kept with QSettings under the
+// program's name: the army files last loaded or saved, newest first, and the
+// folder last used in a file dialog.
+class UserSettings {
+public:
+    static constexpr int kRecentArmies = 8;
+
+    QStringList recentArmies() const;
+    // Puts path first, once, and keeps the newest kRecentArmies.
+    void addRecentArmy(const QString& path);
+    void removeRecentArmies(const QStringList& paths);
+
+    QString lastFolder() const;
+    void setLastFolder(const QString& folder);
+};
+
+}  // namespace haldrim

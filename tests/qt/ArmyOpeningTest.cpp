@@ -1,0 +1,235 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "FakePlatform.h"
+#include "QtApplicationScope.h"
+
+#include "core/ArmyRecord.h"
+#include "core/Random.h"
+#include "files/ArmyFileCodec.h"
+#include "ui/Main.h"
+#include "ui/qt/ArmyOpener.h"
+#include "ui/qt/FormBinder.h"
+#include "ui/qt/MainWindow.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/qt/RecentArmiesMenu.h"
+#include "ui/qt/UserSettings.h"
+
+namespace haldrim::test {
+namespace {
+
+QString armyFile(const QTemporaryDir& folder, const QString& name, std::int32_t soldiers = 10) {
+    ArmyRecord army;
+    army.ArmyName = name.toStdString();
+    army.UnitNum[0] = soldiers;
+    const QString path = folder.filePath(name + QStringLiteral(".Army"));
+    const std::string bytes = EncodeArmy(army).bytes;
+    std::ofstream(path.toStdString(), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// The started program in its window, with nothing remembered from earlier runs.
+class ArmyOpeningTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QtApplicationScope::enter(); }
+    static void TearDownTestSuite() { QtApplicationScope::leave(); }
+
+    void SetUp() override {
+        QSettings(QStringLiteral("Haldrim"), QStringLiteral("Haldrim")).clear();
+        platform.folder = "/nonexistent-haldrim-folder";
+        program = std::make_unique<Main>(platform, random);
+        program->Form_Load();
+        window = std::make_unique<MainWindow>(*program);
+        window->show();
+        platform.messages.clear();
+    }
+
+    void TearDown() override {
+        window.reset();
+        program.reset();
+        QCoreApplication::processEvents();
+    }
+
+    MainForm& form() { return program->form(); }
+    QString shown(const Control& control) {
+        window->binder().flush();
+        return qobject_cast<QLineEdit*>(window->binder().widgetOf(control))->text();
+    }
+
+    QStringList recentMenuTexts() {
+        window->recentArmies().refill();
+        QStringList texts;
+        for (const QAction* action : window->recentArmies().menu().actions()) {
+            texts << action->text();
+        }
+        return texts;
+    }
+
+    FakePlatform platform;
+    ScriptedRandom random;
+    std::unique_ptr<Main> program;
+    std::unique_ptr<MainWindow> window;
+    QTemporaryDir folder;
+};
+
+TEST_F(ArmyOpeningTest, ArmiesNamedAtStartLoadOnTheirTabs) {
+    program->openArmies({armyFile(folder, "Iron Legion").toStdString(), armyFile(folder, "Hill Clans").toStdString()});
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(form().selectedTab(), kTabSideA);
+    EXPECT_EQ(shown(form().txtArmyName), "Iron Legion");
+    form().TabStrip.select(kTabSideB);
+    EXPECT_EQ(shown(form().txtArmyName), "Hill Clans");
+
+    const QString damaged = folder.filePath(QStringLiteral("Short.Army"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("short");
+    file.close();
+    program->openArmies({damaged.toStdString()});
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::AbortRetryIgnore);
+    EXPECT_EQ(form().armies.SideArmy[0].ArmyName, "Iron Legion");
+}
+
+TEST_F(ArmyOpeningTest, RecentArmiesAreTheLastEightLoadedOrSavedNewestFirst) {
+    for (int i = 0; i < 10; ++i) {
+        platform.fileDialogAnswers.push_back(armyFile(folder, QStringLiteral("Army %1").arg(i)).toStdString());
+        form().cmdLoadArmy.click();
+    }
+    platform.fileDialogAnswers.push_back(folder.filePath(QStringLiteral("Army 4.Army")).toStdString());
+    form().cmdLoadArmy.click();
+    platform.fileDialogAnswers.push_back(folder.filePath(QStringLiteral("Saved.Army")).toStdString());
+    form().cmdSaveArmy.click();
+
+    const QStringList expected = {folder.filePath(QStringLiteral("Saved.Army")),
+                                  folder.filePath(QStringLiteral("Army 4.Army")),
+                                  folder.filePath(QStringLiteral("Army 9.Army")),
+                                  folder.filePath(QStringLiteral("Army 8.Army")),
+                                  folder.filePath(QStringLiteral("Army 7.Army")),
+                                  folder.filePath(QStringLiteral("Army 6.Army")),
+                                  folder.filePath(QStringLiteral("Army 5.Army")),
+                                  folder.filePath(QStringLiteral("Army 3.Army"))};
+    EXPECT_EQ(UserSettings().recentArmies(), expected);
+    EXPECT_EQ(recentMenuTexts().first(), "&1 Saved.Army");
+    EXPECT_EQ(recentMenuTexts().size(), 8);
+}
+
+TEST_F(ArmyOpeningTest, RecentListAndLastFolderSurviveARestart) {
+    UserSettings before;
+    before.addRecentArmy(armyFile(folder, QStringLiteral("Elves")));
+    before.setLastFolder(folder.path());
+    window.reset();
+    program.reset();
+
+    program = std::make_unique<Main>(platform, random);
+    program->Form_Load();
+    window = std::make_unique<MainWindow>(*program);
+    EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("&1 Elves.Army")});
+    EXPECT_EQ(UserSettings().lastFolder(), QDir(folder.path()).absolutePath());
+}
+
+TEST_F(ArmyOpeningTest, AMissingRecentArmyIsDroppedWithAWord) {
+    const QString kept = armyFile(folder, QStringLiteral("Kept"));
+    const QString gone = armyFile(folder, QStringLiteral("Gone"));
+    UserSettings().addRecentArmy(kept);
+    UserSettings().addRecentArmy(gone);
+    QFile::remove(gone);
+    const QStringList texts = recentMenuTexts();
+    EXPECT_EQ(texts.first(), "&1 Kept.Army");
+    EXPECT_EQ(texts.last(), "No longer there, dropped: Gone.Army");
+    EXPECT_EQ(UserSettings().recentArmies(), QStringList{kept});
+    EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("&1 Kept.Army")});
+}
+
+TEST_F(ArmyOpeningTest, ARecentArmyLoadsOnTheTabShown) {
+    UserSettings().addRecentArmy(armyFile(folder, QStringLiteral("Dwarves")));
+    form().TabStrip.select(kTabSideB);
+    window->recentArmies().refill();
+    window->recentArmies().menu().actions().first()->trigger();
+    EXPECT_EQ(form().armies.SideArmy[1].ArmyName, "Dwarves");
+    EXPECT_EQ(form().armies.SideArmy[0].ArmyName, "");
+}
+
+TEST_F(ArmyOpeningTest, OnTheCombatTabTheUserPicksTheSideFirst) {
+    const QString path = armyFile(folder, QStringLiteral("Goblins"));
+    std::optional<int> answer = kTabSideB;
+    QString askedAbout;
+    window->opener().setSideChooser([&](const QString& asked) {
+        askedAbout = asked;
+        return answer;
+    });
+    form().TabStrip.select(kTabCombat);
+    window->opener().open(path);
+    EXPECT_EQ(askedAbout, path);
+    EXPECT_EQ(form().selectedTab(), kTabSideB);
+    EXPECT_EQ(form().armies.SideArmy[1].ArmyName, "Goblins");
+    EXPECT_TRUE(platform.messages.empty());
+
+    answer.reset();
+    form().TabStrip.select(kTabCombat);
+    window->opener().open(armyFile(folder, QStringLiteral("Trolls")));
+    EXPECT_EQ(form().selectedTab(), kTabCombat);
+    EXPECT_EQ(form().armies.SideArmy[0].ArmyName, "");
+    EXPECT_EQ(form().armies.SideArmy[1].ArmyName, "Goblins");
+}
+
+TEST_F(ArmyOpeningTest, AFileDroppedOnATextBoxLoadsItsArmyInstead) {
+    const QString path = armyFile(folder, QStringLiteral("Orcs"));
+    window->binder().flush();
+    auto* nameBox = qobject_cast<QLineEdit*>(window->binder().widgetOf(form().txtUnitType[2]));
+    ASSERT_NE(nameBox, nullptr);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(path);
+    const QPoint inside = nameBox->rect().center();
+    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(nameBox, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(nameBox, &drop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form().armies.SideArmy[0].ArmyName, "Orcs");
+    EXPECT_EQ(form().txtUnitType[2].text(), "");
+    EXPECT_EQ(nameBox->text(), "");
+}
+
+TEST_F(ArmyOpeningTest, FileDialogsOpenInTheFolderLastUsed) {
+    QtPlatform dialogs;
+    UserSettings().setLastFolder(folder.path());
+    QString openedIn;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        openedIn = dialog->directory().absolutePath();
+        dialog->selectFile(QStringLiteral("Picked.Army"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTemporaryDir other;
+    const std::optional<std::string> chosen =
+        dialogs.fileDialog({FileDialogKind::Save, "Save Haldrim Army File",
+                            "Haldrim Army Files (*.Army)|*.Army|All Files|*.*", ".Army", "Orcs.Army", 0});
+    EXPECT_EQ(openedIn, QDir(folder.path()).absolutePath());
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QString::fromStdString(*chosen), QDir(folder.path()).absoluteFilePath(QStringLiteral("Picked.Army")));
+    EXPECT_EQ(UserSettings().lastFolder(), QDir(folder.path()).absolutePath());
+}
+
+}  // namespace
+}  // namespace haldrim::test
