@@ -108,7 +108,7 @@ int writeTemp(int fd, std::string_view bytes, const struct stat* existing) {
 
 }  // namespace
 
-int readFileContents(const std::string& path, std::string& bytes) {
+int readFileContents(const std::string& path, std::string& bytes, std::size_t mostBytes) {
     if (!usablePath(path)) {
         return ENOENT;
     }
@@ -119,8 +119,8 @@ int readFileContents(const std::string& path, std::string& bytes) {
     }
     bytes.clear();
     std::array<char, 64 * 1024> chunk{};
-    while (bytes.size() < kMostBytesRead) {
-        const std::size_t wanted = std::min(chunk.size(), kMostBytesRead - bytes.size());
+    while (bytes.size() < mostBytes) {
+        const std::size_t wanted = std::min(chunk.size(), mostBytes - bytes.size());
         const ssize_t got = ::read(file.get(), chunk.data(), wanted);
         if (got < 0) {
             if (errno == EINTR) {
