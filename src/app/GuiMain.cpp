@@ -1,12 +1,15 @@
 #include <QApplication>
 
 #include "core/Random.h"
+#include "core/TerminationCleanup.h"
 #include "ui/Main.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/qt/ScreenshotTour.h"
 
 int main(int argc, char* argv[]) {
+    // Before anything can be saved, so that an ended save leaves no file behind.
+    haldrim::installTerminationCleanup();
     QApplication application(argc, argv);
     haldrim::QtPlatform platform;
     haldrim::SeededRandom random;
