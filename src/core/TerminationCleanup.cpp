@@ -36,15 +36,21 @@ void removeAndEnd(int signalNumber) {
     std::raise(signalNumber);
 }
 
+sigset_t endingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signalNumber : kEndingSignals) {
+        sigaddset(&signals, signalNumber);
+    }
+    return signals;
+}
+
 }  // namespace
 
 void installTerminationCleanup() {
     struct sigaction action {};
     action.sa_handler = removeAndEnd;
-    sigemptyset(&action.sa_mask);
-    for (const int signalNumber : kEndingSignals) {
-        sigaddset(&action.sa_mask, signalNumber);
-    }
+    action.sa_mask = endingSignals();
     for (const int signalNumber : kEndingSignals) {
         struct sigaction previous {};
         if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
@@ -80,6 +86,15 @@ CleanupPath::~CleanupPath() {
     if (m_slot >= 0) {
         g_slots[static_cast<std::size_t>(m_slot)].state.store(kFree);
     }
+}
+
+TerminationHeldBack::TerminationHeldBack() noexcept {
+    const sigset_t signals = endingSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, &m_previous);
+}
+
+TerminationHeldBack::~TerminationHeldBack() {
+    pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
 }
 
 }  // namespace haldrim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <string>
 
 namespace haldrim {
@@ -30,6 +31,20 @@ public:
 
 private:
     int m_slot = -1;
+};
+
+// Holds SIGINT, SIGTERM and SIGHUP back on this thread while it lives; they
+// arrive when it ends. A file is made and registered under it, so that no
+// signal can end the program in between.
+class TerminationHeldBack {
+public:
+    TerminationHeldBack() noexcept;
+    ~TerminationHeldBack();
+    TerminationHeldBack(const TerminationHeldBack&) = delete;
+    TerminationHeldBack& operator=(const TerminationHeldBack&) = delete;
+
+private:
+    sigset_t m_previous{};
 };
 
 }  // namespace haldrim

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,12 +146,20 @@ int replaceByRename(const std::string& target, std::string_view bytes, const str
                     const std::function<void()>& beforeReplacing) {
     std::string tempPath;
     FileDescriptor temp;
-    if (const int error = createSaveTempFile(target, tempPath, temp); error != 0) {
+    std::optional<CleanupPath> removedIfEnded;
+    int error = 0;
+    {
+        const TerminationHeldBack heldBack;
+        error = createSaveTempFile(target, tempPath, temp);
+        if (error == 0) {
+            removedIfEnded.emplace(tempPath);
+        }
+    }
+    if (error != 0) {
         return tempRefusedButTargetMayBeWritten(error) ? writeInPlace(target, bytes, existing != nullptr)
                                                        : error;
     }
-    const CleanupPath removedIfEnded(tempPath);
-    int error = writeTemp(temp.get(), bytes, existing);
+    error = writeTemp(temp.get(), bytes, existing);
     if (error == 0 && beforeReplacing) {
         beforeReplacing();
     }
