@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/TerminationCleanup.h"
 #include "ui/CommandLine.h"
 
 namespace {
@@ -21,6 +22,7 @@ std::string programFolder(const char* invokedAs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    haldrim::installTerminationCleanup();
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return haldrim::runCommandLine(arguments, programFolder(argc > 0 ? argv[0] : ""), std::cout, std::cerr);
 }

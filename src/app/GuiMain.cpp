@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "core/TerminationCleanup.h"
 #include "ui/Main.h"
 #include "ui/ProgramVersion.h"
 #include "ui/qt/MainWindow.h"
@@ -47,6 +48,8 @@ void print(std::FILE* stream, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before anything can be saved, so that an ended save leaves no file behind.
+    haldrim::installTerminationCleanup();
     QCoreApplication::setApplicationName(QStringLiteral("haldrim"));
     QCoreApplication::setApplicationVersion(QString::fromStdString(haldrim::programVersion()));
     const Options options;

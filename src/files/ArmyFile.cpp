@@ -20,7 +20,8 @@ bool ReadArmyFile(MainForm& form, const std::string& path) {
     form.pendingFailure = {};
     bool complete = false;
     std::string bytes;
-    if (const int error = readFileContents(path, bytes); error != 0) {
+    // What follows the record is ignored, so a longer file is not read to its end.
+    if (const int error = readFileContents(path, bytes, kLongestArmyFile); error != 0) {
         form.pendingFailure = systemFailure(error);
     } else {
         DecodedArmy decoded = DecodeArmy(bytes);

@@ -1,5 +1,6 @@
 #include "files/ArmyFileCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -208,8 +209,8 @@ public:
         m_pos += count;
     }
 
-    // The declared size is checked against the rest of the file before
-    // anything is allocated for it.
+    // The declared size is checked against the rest of the file and the
+    // lists' memory before anything is allocated for it.
     template <typename Element>
     void growable(GrowableArray<Element>& array, TextField field) {
         const std::size_t start = m_pos;
@@ -218,11 +219,13 @@ public:
         if (m_failed || dimensions == 0) {
             return;
         }
-        if (dimensions < 0 || !fits(kBoundBytes * static_cast<std::size_t>(dimensions), start)) {
+        const auto dimensionCount = static_cast<std::size_t>(dimensions);
+        if (dimensions < 0 || !fits(kBoundBytes * dimensionCount, start) ||
+            !spend(sizeof(ArrayBound) * dimensionCount, start)) {
             fail(start);
             return;
         }
-        array.bounds.resize(static_cast<std::size_t>(dimensions));
+        array.bounds.resize(dimensionCount);
         for (ArrayBound& bound : array.bounds) {
             number(bound.count);
             number(bound.lowerBound);
@@ -230,14 +233,16 @@ public:
         constexpr std::size_t kLeastElementBytes =
             std::is_same_v<Element, std::string> ? kCountBytes : kRawNumberBytes;
         std::size_t count = 0;
-        if (!elementCount(array.bounds, kLeastElementBytes, count)) {
+        if (!elementCount(array.bounds, kLeastElementBytes, sizeof(Element), count)) {
             fail(start);
             return;
         }
+        spend(count * sizeof(Element), start);
         array.elements.resize(count);
         for (Element& element : array.elements) {
             if constexpr (std::is_same_v<Element, std::string>) {
                 text(element, field);
+                spend(heapBytes(element), start);
             } else {
                 block(element);
             }
@@ -267,20 +272,41 @@ private:
         }
     }
 
-    // The product of the dimensions, when that many of the smallest element
-    // could still follow; false for a negative count or one that cannot fit.
-    bool elementCount(const std::vector<ArrayBound>& bounds, std::size_t leastBytes,
-                      std::size_t& count) const {
-        for (const ArrayBound& bound : bounds) {
-            if (bound.count < 0) {
-                return false;
-            }
-            if (bound.count == 0) {
-                count = 0;
-                return true;
-            }
+    // Takes n bytes from the lists' memory; if they are not left, the list
+    // at start fails.
+    bool spend(std::size_t n, std::size_t start) {
+        if (m_failed) {
+            return false;
         }
-        const std::size_t most = left() / leastBytes;
+        if (n > m_listMemoryLeft) {
+            fail(start);
+            return false;
+        }
+        m_listMemoryLeft -= n;
+        return true;
+    }
+
+    // What a text holds beyond its own object; short texts are stored inside it.
+    static std::size_t heapBytes(const std::string& text) {
+        static const std::size_t inlineCapacity = std::string().capacity();
+        return text.capacity() > inlineCapacity ? text.capacity() + 1 : 0;
+    }
+
+    // The product of the dimensions, when that many of the smallest element
+    // could still follow and fit in the lists' memory; false if any dimension
+    // is negative, or the elements could not fit.
+    bool elementCount(const std::vector<ArrayBound>& bounds, std::size_t leastBytes,
+                      std::size_t elementMemory, std::size_t& count) const {
+        const auto negative = [](const ArrayBound& bound) { return bound.count < 0; };
+        if (std::any_of(bounds.begin(), bounds.end(), negative)) {
+            return false;
+        }
+        const auto empty = [](const ArrayBound& bound) { return bound.count == 0; };
+        if (std::any_of(bounds.begin(), bounds.end(), empty)) {
+            count = 0;
+            return true;
+        }
+        const std::size_t most = std::min(left() / leastBytes, m_listMemoryLeft / elementMemory);
         count = 1;
         for (const ArrayBound& bound : bounds) {
             const auto n = static_cast<std::size_t>(bound.count);
@@ -296,6 +322,7 @@ private:
     std::size_t m_pos = 0;
     bool m_failed = false;
     std::size_t m_failedAt = 0;
+    std::size_t m_listMemoryLeft = kMostListMemory;
 };
 
 }  // namespace

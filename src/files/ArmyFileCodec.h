@@ -13,6 +13,15 @@ namespace haldrim {
 inline constexpr std::size_t kMaxTextBytes = 32767;
 // An army whose texts are all empty.
 inline constexpr std::size_t kEmptyArmyFileSize = 1854;
+// The memory that the reserved lists of one army may take, counted as their
+// bounds and elements take it; a file that asks for more is damaged, since
+// the program only writes back lists it has read.
+inline constexpr std::size_t kMostListMemory = 1024 * 1024;
+// No record that reads whole is longer: 36 texts at their longest, lists
+// within their memory (never fewer bytes in memory than in the file), and the
+// text that breaks that memory, read before it is refused.
+inline constexpr std::size_t kLongestArmyFile =
+    kEmptyArmyFileSize + 36 * kMaxTextBytes + kMostListMemory + 2 + kMaxTextBytes;
 
 struct EncodedArmy {
     std::string bytes;  // empty when tooLongField is set

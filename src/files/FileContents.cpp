@@ -6,43 +6,21 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/TerminationCleanup.h"
+#include "files/FileDescriptor.h"
+#include "files/SaveTempFile.h"
 
 namespace haldrim {
 
 namespace {
 
-constexpr int kTempAttempts = 100;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 constexpr mode_t kPermissionBits = 07777;
-
-// An open file that is closed on every way out.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    bool valid() const { return m_fd >= 0; }
-    int get() const { return m_fd; }
-
-    // Closes now, so that a failure to close can be reported; 0 or errno.
-    int close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int m_fd;
-};
 
 // The system stops at a NUL and would open some other file; an empty path
 // would put the temporary file in the working folder.
@@ -71,44 +49,137 @@ std::string resolvedTarget(const std::string& path) {
     return real ? std::string(real.get()) : path;
 }
 
-// A hidden file beside target, created exclusively so that nothing else
-// is ever overwritten.
-int createTempBeside(const std::string& target, std::string& tempPath, int& fd) {
-    static unsigned attempt = 0;
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    for (int i = 0; i < kTempAttempts; ++i) {
-        tempPath =
-            folder + "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(++attempt) + ".tmp";
-        fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
-        if (fd >= 0) {
-            return 0;
+std::string folderToOpen(const std::string& target) {
+    const std::string folder = folderOf(target);
+    return folder.empty() ? std::string(".") : folder;
+}
+
+// A rename would give the other names of a hard-linked file the old content;
+// in a sticky folder only the owner of a file or of the folder may replace it.
+bool renameWouldLoseTheFile(const std::string& target, const struct stat& existing) {
+    if (existing.st_nlink > 1) {
+        return true;
+    }
+    struct stat folder {};
+    const uid_t user = ::geteuid();
+    return ::stat(folderToOpen(target).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+           existing.st_uid != user && folder.st_uid != user;
+}
+
+// Failures to make a file beside the target that writing the target itself
+// may still get past.
+bool tempRefusedButTargetMayBeWritten(int error) {
+    return error == EACCES || error == EPERM || error == ENAMETOOLONG;
+}
+
+// The owner and group where this process may set them, then the permissions,
+// which a change of owner may narrow.
+int takeOverAttributes(int fd, const struct stat& existing) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
+        return errno;
+    }
+    if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
+        ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        if (errno != EPERM) {
+            return errno;
         }
-        if (errno != EEXIST) {
+        if (::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0 && errno != EPERM) {
             return errno;
         }
     }
-    return EEXIST;
+    return ::fchmod(fd, existing.st_mode & kPermissionBits) == 0 ? 0 : errno;
 }
 
 int writeTemp(int fd, std::string_view bytes, const struct stat* existing) {
     if (const int error = writeAll(fd, bytes); error != 0) {
         return error;
     }
-    if (::fsync(fd) != 0) {
+    if (existing != nullptr) {
+        if (const int error = takeOverAttributes(fd, *existing); error != 0) {
+            return error;
+        }
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// So that the new name survives a power cut; a folder that cannot be opened
+// or flushed has the new file all the same.
+int flushFolder(const std::string& target) {
+    FileDescriptor folder(::open(folderToOpen(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) {
+        return 0;
+    }
+    return ::fsync(folder.get()) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno;
+}
+
+// The file keeps its identity, owner, permissions and links; the content is
+// complete before the first byte is written, and a longer old file is cut.
+int writeInPlace(const std::string& target, std::string_view bytes, bool exists) {
+    const int create = exists ? 0 : O_CREAT | O_EXCL;
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | create, kNewFileMode));
+    if (!file.valid()) {
         return errno;
     }
-    // The replacement keeps the permissions the old file had.
-    if (existing != nullptr && ::fchmod(fd, existing->st_mode & kPermissionBits) != 0) {
-        return errno;
+    int error = writeAll(file.get(), bytes);
+    if (error == 0 && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) {
+        error = errno;
     }
-    return 0;
+    if (error == 0 && ::fsync(file.get()) != 0) {
+        error = errno;
+    }
+    const int closeError = file.close();
+    if (error == 0) {
+        error = closeError;
+    }
+    if (exists) {
+        return error;
+    }
+    if (error != 0) {
+        ::unlink(target.c_str());
+        return error;
+    }
+    return flushFolder(target);
+}
+
+int replaceByRename(const std::string& target, std::string_view bytes, const struct stat* existing,
+                    const std::function<void()>& beforeReplacing) {
+    std::string tempPath;
+    FileDescriptor temp;
+    std::optional<CleanupPath> removedIfEnded;
+    int error = 0;
+    {
+        const TerminationHeldBack heldBack;
+        error = createSaveTempFile(target, tempPath, temp);
+        if (error == 0) {
+            removedIfEnded.emplace(tempPath);
+        }
+    }
+    if (error != 0) {
+        return tempRefusedButTargetMayBeWritten(error) ? writeInPlace(target, bytes, existing != nullptr)
+                                                       : error;
+    }
+    error = writeTemp(temp.get(), bytes, existing);
+    if (error == 0 && beforeReplacing) {
+        beforeReplacing();
+    }
+    // Still locked while it is renamed, so that no other save takes it for a leftover.
+    if (error == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(tempPath.c_str());
+    }
+    const int closeError = temp.close();
+    if (error == 0) {
+        error = closeError;
+    }
+    return error == 0 ? flushFolder(target) : error;
 }
 
 }  // namespace
 
-int readFileContents(const std::string& path, std::string& bytes) {
+int readFileContents(const std::string& path, std::string& bytes, std::size_t mostBytes) {
     if (!usablePath(path)) {
         return ENOENT;
     }
@@ -119,8 +190,8 @@ int readFileContents(const std::string& path, std::string& bytes) {
     }
     bytes.clear();
     std::array<char, 64 * 1024> chunk{};
-    while (bytes.size() < kMostBytesRead) {
-        const std::size_t wanted = std::min(chunk.size(), kMostBytesRead - bytes.size());
+    while (bytes.size() < mostBytes) {
+        const std::size_t wanted = std::min(chunk.size(), mostBytes - bytes.size());
         const ssize_t got = ::read(file.get(), chunk.data(), wanted);
         if (got < 0) {
             if (errno == EINTR) {
@@ -136,7 +207,8 @@ int readFileContents(const std::string& path, std::string& bytes) {
     return file.close();
 }
 
-int replaceFileContents(const std::string& path, std::string_view bytes) {
+int replaceFileContents(const std::string& path, std::string_view bytes,
+                        const std::function<void()>& beforeReplacing) {
     if (!usablePath(path)) {
         return ENOENT;
     }
@@ -161,24 +233,11 @@ int replaceFileContents(const std::string& path, std::string_view bytes) {
         }
         target = resolvedTarget(path);
     }
-    std::string tempPath;
-    int fd = -1;
-    if (const int error = createTempBeside(target, tempPath, fd); error != 0) {
-        return error;
+    removeStaleSaveTempFiles(target);
+    if (exists && renameWouldLoseTheFile(target, existing)) {
+        return writeInPlace(target, bytes, true);
     }
-    FileDescriptor temp(fd);
-    int error = writeTemp(temp.get(), bytes, exists ? &existing : nullptr);
-    const int closeError = temp.close();
-    if (error == 0) {
-        error = closeError;
-    }
-    if (error == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        ::unlink(tempPath.c_str());
-    }
-    return error;
+    return replaceByRename(target, bytes, exists ? &existing : nullptr, beforeReplacing);
 }
 
 }  // namespace haldrim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,14 +10,20 @@ namespace haldrim {
 // More than any army file needs; a device that never ends is cut off here.
 inline constexpr std::size_t kMostBytesRead = 16 * 1024 * 1024;
 
-// Reads the file at path (UTF-8) from its first byte, at most kMostBytesRead
+// Reads the file at path (UTF-8) from its first byte, at most mostBytes
 // bytes. Opens it for reading only and never creates it. Returns 0 or errno.
-int readFileContents(const std::string& path, std::string& bytes);
+int readFileContents(const std::string& path, std::string& bytes, std::size_t mostBytes = kMostBytesRead);
 
 // Makes the file at path hold exactly bytes. The bytes go to a new file in the
-// same folder, which is flushed and renamed over the old one, so a failure
-// leaves the old file as it was. An existing file that may not be written is
-// refused. Returns 0 or errno.
-int replaceFileContents(const std::string& path, std::string_view bytes);
+// same folder, which takes the old file's owner, group and permissions, is
+// flushed and renamed over it, so a failure leaves the old file as it was.
+// Where a rename would lose the file (other hard links, another user's file
+// in a sticky folder) or no file can be made beside it (a folder that may not
+// be written, a name too long), the file is written in place instead: a
+// failure there may leave it part written. An existing file that may not be
+// written is refused. beforeReplacing, if given, runs once the new bytes are
+// flushed beside the file, just before they replace it. Returns 0 or errno.
+int replaceFileContents(const std::string& path, std::string_view bytes,
+                        const std::function<void()>& beforeReplacing = {});
 
 }  // namespace haldrim

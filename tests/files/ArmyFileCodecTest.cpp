@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Windows1252.h"
@@ -220,9 +221,74 @@ INSTANTIATE_TEST_SUITE_P(
                      kReserved4At},
         BadBytesCase{"NegativeElementCount", withDimensions({0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}),
                      kReserved4At},
+        BadBytesCase{"NegativeCountAfterAnEmptyDimension",
+                     withDimensions({0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}),
+                     kReserved4At},
         BadBytesCase{"TextsThatDoNotFit", withDimensions({0xE8, 0x03, 0, 0, 0, 0, 0, 0}, kReserved8At),
                      kReserved8At}),
     [](const ::testing::TestParamInfo<BadBytesCase>& param) { return std::string(param.param.name); });
+
+// An empty army whose list at offset holds count elements, one dimension,
+// each element the given bytes.
+std::string withList(std::size_t offset, std::size_t count, std::string_view element) {
+    std::string bytes = zeros(offset);
+    bytes += raw({1, 0});
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(static_cast<char>((count >> shift) & 0xFF));
+    }
+    bytes += zeros(4);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes += element;
+    }
+    return bytes + zeros(kEmptyArmyFileSize - offset - 2);
+}
+
+std::string textOfLength(std::size_t n) {
+    return raw({static_cast<int>(n & 0xFF), static_cast<int>(n >> 8)}) + std::string(n, 't');
+}
+
+// Lists within the file may still ask for more memory than any army needs;
+// the bound is the memory they take, whatever the file's size.
+struct ListMemoryCase {
+    const char* name;
+    std::size_t offset;
+    std::size_t count;
+    std::string element;
+    bool complete;
+};
+
+class ListMemoryTest : public ::testing::TestWithParam<ListMemoryCase> {};
+
+TEST_P(ListMemoryTest, ListsTakeNoMoreThanTheirMemory) {
+    const ListMemoryCase& c = GetParam();
+    const DecodedArmy decoded = DecodeArmy(withList(c.offset, c.count, c.element));
+    EXPECT_EQ(decoded.complete, c.complete);
+    if (!c.complete) {
+        EXPECT_EQ(decoded.failedAt, c.offset);
+    }
+}
+
+constexpr std::size_t kNumbersInMemory = (kMostListMemory - sizeof(ArrayBound)) / sizeof(RawNumber);
+constexpr std::size_t kTextsInMemory = (kMostListMemory - sizeof(ArrayBound)) / sizeof(std::string);
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListMemoryTest,
+    ::testing::Values(ListMemoryCase{"AllNumbersThatFit", kReserved4At, kNumbersInMemory, zeros(4), true},
+                      ListMemoryCase{"OneNumberTooMany", kReserved4At, kNumbersInMemory + 1, zeros(4), false},
+                      ListMemoryCase{"AllEmptyTextsThatFit", kReserved8At, kTextsInMemory, zeros(2), true},
+                      ListMemoryCase{"OneEmptyTextTooMany", kReserved8At, kTextsInMemory + 1, zeros(2),
+                                     false},
+                      ListMemoryCase{"LongTextsCountTheirOwnMemory", kReserved8At, kTextsInMemory / 2,
+                                     textOfLength(40), false}),
+    [](const ::testing::TestParamInfo<ListMemoryCase>& param) { return std::string(param.param.name); });
+
+TEST(ArmyFileCodecTest, MillionsOfEmptyTextsAreRefusedBeforeAnyIsMade) {
+    constexpr std::size_t kTexts = (16 * 1024 * 1024 - kEmptyArmyFileSize - 8) / 2;
+    const DecodedArmy decoded = DecodeArmy(withList(kReserved8At, kTexts, zeros(2)));
+    EXPECT_FALSE(decoded.complete);
+    EXPECT_EQ(decoded.failedAt, kReserved8At);
+    EXPECT_EQ(decoded.army.Reserved8.elements.capacity(), 0U);
+}
 
 TEST(ArmyFileCodecTest, TextArrayThatEndsInsideATextFailsThere) {
     std::string bytes = zeros(kReserved8At);

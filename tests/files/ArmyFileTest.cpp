@@ -131,6 +131,24 @@ TEST_F(ArmyFileTest, TooLongTextWritesNothing) {
     EXPECT_EQ(folder.entryCount(), 1U);
 }
 
+TEST_F(ArmyFileTest, LongestArmyLoadsWholeFromAnEvenLongerFile) {
+    ArmyRecord army;
+    army.ArmyName = std::string(kMaxTextBytes, 'n');
+    for (std::string& type : army.UnitType) {
+        type = std::string(kMaxTextBytes, 'u');
+    }
+    army.Reserved15 = std::string(kMaxTextBytes, 'r');
+    army.Reserved4.bounds = {
+        {static_cast<std::int32_t>((kMostListMemory - sizeof(ArrayBound)) / sizeof(RawNumber)), 0}};
+    army.Reserved4.elements.assign(static_cast<std::size_t>(army.Reserved4.bounds[0].count),
+                                   RawNumber{1, 2, 3, 4});
+    const std::string path = folder.file("long.Army");
+    test::writeBytes(path, EncodeArmy(army).bytes + std::string(kLongestArmyFile, 'x'));
+    EXPECT_TRUE(ReadArmyFile(form, path));
+    EXPECT_EQ(form.armies.CurArmy, army);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(ArmyFileTest, SavingOntoAFolderFails) {
     fs::create_directory(folder.path() / "Side A.Army");
     save(folder.file("Side A.Army"), sampleArmy());

@@ -1,0 +1,100 @@
+#include "core/TerminationCleanup.h"
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+namespace haldrim {
+
+namespace {
+
+constexpr std::size_t kSlots = 4;
+constexpr std::size_t kLongestPath = 4096;  // with its terminating NUL
+constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP};
+
+// A slot is armed only once its path is complete, so a handler never reads
+// a path that is being written.
+enum SlotState : int { kFree, kFilling, kArmed };
+
+struct Slot {
+    std::atomic<int> state{kFree};
+    std::array<char, kLongestPath> path{};
+};
+
+static_assert(std::atomic<int>::is_always_lock_free, "the handler may only touch lock-free atomics");
+
+// Static storage: the handler may neither allocate nor lock.
+std::array<Slot, kSlots> g_slots;
+
+void removeAndEnd(int signalNumber) {
+    removeCleanupPaths();
+    // Blocked while this handler runs, the signal is delivered again as soon
+    // as it returns, now with its default action.
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
+sigset_t endingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signalNumber : kEndingSignals) {
+        sigaddset(&signals, signalNumber);
+    }
+    return signals;
+}
+
+}  // namespace
+
+void installTerminationCleanup() {
+    struct sigaction action {};
+    action.sa_handler = removeAndEnd;
+    action.sa_mask = endingSignals();
+    for (const int signalNumber : kEndingSignals) {
+        struct sigaction previous {};
+        if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+            sigaction(signalNumber, &action, nullptr);
+        }
+    }
+}
+
+void removeCleanupPaths() noexcept {
+    for (Slot& slot : g_slots) {
+        if (slot.state.load() == kArmed) {
+            ::unlink(slot.path.data());
+        }
+    }
+}
+
+CleanupPath::CleanupPath(const std::string& path) noexcept {
+    if (path.size() >= kLongestPath) {
+        return;
+    }
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        int expected = kFree;
+        if (g_slots[i].state.compare_exchange_strong(expected, kFilling)) {
+            std::memcpy(g_slots[i].path.data(), path.c_str(), path.size() + 1);
+            g_slots[i].state.store(kArmed);
+            m_slot = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+CleanupPath::~CleanupPath() {
+    if (m_slot >= 0) {
+        g_slots[static_cast<std::size_t>(m_slot)].state.store(kFree);
+    }
+}
+
+TerminationHeldBack::TerminationHeldBack() noexcept {
+    const sigset_t signals = endingSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, &m_previous);
+}
+
+TerminationHeldBack::~TerminationHeldBack() {
+    pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+}
+
+}  // namespace haldrim

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "files/FileDescriptor.h"
+
+namespace haldrim {
+
+// A save writes its new content to a hidden file beside the target, named
+// "." + the target's name + ".haldrim-save-" + the saving process's id +
+// "-" + a number, and renames it over the target. The saving process holds
+// an exclusive flock on that file for as long as the file has that name, so
+// a file of this form that nobody holds is left over from a save that was
+// killed, and any later save of the same target may remove it.
+
+// The folder part of path with its final slash ("" for a bare name), and
+// the name after it.
+std::string folderOf(const std::string& path);
+std::string nameOf(const std::string& path);
+
+// Creates a new, locked temporary file for target and opens it for writing;
+// the lock lasts until file is closed. Returns 0 or errno.
+int createSaveTempFile(const std::string& target, std::string& tempPath, FileDescriptor& file);
+
+// Removes the temporary files of target that no running save holds. Nothing
+// is reported: a file that cannot be removed now may be removed next time.
+void removeStaleSaveTempFiles(const std::string& target);
+
+}  // namespace haldrim
