@@ -41,7 +41,8 @@ QString armyFile(const QTemporaryDir& folder, const QString& name, std::int32_t 
     army.UnitNum[0] = soldiers;
     const QString path = folder.filePath(name + QStringLiteral(".Army"));
     const std::string bytes = EncodeArmy(army).bytes;
-    std::ofstream(path.toStdString(), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
@@ -90,7 +91,8 @@ protected:
 };
 
 TEST_F(ArmyOpeningTest, ArmiesNamedAtStartLoadOnTheirTabs) {
-    program->openArmies({armyFile(folder, "Iron Legion").toStdString(), armyFile(folder, "Hill Clans").toStdString()});
+    program->openArmies(
+        {armyFile(folder, "Iron Legion").toStdString(), armyFile(folder, "Hill Clans").toStdString()});
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(form().selectedTab(), kTabSideA);
     EXPECT_EQ(shown(form().txtArmyName), "Iron Legion");
@@ -110,7 +112,8 @@ TEST_F(ArmyOpeningTest, ArmiesNamedAtStartLoadOnTheirTabs) {
 
 TEST_F(ArmyOpeningTest, RecentArmiesAreTheLastEightLoadedOrSavedNewestFirst) {
     for (int i = 0; i < 10; ++i) {
-        platform.fileDialogAnswers.push_back(armyFile(folder, QStringLiteral("Army %1").arg(i)).toStdString());
+        platform.fileDialogAnswers.push_back(
+            armyFile(folder, QStringLiteral("Army %1").arg(i)).toStdString());
         form().cmdLoadArmy.click();
     }
     platform.fileDialogAnswers.push_back(folder.filePath(QStringLiteral("Army 4.Army")).toStdString());
@@ -118,14 +121,11 @@ TEST_F(ArmyOpeningTest, RecentArmiesAreTheLastEightLoadedOrSavedNewestFirst) {
     platform.fileDialogAnswers.push_back(folder.filePath(QStringLiteral("Saved.Army")).toStdString());
     form().cmdSaveArmy.click();
 
-    const QStringList expected = {folder.filePath(QStringLiteral("Saved.Army")),
-                                  folder.filePath(QStringLiteral("Army 4.Army")),
-                                  folder.filePath(QStringLiteral("Army 9.Army")),
-                                  folder.filePath(QStringLiteral("Army 8.Army")),
-                                  folder.filePath(QStringLiteral("Army 7.Army")),
-                                  folder.filePath(QStringLiteral("Army 6.Army")),
-                                  folder.filePath(QStringLiteral("Army 5.Army")),
-                                  folder.filePath(QStringLiteral("Army 3.Army"))};
+    const QStringList expected = {
+        folder.filePath(QStringLiteral("Saved.Army")),  folder.filePath(QStringLiteral("Army 4.Army")),
+        folder.filePath(QStringLiteral("Army 9.Army")), folder.filePath(QStringLiteral("Army 8.Army")),
+        folder.filePath(QStringLiteral("Army 7.Army")), folder.filePath(QStringLiteral("Army 6.Army")),
+        folder.filePath(QStringLiteral("Army 5.Army")), folder.filePath(QStringLiteral("Army 3.Army"))};
     EXPECT_EQ(UserSettings().recentArmies(), expected);
     EXPECT_EQ(recentMenuTexts().first(), "&1 Saved.Army");
     EXPECT_EQ(recentMenuTexts().size(), 8);
@@ -227,7 +227,8 @@ TEST_F(ArmyOpeningTest, FileDialogsOpenInTheFolderLastUsed) {
                             "Haldrim Army Files (*.Army)|*.Army|All Files|*.*", ".Army", "Orcs.Army", 0});
     EXPECT_EQ(openedIn, QDir(folder.path()).absolutePath());
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(QString::fromStdString(*chosen), QDir(folder.path()).absoluteFilePath(QStringLiteral("Picked.Army")));
+    EXPECT_EQ(QString::fromStdString(*chosen),
+              QDir(folder.path()).absoluteFilePath(QStringLiteral("Picked.Army")));
     EXPECT_EQ(UserSettings().lastFolder(), QDir(folder.path()).absolutePath());
 }
 
