@@ -27,6 +27,8 @@ static_assert(std::atomic<int>::is_always_lock_free, "the handler may only touch
 
 // Static storage: the handler may neither allocate nor lock.
 std::array<Slot, kSlots> g_slots;
+std::atomic<bool> g_interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the handler may only touch lock-free atomics");
 
 void removeAndEnd(int signalNumber) {
     removeCleanupPaths();
@@ -34,6 +36,12 @@ void removeAndEnd(int signalNumber) {
     // as it returns, now with its default action.
     std::signal(signalNumber, SIG_DFL);
     std::raise(signalNumber);
+}
+
+void noteInterrupt(int signalNumber) {
+    if (g_interrupted.exchange(true)) {
+        removeAndEnd(signalNumber);
+    }
 }
 
 sigset_t endingSignals() {
@@ -86,6 +94,27 @@ CleanupPath::~CleanupPath() {
     if (m_slot >= 0) {
         g_slots[static_cast<std::size_t>(m_slot)].state.store(kFree);
     }
+}
+
+InterruptRequest::InterruptRequest() noexcept {
+    g_interrupted.store(false);
+    struct sigaction action {};
+    action.sa_handler = noteInterrupt;
+    action.sa_mask = endingSignals();
+    // A program started with Ctrl+C ignored (in the background) keeps ignoring it.
+    if (sigaction(SIGINT, nullptr, &m_previous) == 0 && m_previous.sa_handler != SIG_IGN) {
+        m_installed = sigaction(SIGINT, &action, nullptr) == 0;
+    }
+}
+
+InterruptRequest::~InterruptRequest() {
+    if (m_installed) {
+        sigaction(SIGINT, &m_previous, nullptr);
+    }
+}
+
+bool InterruptRequest::requested() const noexcept {
+    return g_interrupted.load();
 }
 
 TerminationHeldBack::TerminationHeldBack() noexcept {

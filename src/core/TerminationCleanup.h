@@ -47,4 +47,22 @@ private:
     sigset_t m_previous{};
 };
 
+// While one lives, Ctrl+C (SIGINT) asks the running work to stop instead of
+// ending the program, so that a long run can still say what it has done; a
+// second Ctrl+C ends the program as without it. The other ending signals keep
+// their effect. One at a time.
+class InterruptRequest {
+public:
+    InterruptRequest() noexcept;
+    ~InterruptRequest();
+    InterruptRequest(const InterruptRequest&) = delete;
+    InterruptRequest& operator=(const InterruptRequest&) = delete;
+
+    bool requested() const noexcept;
+
+private:
+    struct sigaction m_previous {};
+    bool m_installed = false;
+};
+
 }  // namespace haldrim

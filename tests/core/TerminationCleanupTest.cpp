@@ -70,5 +70,52 @@ TEST_F(TerminationCleanupTest, SignalIgnoredAtStartStaysIgnored) {
     EXPECT_TRUE(fs::exists(path));
 }
 
+TEST_F(TerminationCleanupTest, CtrlCAsksToStopWhileAnInterruptRequestLives) {
+    EXPECT_EXIT(
+        {
+            installTerminationCleanup();
+            const CleanupPath registered(path);
+            {
+                const InterruptRequest interrupt;
+                std::raise(SIGINT);
+                if (!interrupt.requested()) {
+                    ::_exit(1);
+                }
+            }
+            // Gone with the request: Ctrl+C ends the program again.
+            std::raise(SIGINT);
+            ::_exit(2);
+        },
+        testing::KilledBySignal(SIGINT), "");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(TerminationCleanupTest, ASecondCtrlCEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            installTerminationCleanup();
+            const CleanupPath registered(path);
+            const InterruptRequest interrupt;
+            std::raise(SIGINT);
+            std::raise(SIGINT);
+            ::_exit(interrupt.requested() ? 3 : 4);
+        },
+        testing::KilledBySignal(SIGINT), "");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(TerminationCleanupTest, AnInterruptRequestStartsUnasked) {
+    EXPECT_EXIT(
+        {
+            {
+                const InterruptRequest first;
+                std::raise(SIGINT);
+            }
+            const InterruptRequest second;
+            ::_exit(second.requested() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace haldrim
