@@ -1,7 +1,9 @@
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "core/TerminationCleanup.h"
@@ -23,6 +25,14 @@ std::string programFolder(const char* invokedAs) {
 
 int main(int argc, char** argv) {
     haldrim::installTerminationCleanup();
+    const haldrim::InterruptRequest interrupt;
+    haldrim::RunEnvironment environment;
+    environment.errorIsTerminal = ::isatty(STDERR_FILENO) == 1;
+    environment.clock = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    environment.stopRequested = [&interrupt] { return interrupt.requested(); };
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return haldrim::runCommandLine(arguments, programFolder(argc > 0 ? argv[0] : ""), std::cout, std::cerr);
+    return haldrim::runCommandLine(arguments, programFolder(argc > 0 ? argv[0] : ""), std::cout, std::cerr,
+                                   environment);
 }

@@ -70,8 +70,8 @@ void BatchPlatform::endProgram() {
     throw ProgramEnded();
 }
 
-bool BatchPlatform::reportProgress(std::int64_t /*done*/, std::int64_t /*total*/) {
-    return true;
+bool BatchPlatform::reportProgress(std::int64_t done, std::int64_t total) {
+    return !m_progress || m_progress(done, total);
 }
 
 }  // namespace haldrim

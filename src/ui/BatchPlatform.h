@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // Without a preset path a file dialog is cancelled.
     void setFileAnswer(std::optional<std::string> path) { m_fileAnswer = std::move(path); }
     const std::vector<MessageRequest>& messages() const { return m_messages; }
+    // Answers reportProgress; without it, a run never stops.
+    using Progress = std::function<bool(std::int64_t done, std::int64_t total)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
 
     MessageAnswer messageBox(const MessageRequest& request) override;
     std::optional<std::string> inputBox(const InputRequest& request) override;
@@ -47,6 +51,7 @@ private:
     std::optional<std::string> m_inputAnswer;
     std::optional<std::string> m_fileAnswer;
     std::vector<MessageRequest> m_messages;
+    Progress m_progress;
 };
 
 }  // namespace haldrim

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "battle/Simulation.h"
 #include "core/Random.h"
@@ -38,6 +39,8 @@ public:
     // "Simulate N Battles", its input box answered with count or left at
     // its default.
     Simulation simulate(const std::optional<std::string>& count);
+    // Told of the battles fought as a simulation goes on; false stops it.
+    void setProgress(BatchPlatform::Progress progress) { m_platform.setProgress(std::move(progress)); }
 
 private:
     // Passes on the notices shown since the last call, true when there were

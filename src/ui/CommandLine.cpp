@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "files/FileContents.h"
 #include "ui/BatchRun.h"
 #include "ui/JsonText.h"
+#include "ui/ProgressLine.h"
 #include "ui/RatingReport.h"
 
 namespace haldrim {
@@ -23,12 +25,17 @@ constexpr std::string_view kRateCommand = "rate";
 constexpr std::string_view kSimulateCommand = "simulate";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr char kDefaultModifier[] = "0";
+constexpr char kStoppedBefore[] = "Stopped after ";
+constexpr char kStoppedMiddle[] = " of ";
+constexpr char kStoppedAfter[] = " battles.\n\n";
 constexpr std::string_view kNotAFile = "not a regular file";
 
 constexpr std::string_view kUsage =
     "Usage: haldrim-cli rate A.Army B.Army [--catalogue PATH] [--json]\n"
     "       haldrim-cli simulate A.Army B.Army [-n N] [--seed S] [--catalogue PATH] [--json]\n"
+    "                            [--quiet]\n"
     "       haldrim-cli simulate [--mod-a TEXT] [--mod-b TEXT] [-n N] [--seed S] [--json]\n"
+    "                            [--quiet]\n"
     "       haldrim-cli --help\n"
     "\n"
     "Both commands play what a user would do in the window. With army files they\n"
@@ -54,17 +61,24 @@ constexpr std::string_view kUsage =
     "                    (default: modif.txt beside the program, else in its installed\n"
     "                    data folder)\n"
     "  --json            one JSON line instead of the text\n"
+    "  --quiet, -q       no progress line; without it, a simulation that lasts more\n"
+    "                    than a second shows one on standard error when that is a\n"
+    "                    terminal\n"
     "  --help            this text\n"
     "\n"
     "Arguments after -- are army files, even when they start with '-'. What the\n"
     "window would show in a message box goes to standard error, one line each.\n"
     "\n"
+    "Ctrl+C stops a simulation; the report on the battles fought so far follows the\n"
+    "line \"Stopped after K of N battles.\" (with --json: \"stopped\":true and\n"
+    "\"battlesAsked\":N), and the exit status is 130.\n"
+    "\n"
     "Exit status: 0 done, 1 an army file or the catalogue could not be read,\n"
-    "2 a bad command line.\n";
+    "2 a bad command line, 130 a simulation stopped by Ctrl+C.\n";
 
 constexpr std::string_view kSeeHelp = " (see haldrim-cli --help)";
 
-enum class Option { ModifierA, ModifierB, Count, Seed, Catalogue, Json, Help };
+enum class Option { ModifierA, ModifierB, Count, Seed, Catalogue, Json, Quiet, Help };
 
 struct OptionName {
     std::string_view name;
@@ -80,6 +94,8 @@ constexpr OptionName kOptions[] = {
     {"--seed", Option::Seed, true, true},
     {"--catalogue", Option::Catalogue, true, false},
     {"--json", Option::Json, false, false},
+    {"--quiet", Option::Quiet, false, true},
+    {"-q", Option::Quiet, false, true},
     {"--help", Option::Help, false, false},
     {"-h", Option::Help, false, false},
 };
@@ -125,6 +141,7 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
             return &options.catalogue;
         case Option::Seed:
         case Option::Json:
+        case Option::Quiet:
         case Option::Help:
             break;
     }
@@ -146,13 +163,17 @@ std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
     return std::nullopt;
 }
 
-void writeSimulationJson(std::ostream& out, const BattleTally& tally) {
+void writeSimulationJson(std::ostream& out, const BattleTally& tally, std::int64_t asked) {
     const SimulationFigures figures = figuresOf(tally);
     out << "{\"battles\":" << tally.N << ",\"sideA\":{\"winsPercent\":" << jsonNumber(figures.winsAPercent)
         << ",\"averageCasualties\":" << jsonNumber(figures.averageCasualtiesA)
         << "},\"sideB\":{\"winsPercent\":" << jsonNumber(figures.winsBPercent)
         << ",\"averageCasualties\":" << jsonNumber(figures.averageCasualtiesB)
-        << "},\"tiesPercent\":" << jsonNumber(figures.tiesPercent) << "}\n";
+        << "},\"tiesPercent\":" << jsonNumber(figures.tiesPercent);
+    if (tally.N < asked) {
+        out << ",\"stopped\":true,\"battlesAsked\":" << asked;
+    }
+    out << "}\n";
 }
 
 // The report as a message box shows it, with the line ends of this system.
@@ -202,23 +223,45 @@ bool loadArmies(BatchRun& batch, const std::vector<std::string>& armyFiles) {
     return true;
 }
 
-void simulate(BatchRun& batch, const CommandOptions& options, std::ostream& out) {
+// Shows the progress where asked and stops at Ctrl+C; true when stopped.
+bool simulate(BatchRun& batch, const CommandOptions& options, const RunEnvironment& environment,
+              std::ostream& out, std::ostream& err) {
     batch.clickTab(kTabCombat);
     if (options.armyFiles.empty()) {
         MainForm& form = batch.form();
         form.txtTotalMod[0].setText(options.modifierA.value_or(kDefaultModifier));
         form.txtTotalMod[1].setText(options.modifierB.value_or(kDefaultModifier));
     }
-    const BatchRun::Simulation simulation = batch.simulate(options.count);
-    if (options.json) {
-        writeSimulationJson(out, simulation.tally);
-    } else {
-        writeReport(out, simulation.report);
+    std::optional<ProgressLine> progress;
+    if (environment.errorIsTerminal && environment.clock && !options.quiet) {
+        progress.emplace(err, environment.clock);
     }
+    std::int64_t asked = 0;
+    batch.setProgress([&](std::int64_t done, std::int64_t total) {
+        asked = total;
+        if (progress) {
+            progress->report(done, total);
+        }
+        return !(environment.stopRequested && environment.stopRequested());
+    });
+    const BatchRun::Simulation simulation = batch.simulate(options.count);
+    if (progress) {
+        progress->finish();
+    }
+    const bool stopped = simulation.tally.N < asked;
+    if (options.json) {
+        writeSimulationJson(out, simulation.tally, asked);
+        return stopped;
+    }
+    if (stopped) {
+        out << kStoppedBefore << simulation.tally.N << kStoppedMiddle << asked << kStoppedAfter;
+    }
+    writeReport(out, simulation.report);
+    return stopped;
 }
 
-int run(const CommandOptions& options, const std::string& programFolder, std::ostream& out,
-        std::ostream& err) {
+int run(const CommandOptions& options, const std::string& programFolder, const RunEnvironment& environment,
+        std::ostream& out, std::ostream& err) {
     if (options.catalogue && !catalogueReadable(*options.catalogue, err)) {
         return kExitFailure;
     }
@@ -229,7 +272,9 @@ int run(const CommandOptions& options, const std::string& programFolder, std::os
             return kExitFailure;
         }
         if (options.command == Command::Simulate) {
-            simulate(batch, options, out);
+            if (simulate(batch, options, environment, out, err)) {
+                return kExitInterrupted;
+            }
         } else if (options.json) {
             writeRatingJson(out, batch.form());
         } else {
@@ -288,8 +333,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (option->option == Option::Help) {
             return HelpRequest{};
         }
-        if (option->option == Option::Json) {
-            options.json = true;
+        if (option->option == Option::Json || option->option == Option::Quiet) {
+            (option->option == Option::Json ? options.json : options.quiet) = true;
             continue;
         }
         if (!value) {
@@ -311,7 +356,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& programFolder,
-                   std::ostream& out, std::ostream& err) {
+                   std::ostream& out, std::ostream& err, const RunEnvironment& environment) {
     const CommandLine commandLine = parseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&commandLine)) {
         err << kProgramName << ": " << error->message << '\n';
@@ -321,7 +366,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         out << kUsage;
         return kExitSuccess;
     }
-    return run(std::get<CommandOptions>(commandLine), programFolder, out, err);
+    return run(std::get<CommandOptions>(commandLine), programFolder, environment, out, err);
 }
 
 }  // namespace haldrim

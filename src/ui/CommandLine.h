@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@ namespace haldrim {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+// A run stopped by Ctrl+C, as shells count a program that SIGINT ended.
+inline constexpr int kExitInterrupted = 130;
 
 enum class Command { Rate, Simulate };
 
@@ -28,6 +31,8 @@ struct CommandOptions {
     // In place of the catalogue beside the program.
     std::optional<std::string> catalogue;
     bool json = false;
+    // No progress line, even on a terminal.
+    bool quiet = false;
 };
 
 struct HelpRequest {};
@@ -41,9 +46,19 @@ using CommandLine = std::variant<CommandOptions, HelpRequest, UsageError>;
 // The arguments after the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// What a run may know of where it was started.
+struct RunEnvironment {
+    // A long simulation shows its progress on err only when err is a terminal.
+    bool errorIsTerminal = false;
+    // Seconds, never going back; needed for the progress line.
+    std::function<double()> clock;
+    // True once the user asked the run to stop (Ctrl+C).
+    std::function<bool()> stopRequested;
+};
+
 // Runs haldrim-cli and returns its exit status. Without --catalogue the
 // catalogue is looked for through programFolder, as the window looks for it.
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& programFolder,
-                   std::ostream& out, std::ostream& err);
+                   std::ostream& out, std::ostream& err, const RunEnvironment& environment = {});
 
 }  // namespace haldrim

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -47,12 +49,18 @@ protected:
         return path;
     }
 
-    static CliRun run(const std::vector<std::string>& arguments,
-                      const std::string& programFolder = folder()) {
+    static CliRun run(const std::vector<std::string>& arguments, const std::string& programFolder = folder(),
+                      const RunEnvironment& environment = {}) {
         std::ostringstream out;
         std::ostringstream err;
-        const int status = runCommandLine(arguments, programFolder, out, err);
+        const int status = runCommandLine(arguments, programFolder, out, err, environment);
         return {status, out.str(), err.str()};
+    }
+
+    // A terminal whose clock moves on by step seconds each time it is read.
+    static RunEnvironment terminal(double step, std::function<bool()> stopRequested = {}) {
+        auto now = std::make_shared<double>(0.0);
+        return {true, [now, step] { return *now += step; }, std::move(stopRequested)};
     }
 
     // The numbers of a --json line, in the order they stand.
@@ -127,6 +135,8 @@ TEST_F(CommandLineTest, BadCommandLinesGetOneLineOnStandardErrorAndStatusTwo) {
         {"rate", "a.Army", "b.Army", "--catalogue"},
         {"rate", "a.Army", "b.Army", "--json=1"},
         {"rate", "--", "a.Army", "b.Army", "--json"},
+        {"rate", "a.Army", "b.Army", "--quiet"},
+        {"simulate", "--quiet=1"},
     };
     for (const auto& arguments : cases) {
         const CliRun result = run(arguments);
@@ -435,6 +445,45 @@ TEST_F(ArmyFilesTest, SimulateFightsWithTheTotalsOfTheFiles) {
     EXPECT_EQ(report.status, 0);
     EXPECT_EQ(report.out.rfind("Battle Results\n", 0), 0U) << report.out;
     EXPECT_EQ(lineCount(report.out), 13U);
+}
+
+TEST_F(CommandLineTest, ALongRunShowsItsProgressOnATerminalAndWipesIt) {
+    const std::vector<std::string> arguments{"simulate", "-n", "20000", "--seed", "4"};
+    const CliRun plain = run(arguments);
+    const CliRun shown = run(arguments, folder(), terminal(0.5));
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.out, plain.out);
+    EXPECT_NE(shown.err.find("\r8192 of 20000 battles, about 2 s left"), std::string::npos) << shown.err;
+    EXPECT_EQ(shown.err.back(), '\r');
+    EXPECT_EQ(shown.err.find('\n'), std::string::npos);
+
+    for (const std::vector<std::string>& quiet :
+         {std::vector<std::string>{"simulate", "-n", "20000", "--quiet"},
+          {"simulate", "-n", "20000", "-q", "--json"}}) {
+        EXPECT_EQ(run(quiet, folder(), terminal(0.5)).err, "");
+    }
+    RunEnvironment notATerminal = terminal(0.5);
+    notATerminal.errorIsTerminal = false;
+    EXPECT_EQ(run(arguments, folder(), notATerminal).err, "");
+}
+
+TEST_F(CommandLineTest, CtrlCStopsARunWhichReportsTheBattlesFought) {
+    const auto stopAtOnce = [] { return true; };
+    const CliRun text = run({"simulate", "-n", "50000", "--seed", "4"}, folder(), terminal(0.0, stopAtOnce));
+    EXPECT_EQ(text.status, kExitInterrupted);
+    const std::string mark = "Stopped after 4096 of 50000 battles.\n\n";
+    ASSERT_EQ(text.out.substr(0, mark.size()), mark);
+    EXPECT_EQ(text.out.substr(mark.size()), run({"simulate", "-n", "4096", "--seed", "4"}).out);
+
+    const CliRun json =
+        run({"simulate", "-n", "50000", "--seed", "4", "--json"}, folder(), terminal(0.0, stopAtOnce));
+    EXPECT_EQ(json.status, kExitInterrupted);
+    EXPECT_EQ(json.out.rfind("{\"battles\":4096,", 0), 0U) << json.out;
+    EXPECT_NE(json.out.find(",\"stopped\":true,\"battlesAsked\":50000}\n"), std::string::npos) << json.out;
+
+    const CliRun whole = run({"simulate", "-n", "4096", "--json"}, folder(), terminal(0.0, stopAtOnce));
+    EXPECT_EQ(whole.status, 0) << "the last battle was fought: nothing was stopped";
+    EXPECT_EQ(whole.out.find("stopped"), std::string::npos);
 }
 
 }  // namespace
