@@ -8,7 +8,7 @@
 #include "core/Random.h"
 #include "files/ArmyFile.h"
 #include "files/ArmyFileCodec.h"
-#include "ui/BatchPlatform.h"
+#include "cli/BatchPlatform.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/BatchPlatform.h"
+#include "cli/BatchPlatform.h"
 #include "ui/Main.h"
 
 namespace haldrim {

@@ -6,7 +6,7 @@
 #include "battle/Simulation.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/BatchPlatform.h"
+#include "cli/BatchPlatform.h"
 
 namespace haldrim {
 namespace {

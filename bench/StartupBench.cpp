@@ -13,7 +13,7 @@
 #include "army/MiscModifiers.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/BatchPlatform.h"
+#include "cli/BatchPlatform.h"
 #include "ui/Main.h"
 #include "ui/TabOrder.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/TerminationCleanup.h"
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
 
 namespace {
 

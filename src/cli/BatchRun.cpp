@@ -1,4 +1,4 @@
-#include "ui/BatchRun.h"
+#include "cli/BatchRun.h"
 
 #include <ostream>
 #include <vector>

@@ -2,7 +2,7 @@
 #include <sstream>
 #include <string>
 
-#include "ui/ProgressLine.h"
+#include "cli/ProgressLine.h"
 
 namespace haldrim::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/RatingReport.h"
+#include "cli/RatingReport.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "core/MainForm.h"
 #include "core/NumberText.h"
-#include "ui/JsonText.h"
+#include "cli/JsonText.h"
 
 namespace haldrim {
 

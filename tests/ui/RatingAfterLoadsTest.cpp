@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "../files/ProgramStart.h"
+#include "../files/TempFolder.h"
 #include "FakePlatform.h"
-#include "ProgramStart.h"
-#include "TempFolder.h"
 
 #include "army/ArmyTab.h"
 #include "army/ArmyTotal.h"

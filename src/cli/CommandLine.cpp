@@ -1,4 +1,4 @@
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <cerrno>
 #include <charconv>
@@ -11,10 +11,10 @@
 #include "battle/Simulation.h"
 #include "core/MainForm.h"
 #include "files/FileContents.h"
-#include "ui/BatchRun.h"
-#include "ui/JsonText.h"
-#include "ui/ProgressLine.h"
-#include "ui/RatingReport.h"
+#include "cli/BatchRun.h"
+#include "cli/JsonText.h"
+#include "cli/ProgressLine.h"
+#include "cli/RatingReport.h"
 
 namespace haldrim {
 

@@ -1,4 +1,4 @@
-#include "ui/ProgressLine.h"
+#include "cli/ProgressLine.h"
 
 #include <cmath>
 #include <ostream>

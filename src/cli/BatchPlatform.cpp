@@ -1,4 +1,4 @@
-#include "ui/BatchPlatform.h"
+#include "cli/BatchPlatform.h"
 
 #include <array>
 #include <utility>

@@ -9,7 +9,7 @@
 
 #include "battle/Simulation.h"
 #include "core/Random.h"
-#include "ui/BatchPlatform.h"
+#include "cli/BatchPlatform.h"
 #include "ui/Main.h"
 
 namespace haldrim {

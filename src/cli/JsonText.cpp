@@ -1,4 +1,4 @@
-#include "ui/JsonText.h"
+#include "cli/JsonText.h"
 
 #include <charconv>
 

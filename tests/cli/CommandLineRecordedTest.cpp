@@ -7,7 +7,7 @@
 
 #include "core/ArmyRecord.h"
 #include "files/ArmyFileCodec.h"
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
 
 namespace haldrim::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "ui/JsonText.h"
+#include "cli/JsonText.h"
 
 namespace haldrim::test {
 namespace {

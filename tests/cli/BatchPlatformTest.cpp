@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/BatchPlatform.h"
+#include "cli/BatchPlatform.h"
 
 namespace haldrim::test {
 namespace {
