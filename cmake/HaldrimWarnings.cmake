@@ -1,6 +1,7 @@
 # Applied to every target of ours through haldrim_warnings().
 function(haldrim_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wold-style-cast
+                                           -Wnon-virtual-dtor)
   # g++ 12 reports false -Wrestrict errors inside std::string at -O3.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)

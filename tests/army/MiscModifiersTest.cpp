@@ -61,8 +61,10 @@ TEST_F(MiscModifiersTest, RowsStackOnePixelApartAndAlternateShades) {
         ASSERT_EQ(form().cmbMisc.size(), 4U);
         const float step = 315.0F - static_cast<float>(twips);
         for (int row = 1; row <= 3; ++row) {
-            EXPECT_EQ(combo(row).geometry(), (Rect{5040.0F, step * row, 735.0F, 315.0F})) << row;
-            EXPECT_EQ(check(row).geometry(), (Rect{120.0F, step * row, 5655.0F, 315.0F})) << row;
+            EXPECT_EQ(combo(row).geometry(), (Rect{5040.0F, step * static_cast<float>(row), 735.0F, 315.0F}))
+                << row;
+            EXPECT_EQ(check(row).geometry(), (Rect{120.0F, step * static_cast<float>(row), 5655.0F, 315.0F}))
+                << row;
             EXPECT_TRUE(check(row).visible() && combo(row).visible()) << row;
             EXPECT_EQ(check(row).parent(), &form().FrameMisc) << row;
         }

@@ -118,7 +118,7 @@ TEST_F(MainMenuTest, HelpContentsOpensTheContents) {
 }
 
 TEST_F(MainMenuTest, EachWebItemOpensThePageOfItsIndex) {
-    for (const std::int16_t index : {1, 3, 7, 9}) {
+    for (const std::int16_t index : std::initializer_list<std::int16_t>{1, 3, 7, 9}) {
         platform.openedUrls.clear();
         item("mnuWeb(" + std::to_string(index) + ")").onClick();
         EXPECT_EQ(platform.openedUrls, std::vector<std::string>{webAddress(index)}) << index;

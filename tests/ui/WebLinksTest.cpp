@@ -26,7 +26,8 @@ TEST(WebLinksTest, EachIndexHasItsPage) {
 }
 
 TEST(WebLinksTest, OtherIndexesGiveAnEmptyAddress) {
-    for (const std::int16_t index : {0, 2, 4, 5, 6, 8, 10, -1, -32768, 32767}) {
+    for (const std::int16_t index :
+         std::initializer_list<std::int16_t>{0, 2, 4, 5, 6, 8, 10, -1, -32768, 32767}) {
         EXPECT_EQ(webAddress(index), "") << index;
     }
 }
