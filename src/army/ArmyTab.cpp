@@ -8,6 +8,7 @@
 #include "army/ModifierOptions.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
+#include "core/OptionCategories.h"
 #include "core/ValueList.h"
 
 namespace haldrim {

@@ -43,19 +43,4 @@ const std::array<ModifierOption, kModifierOptionCount> kModifierOptions{{
     {46, "50 ft.+ (+2)", "2"},
 }};
 
-int categoryOfOption(int index) {
-    struct Range {
-        int last;
-        int category;
-    };
-    // Leadership continues at 39 and 40, after Experience's reserved block.
-    constexpr Range kRanges[] = {{3, 0}, {6, 1}, {12, 2}, {19, 3}, {24, 4}, {29, 5}, {38, 6}, {40, 4}};
-    for (const Range& range : kRanges) {
-        if (index <= range.last) {
-            return range.category;
-        }
-    }
-    return 7;
-}
-
 }  // namespace haldrim

@@ -18,8 +18,4 @@ inline constexpr int kModifierOptionCount = 38;
 // Every option button, each frame's buttons from top to bottom.
 extern const std::array<ModifierOption, kModifierOptionCount> kModifierOptions;
 
-// The category (index of cmbOpt) that option index i writes; fixed by index
-// ranges, so 30 to 38 map to Experience although they have no button.
-int categoryOfOption(int index);
-
 }  // namespace haldrim

@@ -1,42 +1,13 @@
 #include "core/MainForm.h"
 
+#include "core/OptionCategories.h"
+
 namespace haldrim {
 
 namespace {
 
 constexpr Rect kMiscCheckTemplate{120.0F, 0.0F, 5655.0F, 255.0F};
 constexpr Rect kMiscComboTemplate{5040.0F, 0.0F, 735.0F, 315.0F};
-
-// The category whose frame holds option button i; the indices 30 to 38 belong
-// to Experience, which has no buttons.
-int categoryFrameOf(int option) {
-    if (option <= 3) {
-        return 0;
-    }
-    if (option <= 6) {
-        return 1;
-    }
-    if (option <= 12) {
-        return 2;
-    }
-    if (option <= 19) {
-        return 3;
-    }
-    if (option <= 24 || option == 39 || option == 40) {
-        return 4;
-    }
-    if (option <= 29) {
-        return 5;
-    }
-    if (option <= 38) {
-        return 6;
-    }
-    return 7;
-}
-
-bool hasOptionButton(int option) {
-    return option < 30 || option > 38;
-}
 
 }  // namespace
 
@@ -61,7 +32,7 @@ MainForm::MainForm(Platform& platformRef, RandomSource& randomRef)
         if (!hasOptionButton(i)) {
             continue;
         }
-        const int c = categoryFrameOf(i);
+        const int c = categoryOfOption(i);
         opt[i] = std::make_unique<OptionButton>("opt(" + std::to_string(i) + ")");
         opt[i]->joinGroup(optGroup[c]);
         add(*opt[i], &FrameCategory[c]);

@@ -6,6 +6,7 @@
 
 #include "army/ModifierOptions.h"
 #include "core/MainForm.h"
+#include "core/OptionCategories.h"
 #include "ui/LayoutRow.h"
 
 namespace haldrim {
