@@ -5,6 +5,7 @@
 
 #include "battle/CombatTab.h"
 #include "core/MainForm.h"
+#include "core/ProgramTitle.h"
 
 namespace haldrim {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr char kCountPrompt[] = "Enter the number of times to simulate a battle.";
 constexpr char kCountTitle[] = "Simulate N Battles";
 constexpr char kDefaultCount[] = "1000";
-constexpr char kReportTitle[] = "Haldrim Simulation";
+const std::string kReportTitle = titled("", " Simulation");
 constexpr char kStoppedBefore[] = " (stopped after ";
 constexpr char kStoppedMiddle[] = " of ";
 constexpr char kStoppedAfter[] = " battles)";
@@ -92,8 +93,8 @@ std::string reportTitle(std::int32_t fought, std::int32_t asked) {
     if (fought == asked) {
         return kReportTitle;
     }
-    return std::string(kReportTitle) + kStoppedBefore + DecimalText(fought) + kStoppedMiddle +
-           DecimalText(asked) + kStoppedAfter;
+    return kReportTitle + kStoppedBefore + DecimalText(fought) + kStoppedMiddle + DecimalText(asked) +
+           kStoppedAfter;
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ constexpr const char* kChooseSideText =
 constexpr const char* kFileNotFoundText = "File not found.";
 constexpr const char* kLostCharactersText =
     "Some characters cannot be stored in an army file and will be saved as \"?\" in: ";
-constexpr const char* kLoadTitle = "Load Haldrim Army File";
-constexpr const char* kSaveTitle = "Save Haldrim Army File";
-constexpr const char* kArmyFilter = "Haldrim Army Files (*.Army)|*.Army|All Files|*.*";
+const std::string kLoadTitle = titled("Load ", " Army File");
+const std::string kSaveTitle = titled("Save ", " Army File");
+const std::string kArmyFilter = titled("", " Army Files (*.Army)|*.Army|All Files|*.*");
 constexpr const char* kArmyExtension = ".Army";
 // Hide the read-only box, the path must exist, the file must exist.
 constexpr std::uint32_t kLoadFlags = 0x1804;

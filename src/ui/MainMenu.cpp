@@ -1,9 +1,12 @@
 #include "ui/MainMenu.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/MainForm.h"
+#include "core/ProgramTitle.h"
 #include "files/ArmyFileCommands.h"
 #include "ui/WebLinks.h"
 
@@ -17,7 +20,7 @@ constexpr char kSave[] = "&Save";
 constexpr char kQuit[] = "&Quit";
 constexpr char kWebLinks[] = "&Web Links";
 constexpr char kCampaign[] = "&Velmoor Campaign";
-constexpr char kSystem[] = "&Haldrim System";
+const std::string kSystem = titled("&", " System");
 constexpr char kSibling[] = "&Quillkeep - Software for 3rd edition RPG";
 constexpr char kDownloadSibling[] = "Download &Quillkeep";
 constexpr char kHelp[] = "&Help";
@@ -27,12 +30,12 @@ constexpr char kAbout[] = "&About";
 constexpr char kLoadShortcut[] = "Ctrl+L";
 constexpr char kSaveShortcut[] = "Ctrl+S";
 
-MenuItem webItem(MainForm& form, std::int16_t index, const char* caption) {
+MenuItem webItem(MainForm& form, std::int16_t index, std::string_view caption) {
     Handler open;
-    if (caption != std::string_view(kMenuSeparator)) {
+    if (caption != kMenuSeparator) {
         open = [&form, index] { mnuWeb_Click(form, index); };
     }
-    return {"mnuWeb(" + std::to_string(index) + ")", caption, {}, std::move(open)};
+    return {"mnuWeb(" + std::to_string(index) + ")", std::string(caption), {}, std::move(open)};
 }
 
 }  // namespace
@@ -49,11 +52,11 @@ std::vector<Menu> buildMainMenu(MainForm& form, WindowCommands window) {
     menus.push_back({"mnuWebLinks",
                      kWebLinks,
                      {
-                         webItem(form, 1, kCampaign),
-                         webItem(form, 3, kSystem),
-                         webItem(form, 5, kMenuSeparator),
-                         webItem(form, 7, kSibling),
-                         webItem(form, 9, kDownloadSibling),
+                         webItem(form, kCampaignLink, kCampaign),
+                         webItem(form, kSystemLink, kSystem),
+                         webItem(form, kWebLinkSeparator, kMenuSeparator),
+                         webItem(form, kSiblingLink, kSibling),
+                         webItem(form, kSiblingDownloadLink, kDownloadSibling),
                      }});
     menus.push_back({"mnuHelp",
                      kHelp,

@@ -1,13 +1,14 @@
 #include "ui/QuitConfirmation.h"
 
 #include "core/MainForm.h"
+#include "core/ProgramTitle.h"
 
 namespace haldrim {
 
 namespace {
 
 constexpr char kQuitQuestion[] = "Are you sure you wish to quit?";
-constexpr char kQuitTitle[] = "Quit Haldrim?";
+const std::string kQuitTitle = titled("Quit ", "?");
 
 }  // namespace
 

@@ -18,13 +18,13 @@ constexpr char kSiblingDownloadPage[] = "/download.shtml";
 
 std::string webAddress(std::int16_t index) {
     switch (index) {
-        case 1:
+        case kCampaignLink:
             return kCampaignSite;
-        case 3:
+        case kSystemLink:
             return std::string(kCampaignSite) + kSystemPage;
-        case 7:
+        case kSiblingLink:
             return std::string(kSiblingSite) + kSiblingHomePage;
-        case 9:
+        case kSiblingDownloadLink:
             return std::string(kSiblingSite) + kSiblingDownloadPage;
         default:
             return {};

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/ProgramTitle.h"
 #include "ui/HelpTopics.h"
 #include "ui/qt/ProgramIcon.h"
 #include "ui/qt/QtConversions.h"
@@ -18,7 +19,7 @@ namespace haldrim {
 
 namespace {
 
-constexpr char kTitle[] = "Haldrim Help";
+const std::string kTitle = titled("", " Help");
 constexpr char kContents[] = "&Contents";
 constexpr char kBack[] = "&Back";
 constexpr char kForward[] = "&Forward";
@@ -46,7 +47,7 @@ QPushButton* addButton(QHBoxLayout& row, const char* caption, QWidget* parent) {
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)), m_find(new QLineEdit(this)) {
-    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowTitle(QString::fromStdString(kTitle));
     setWindowIcon(programIcon());
     // Help alone does not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
