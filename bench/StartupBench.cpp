@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string>
 
+#include "cli/BatchPlatform.h"
+
 #include "army/ArmyTab.h"
 #include "army/ArmyTotal.h"
 #include "army/Catalogue.h"
@@ -13,7 +15,6 @@
 #include "army/MiscModifiers.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "cli/BatchPlatform.h"
 #include "ui/Main.h"
 #include "ui/TabOrder.h"
 
@@ -62,8 +63,8 @@ std::size_t heapInUse() {
     return ::mallinfo2().uordblks;
 }
 
-// The headless start-up up to the first recomputation, on a fresh form; the
-// counter is what one started form holds on the heap.
+// The headless program built and started as the window and the command line
+// start it; the counter is what one started program holds on the heap.
 void startUp(benchmark::State& state, const std::string& catalogue) {
     const CatalogueFolder folder(catalogue);
     BatchPlatform platform(folder.path());
@@ -71,15 +72,9 @@ void startUp(benchmark::State& state, const std::string& catalogue) {
     std::size_t heldBytes = 0;
     for (auto _ : state) {
         const std::size_t before = heapInUse();
-        MainForm form(platform, random);
-        wireArmyTab(form);
-        form.armies.CurArmy = form.armies.SideArmy[0];
-        ReadMiscMod(form);
-        CalcTotal(form);
-        form.armies.SideArmy[0] = form.armies.CurArmy;
-        form.armies.SideArmy[1] = form.armies.CurArmy;
-        TabStrip_Click(form);
-        benchmark::DoNotOptimize(form.txtTotal.text());
+        Main program(platform, random);
+        program.Form_Load();
+        benchmark::DoNotOptimize(program.form().txtTotal.text());
         heldBytes = heapInUse() - before;
     }
     state.counters["heapBytes"] = benchmark::Counter(

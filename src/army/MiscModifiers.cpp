@@ -1,18 +1,15 @@
 #include "army/MiscModifiers.h"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "army/ArmyTotal.h"
 #include "army/Catalogue.h"
+#include "army/CheckFile.h"
 #include "core/FileChecks.h"
+#include "core/FileReading.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
 #include "core/ValueList.h"
@@ -28,32 +25,6 @@ constexpr char kRangeOpen[] = " (";
 constexpr char kRangeTo[] = " to ";
 constexpr char kRangeClose[] = ")";
 constexpr std::uint32_t kOddRowColor = 0xF0F0F0;
-
-// Opened without waiting, so that a pipe put there after the check cannot
-// stall start-up; anything but a file reads as empty.
-std::string readCatalogueFile(const std::string& path) {
-    std::string bytes;
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file < 0) {
-        return bytes;
-    }
-    struct stat info {};
-    if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
-        std::array<char, 64 * 1024> chunk{};
-        for (;;) {
-            const ssize_t got = ::read(file, chunk.data(), chunk.size());
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            bytes.append(chunk.data(), static_cast<std::size_t>(got));
-        }
-    }
-    ::close(file);
-    return bytes;
-}
 
 std::string rowCaption(const MiscEntry& entry) {
     std::string caption = entry.name + kRangeOpen + SignedText(entry.low);
@@ -103,7 +74,13 @@ void ReadMiscMod(MainForm& form) {
     if (!CheckFile(form, path)) {
         return;
     }
-    for (const MiscEntry& entry : ParseCatalogue(readCatalogueFile(path))) {
+    // A catalogue that cannot be read, or that a pipe replaced after the
+    // check, has no rows; nothing besides a missing file is ever reported.
+    std::string bytes;
+    if (readFileContents(path, bytes) != 0) {
+        bytes.clear();
+    }
+    for (const MiscEntry& entry : ParseCatalogue(bytes)) {
         addRow(form, entry);
     }
     PositionMiscMod(form);

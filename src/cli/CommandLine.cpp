@@ -10,7 +10,7 @@
 
 #include "battle/Simulation.h"
 #include "core/MainForm.h"
-#include "files/FileContents.h"
+#include "core/FileReading.h"
 #include "cli/BatchRun.h"
 #include "cli/JsonText.h"
 #include "cli/ProgressLine.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/FileReading.h"
 #include "core/MainForm.h"
 #include "files/ErrorReport.h"
 #include "files/FileContents.h"

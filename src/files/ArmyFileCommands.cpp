@@ -13,7 +13,6 @@
 #include "core/ProgramTitle.h"
 #include "files/ArmyFile.h"
 #include "files/ArmyFileCodec.h"
-#include "files/ErrorReport.h"
 
 namespace haldrim {
 
@@ -32,8 +31,6 @@ constexpr const char* kArmyExtension = ".Army";
 constexpr std::uint32_t kLoadFlags = 0x1804;
 // Hide the read-only box, the path must exist, ask before replacing a file.
 constexpr std::uint32_t kSaveFlags = 0x806;
-constexpr const char* kLoadingContext = "loading an army file";
-constexpr const char* kSavingContext = "Saving an army file";
 // Characters a file name may not hold, and the full stop that would end it.
 constexpr std::string_view kNameBreakers = "\\/:*?\"<>|.";
 
@@ -121,28 +118,23 @@ void cmdLoadArmy_Click(MainForm& form) {
     if (refusedOnCombatTab(form)) {
         return;
     }
-    form.pendingFailure = {};
     if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Open)) {
         loadChosenFile(form, *path);
     }
-    ShowError(form, kLoadingContext);
 }
 
 void loadArmyFrom(MainForm& form, const std::string& path) {
     if (refusedOnCombatTab(form)) {
         return;
     }
-    form.pendingFailure = {};
     form.CommonDialogFileName = path;
     loadChosenFile(form, path);
-    ShowError(form, kLoadingContext);
 }
 
 void cmdSaveArmy_Click(MainForm& form) {
     if (refusedOnCombatTab(form)) {
         return;
     }
-    form.pendingFailure = {};
     // The dialog keeps the proposed name even when it is cancelled.
     form.CommonDialogFileName = proposedName(form.armies.CurArmy.ArmyName);
     if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Save)) {
@@ -154,7 +146,6 @@ void cmdSaveArmy_Click(MainForm& form) {
         CurArmy_Save(form);
         CurArmy_Update(form);
     }
-    ShowError(form, kSavingContext);
 }
 
 void wireArmyFiles(MainForm& form) {

@@ -1,7 +1,6 @@
 #include "files/FileContents.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -11,8 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/FileDescriptor.h"
 #include "core/TerminationCleanup.h"
-#include "files/FileDescriptor.h"
 #include "files/SaveTempFile.h"
 
 namespace haldrim {
@@ -178,34 +177,6 @@ int replaceByRename(const std::string& target, std::string_view bytes, const str
 }
 
 }  // namespace
-
-int readFileContents(const std::string& path, std::string& bytes, std::size_t mostBytes) {
-    if (!usablePath(path)) {
-        return ENOENT;
-    }
-    // Non-blocking so that a pipe without a writer reads as empty instead of hanging.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file.valid()) {
-        return errno;
-    }
-    bytes.clear();
-    std::array<char, 64 * 1024> chunk{};
-    while (bytes.size() < mostBytes) {
-        const std::size_t wanted = std::min(chunk.size(), mostBytes - bytes.size());
-        const ssize_t got = ::read(file.get(), chunk.data(), wanted);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(chunk.data(), static_cast<std::size_t>(got));
-    }
-    return file.close();
-}
 
 int replaceFileContents(const std::string& path, std::string_view bytes,
                         const std::function<void()>& beforeReplacing) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "files/FileDescriptor.h"
+#include "core/FileDescriptor.h"
 
 namespace haldrim {
 

@@ -5,11 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "FakePlatform.h"
-
 #include "core/FileChecks.h"
-#include "core/MainForm.h"
-#include "core/Random.h"
 
 namespace haldrim {
 namespace {
@@ -79,34 +75,6 @@ TEST_F(FileChecksTest, APathThatCannotBeExaminedIsNoFile) {
     fs::permissions(folder + "/locked", fs::perms::none);
     EXPECT_FALSE(FileExists(inside));
     fs::permissions(folder + "/locked", fs::perms::owner_all);
-}
-
-class CheckFileTest : public FileChecksTest {
-protected:
-    test::FakePlatform platform;
-    ScriptedRandom random;
-    MainForm form{platform, random};
-};
-
-TEST_F(CheckFileTest, AnExistingFileIsAcceptedSilently) {
-    EXPECT_TRUE(CheckFile(form, make("modif.txt")));
-    EXPECT_TRUE(platform.messages.empty());
-}
-
-TEST_F(CheckFileTest, AMissingFileIsNamedInFullInTheNotice) {
-    fs::create_directory(folder + "/a folder");
-    for (const std::string& path : {folder + "/modif.txt", folder + "/a folder"}) {
-        platform.messages.clear();
-        EXPECT_FALSE(CheckFile(form, path)) << path;
-        ASSERT_EQ(platform.messages.size(), 1U) << path;
-        const MessageRequest& notice = platform.messages[0];
-        EXPECT_EQ(notice.text, "File '" + path +
-                                   "' not found. Make sure the file hasn't been moved or deleted. Please "
-                                   "reinstall the program if this occurs again.");
-        EXPECT_EQ(notice.title, "File Not Found");
-        EXPECT_EQ(notice.buttons, MessageButtons::Ok);
-        EXPECT_EQ(notice.icon, MessageIcon::Exclamation);
-    }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "army/CheckFile.h"
+
+#include "core/FileChecks.h"
+#include "core/MainForm.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kNotFoundTitle[] = "File Not Found";
+constexpr char kNotFoundBefore[] = "File '";
+constexpr char kNotFoundAfter[] =
+    "' not found. Make sure the file hasn't been moved or deleted. Please reinstall the program if this "
+    "occurs again.";
+
+}  // namespace
+
+bool CheckFile(MainForm& form, const std::string& path) {
+    if (FileExists(path)) {
+        return true;
+    }
+    MessageRequest request;
+    request.text = kNotFoundBefore + path + kNotFoundAfter;
+    request.title = kNotFoundTitle;
+    request.buttons = MessageButtons::Ok;
+    request.icon = MessageIcon::Exclamation;
+    form.platform.messageBox(request);
+    return false;
+}
+
+}  // namespace haldrim
