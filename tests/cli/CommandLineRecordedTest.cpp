@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "../files/TempFolder.h"
+#include "cli/CommandLine.h"
 
 #include "core/ArmyRecord.h"
 #include "files/ArmyFileCodec.h"
-#include "cli/CommandLine.h"
 
 namespace haldrim::test {
 namespace {

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "../files/TempFolder.h"
+#include "cli/CommandLine.h"
+
+#include "core/ArmyRecord.h"
+#include "core/NumberText.h"
+#include "files/ArmyFileCodec.h"
+
+namespace haldrim::test {
+
+struct CliRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+// A program folder with an empty catalogue, so start-up has nothing to say.
+class CommandLineTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder() =
+            std::filesystem::temp_directory_path() / ("haldrim-cli-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder());
+        std::ofstream(folder() / "modif.txt");
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(folder()); }
+
+    static std::filesystem::path& folder() {
+        static std::filesystem::path path;
+        return path;
+    }
+
+    static CliRun run(const std::vector<std::string>& arguments, const std::string& programFolder = folder(),
+                      const RunEnvironment& environment = {}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = runCommandLine(arguments, programFolder, out, err, environment);
+        return {status, out.str(), err.str()};
+    }
+
+    // A terminal whose clock moves on by step seconds each time it is read.
+    static RunEnvironment terminal(double step, std::function<bool()> stopRequested = {}) {
+        auto now = std::make_shared<double>(0.0);
+        return {true, [now, step] { return *now += step; }, std::move(stopRequested)};
+    }
+
+    // The numbers of a --json line, in the order they stand.
+    static std::vector<double> jsonNumbers(const std::string& line) {
+        static const std::regex pattern(
+            R"(\{"battles":(\d+),"sideA":\{"winsPercent":([^,]+),"averageCasualties":([^}]+)\},)"
+            R"("sideB":\{"winsPercent":([^,]+),"averageCasualties":([^}]+)\},"tiesPercent":([^}]+)\}\n)");
+        std::smatch match;
+        if (!std::regex_match(line, match, pattern)) {
+            ADD_FAILURE() << "not the JSON line: " << line;
+            return {};
+        }
+        std::vector<double> numbers;
+        for (std::size_t i = 1; i < match.size(); ++i) {
+            const std::string text = match[i].str();
+            double value = 0.0;
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+            EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+            numbers.push_back(value);
+        }
+        return numbers;
+    }
+};
+
+}  // namespace haldrim::test
