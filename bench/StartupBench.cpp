@@ -6,15 +6,16 @@
 #include <stdlib.h>
 #include <string>
 
-#include "cli/BatchPlatform.h"
-
 #include "army/ArmyTab.h"
 #include "army/ArmyTotal.h"
 #include "army/Catalogue.h"
 #include "army/EditingCycle.h"
 #include "army/MiscModifiers.h"
+#include "cli/BatchPlatform.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
+#include "ui/AccessKeys.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Main.h"
 #include "ui/TabOrder.h"
 
@@ -120,6 +121,27 @@ void BM_TabOrderWithEntries(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TabOrderWithEntries)
+    ->RangeMultiplier(2)
+    ->Range(1250, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// The screen reader's names and the buttons' access keys, worked out with the
+// Tab order whenever rows arrive.
+void BM_AccessibleNamesAndKeysWithEntries(benchmark::State& state) {
+    const CatalogueFolder folder(catalogueOf(static_cast<int>(state.range(0))));
+    BatchPlatform platform(folder.path());
+    SeededRandom random(1);
+    Main program(platform, random);
+    program.Form_Load();
+    const std::vector<Control*> order = TabOrder(program.form());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(accessibleNames(program.form()));
+        benchmark::DoNotOptimize(commandButtonKeys(order, "FWH"));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AccessibleNamesAndKeysWithEntries)
     ->RangeMultiplier(2)
     ->Range(1250, 10000)
     ->Complexity()

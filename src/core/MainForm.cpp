@@ -126,7 +126,7 @@ T& MainForm::addStatic(std::unique_ptr<T> control, Control& parent, const Rect& 
 }
 
 Label& MainForm::addLabel(Control& parent, std::string caption, const Rect& geometry) {
-    return addStatic(std::make_unique<Label>("label", std::move(caption)), parent, geometry);
+    return addStatic(std::make_unique<Label>(kStaticLabelName, std::move(caption)), parent, geometry);
 }
 
 Frame& MainForm::addFrame(Control& parent, std::string caption, const Rect& geometry) {

@@ -37,6 +37,8 @@ inline constexpr int kLossRows = 16;      // Side A 0..7, Side B 8..15
 inline constexpr int kTabSideA = 1;
 inline constexpr int kTabSideB = 2;
 inline constexpr int kTabCombat = 3;
+// The name of every label made by addLabel, which holds a fixed caption.
+inline constexpr char kStaticLabelName[] = "label";
 
 // A failed step of a file command, kept until the error report shows it.
 struct PendingFailure {

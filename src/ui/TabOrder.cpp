@@ -14,24 +14,6 @@ constexpr float kOverlapAllowance = 15.0F;
 
 using Children = std::vector<Control*>;
 
-bool takesFocus(const Control& control) {
-    switch (control.kind()) {
-        case ControlKind::TextBox:
-        case ControlKind::RichTextBox:
-        case ControlKind::CommandButton:
-        case ControlKind::CheckBox:
-        case ControlKind::OptionButton:
-        case ControlKind::ComboBox:
-        case ControlKind::TabStrip:
-            return true;
-        case ControlKind::Label:
-        case ControlKind::Frame:
-        case ControlKind::Line:
-            break;
-    }
-    return false;
-}
-
 struct Span {
     float start;
     float end;
@@ -129,6 +111,24 @@ private:
 };
 
 }  // namespace
+
+bool takesFocus(const Control& control) {
+    switch (control.kind()) {
+        case ControlKind::TextBox:
+        case ControlKind::RichTextBox:
+        case ControlKind::CommandButton:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::ComboBox:
+        case ControlKind::TabStrip:
+            return true;
+        case ControlKind::Label:
+        case ControlKind::Frame:
+        case ControlKind::Line:
+            break;
+    }
+    return false;
+}
 
 std::vector<Control*> TabOrder(const MainForm& form) {
     return TabOrderBuilder(form).build();

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/AccessKeys.h"
 #include "ui/qt/LineWidget.h"
 #include "ui/qt/ProgramIcon.h"
 #include "ui/qt/QtConversions.h"
@@ -80,7 +81,7 @@ void AboutDialog::addControls() {
     }
 
     const CommandButton& ok = m_form.cmdOK;
-    auto* button = new QPushButton(toQt(ok.caption()), this);
+    auto* button = new QPushButton(toQt(withAccessKeys({ok.caption()}).front()), this);
     button->setObjectName(toQt(ok.name()));
     button->setGeometry(pixels(ok.geometry()));
     button->setDefault(ok.isDefault());

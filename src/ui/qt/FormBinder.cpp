@@ -13,8 +13,11 @@
 #include <QTextEdit>
 
 #include "core/MainForm.h"
+#include "ui/AccessKeys.h"
+#include "ui/AccessibleNames.h"
 #include "ui/TabOrder.h"
 #include "ui/qt/LineWidget.h"
+#include "ui/qt/OptionGroupKeys.h"
 #include "ui/qt/QtConversions.h"
 #include "ui/qt/RichTextConversion.h"
 #include "ui/qt/ScrollingGroupBox.h"
@@ -125,11 +128,12 @@ FormBinder::FormBinder(MainForm& form, QWidget& root)
     : m_form(form),
       m_root(root),
       m_twipsPerPixelX(form.platform.twipsPerPixelX()),
-      m_twipsPerPixelY(form.platform.twipsPerPixelY()) {
+      m_twipsPerPixelY(form.platform.twipsPerPixelY()),
+      m_optionKeys(new OptionGroupKeys(form, *this)) {
     for (Control* control : form.controls()) {
         controlAdded(*control);
     }
-    applyTabOrder();
+    applyKeyboardLayout();
     form.bind(this);
 }
 
@@ -161,7 +165,7 @@ void FormBinder::controlAdded(Control& control) {
     Binding& binding = m_bindings[&control];
     binding.widget = createWidget(control, parent != nullptr ? parent : &m_root);
     show(control, binding);
-    m_tabOrderStale = true;
+    m_keyboardLayoutStale = true;
     queueFlush();
 }
 
@@ -177,12 +181,20 @@ void FormBinder::queueFlush() {
     }
 }
 
+void FormBinder::applyKeyboardLayout() {
+    m_keyboardLayoutStale = false;
+    const std::vector<Control*> order = TabOrder(m_form);
+    applyTabOrder(order);
+    applyAccessKeys(order);
+    applyAccessibleNames();
+    m_optionKeys->attach();
+}
+
 // Qt's own chain follows the order widgets were created in; the form's
 // reading order is what a keyboard user expects.
-void FormBinder::applyTabOrder() {
-    m_tabOrderStale = false;
+void FormBinder::applyTabOrder(const std::vector<Control*>& order) {
     QWidget* previous = nullptr;
-    for (const Control* control : TabOrder(m_form)) {
+    for (const Control* control : order) {
         QWidget* widget = widgetOf(*control);
         if (widget == nullptr) {
             continue;
@@ -194,10 +206,45 @@ void FormBinder::applyTabOrder() {
     }
 }
 
+// The captions stay the program's own; only the buttons show a key.
+void FormBinder::applyAccessKeys(const std::vector<Control*>& order) {
+    m_accessKeys = commandButtonKeys(order, m_reservedAccessKeys);
+    for (const auto& [control, key] : m_accessKeys) {
+        if (auto* button = qobject_cast<QPushButton*>(widgetOf(*control))) {
+            setTextIfChanged(*button,
+                             markAccessKey(static_cast<const CommandButton*>(control)->caption(), key));
+        }
+    }
+}
+
+void FormBinder::reserveAccessKeys(std::string keys) {
+    m_reservedAccessKeys = std::move(keys);
+    applyAccessKeys(TabOrder(m_form));
+}
+
+void FormBinder::applyAccessibleNames() {
+    for (const auto& [control, name] : accessibleNames(m_form)) {
+        QWidget* widget = widgetOf(*control);
+        if (widget == nullptr || name.empty()) {
+            continue;
+        }
+        const QString spoken = toQt(name);
+        if (widget->accessibleName() == spoken) {
+            continue;
+        }
+        widget->setAccessibleName(spoken);
+        // The typing happens in the box's own line.
+        if (auto* combo = qobject_cast<QComboBox*>(widget);
+            combo != nullptr && combo->lineEdit() != nullptr) {
+            combo->lineEdit()->setAccessibleName(spoken);
+        }
+    }
+}
+
 void FormBinder::flush() {
     m_flushQueued = false;
-    if (m_tabOrderStale) {
-        applyTabOrder();
+    if (m_keyboardLayoutStale) {
+        applyKeyboardLayout();
     }
     std::vector<Control*> dirty;
     dirty.swap(m_dirty);
@@ -208,6 +255,7 @@ void FormBinder::flush() {
             show(*control, found->second);
         }
     }
+    m_optionKeys->refresh();
 }
 
 QPoint FormBinder::pixels(float x, float y) const {
@@ -341,7 +389,9 @@ void FormBinder::show(const Control& control, Binding& binding) {
         case ControlKind::CommandButton: {
             const auto& command = static_cast<const CommandButton&>(control);
             auto& button = static_cast<QPushButton&>(widget);
-            setTextIfChanged(button, command.caption());
+            const auto key = m_accessKeys.find(&control);
+            setTextIfChanged(button,
+                             markAccessKey(command.caption(), key == m_accessKeys.end() ? 0 : key->second));
             button.setDefault(command.isDefault());
             break;
         }

@@ -12,6 +12,7 @@ class QWidget;
 namespace haldrim {
 
 class MainForm;
+class OptionGroupKeys;
 
 // Gives every control of the form a widget under root and keeps the two in
 // step: a user's edit goes into the control at once and runs its handler; a
@@ -32,6 +33,9 @@ public:
     // Redraws every marked widget now.
     void flush();
 
+    // Access keys that the buttons leave to others, the menu bar's.
+    void reserveAccessKeys(std::string keys);
+
     void controlChanged(Control& control) override;
     void controlAdded(Control& control) override;
 
@@ -46,7 +50,11 @@ private:
     QWidget* containerOf(const Control& control) const;
     QWidget* createWidget(Control& control, QWidget* parent);
     void queueFlush();
-    void applyTabOrder();
+    // What follows from the layout as a whole, once controls arrived.
+    void applyKeyboardLayout();
+    void applyTabOrder(const std::vector<Control*>& order);
+    void applyAccessKeys(const std::vector<Control*>& order);
+    void applyAccessibleNames();
     void show(const Control& control, Binding& binding);
     QPoint pixels(float x, float y) const;  // twips to pixels
 
@@ -57,7 +65,10 @@ private:
     std::unordered_map<const Control*, Binding> m_bindings;
     std::vector<Control*> m_dirty;
     bool m_flushQueued = false;
-    bool m_tabOrderStale = false;
+    bool m_keyboardLayoutStale = false;
+    std::string m_reservedAccessKeys;
+    std::unordered_map<const Control*, char> m_accessKeys;
+    OptionGroupKeys* m_optionKeys;
 };
 
 }  // namespace haldrim

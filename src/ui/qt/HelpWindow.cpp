@@ -87,6 +87,7 @@ HelpWindow::HelpWindow(QWidget* parent)
         m_find->setFocus();
         m_find->selectAll();
     });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::FindNext, this), &QShortcut::activated, this, [this] { findNext(); });
     connect(new QShortcut(QKeySequence::FindPrevious, this), &QShortcut::activated, this,
             [this] { findNext(true); });

@@ -4,11 +4,14 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include "ui/qt/TabSwitchKeys.h"
+
 namespace haldrim {
 
 TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent), m_tabBar(new QTabBar(this)) {
     m_tabBar->setDrawBase(false);
     m_tabBar->setExpanding(false);
+    addTabSwitchKeys(*m_tabBar);
 }
 
 void TabStripWidget::resizeEvent(QResizeEvent* /*event*/) {

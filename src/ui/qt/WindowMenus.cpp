@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "core/MainForm.h"
+#include "ui/AccessKeys.h"
 #include "ui/HelpTopics.h"
 #include "ui/qt/AboutDialog.h"
 #include "ui/qt/FormBinder.h"
@@ -27,6 +28,7 @@ WindowMenus::WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder
           return std::make_unique<QtAboutWindow>(dialog, m_about, *this);
       }) {
     addMenus();
+    m_binder.reserveAccessKeys(menuBarAccessKeys(m_menus));
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &WindowMenus::showContextHelp);
@@ -39,12 +41,14 @@ void WindowMenus::addMenus() {
     for (const Menu& menu : m_menus) {
         QMenu* shown = bar->addMenu(toQt(menu.caption));
         shown->setObjectName(toQt(menu.name));
+        const std::vector<std::string> captions = menuItemCaptions(menu);
         for (const MenuItem& item : menu.items) {
             if (item.isSeparator()) {
                 shown->addSeparator()->setObjectName(toQt(item.name));
                 continue;
             }
-            QAction* action = shown->addAction(toQt(item.caption));
+            QAction* action =
+                shown->addAction(toQt(captions[static_cast<std::size_t>(&item - menu.items.data())]));
             action->setObjectName(toQt(item.name));
             if (!item.shortcut.empty()) {
                 action->setShortcut(QKeySequence(toQt(item.shortcut)));
