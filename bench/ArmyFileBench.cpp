@@ -4,11 +4,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "cli/BatchPlatform.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
 #include "files/ArmyFile.h"
 #include "files/ArmyFileCodec.h"
-#include "cli/BatchPlatform.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/BatchPlatform.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "cli/BatchPlatform.h"
 #include "ui/Main.h"
 
 namespace haldrim {

@@ -4,9 +4,9 @@
 
 #include "battle/CombatTab.h"
 #include "battle/Simulation.h"
+#include "cli/BatchPlatform.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "cli/BatchPlatform.h"
 
 namespace haldrim {
 namespace {

@@ -6,8 +6,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/TerminationCleanup.h"
 #include "cli/CommandLine.h"
+#include "core/TerminationCleanup.h"
 
 namespace {
 

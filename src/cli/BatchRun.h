@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "battle/Simulation.h"
-#include "core/Random.h"
 #include "cli/BatchPlatform.h"
+#include "core/Random.h"
 #include "ui/Main.h"
 
 namespace haldrim {

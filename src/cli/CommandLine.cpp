@@ -9,12 +9,12 @@
 #include <system_error>
 
 #include "battle/Simulation.h"
-#include "core/MainForm.h"
-#include "core/FileReading.h"
 #include "cli/BatchRun.h"
 #include "cli/JsonText.h"
 #include "cli/ProgressLine.h"
 #include "cli/RatingReport.h"
+#include "core/FileReading.h"
+#include "core/MainForm.h"
 
 namespace haldrim {
 

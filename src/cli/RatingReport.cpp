@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/JsonText.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
-#include "cli/JsonText.h"
 
 namespace haldrim {
 

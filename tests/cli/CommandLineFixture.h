@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "../files/TempFolder.h"
-#include "cli/CommandLine.h"
 
+#include "cli/CommandLine.h"
 #include "core/ArmyRecord.h"
 #include "core/NumberText.h"
 #include "files/ArmyFileCodec.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../files/TempFolder.h"
-#include "cli/CommandLine.h"
 
+#include "cli/CommandLine.h"
 #include "core/ArmyRecord.h"
 #include "files/ArmyFileCodec.h"
 
