@@ -6,18 +6,17 @@ namespace haldrim {
 
 namespace {
 
+// The form's battle variables, as const as the form.
+const BattleVariables& variablesOf(const MainForm& form) {
+    return form;
+}
+BattleVariables& variablesOf(MainForm& form) {
+    return form;
+}
+
 template <typename Form, typename State, typename Visit>
 void visitCombatTab(Form& form, State& state, const Visit& visit) {
-    visit(form.WinSide, state.WinSide);
-    visit(form.WinBy, state.WinBy);
-    visit(form.ResA, state.ResA);
-    visit(form.ResB, state.ResB);
-    visit(form.CasRollBonus, state.CasRollBonus);
-    visit(form.LC, state.LC);
-    visit(form.VCMin, state.VCMin);
-    visit(form.VCMax, state.VCMax);
-    visit(form.VCFinal, state.VCFinal);
-
+    visit(variablesOf(form), state.variables);
     visit(form.txtTotalMod, state.txtTotalMod);
     visit(form.txtResult, state.txtResult);
     visit(form.lblWinner, state.lblWinner);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
+#include "core/BattleVariables.h"
 #include "core/Controls.h"
 #include "core/MainForm.h"
 
@@ -11,15 +11,7 @@ namespace haldrim {
 // The combat tab as a value: the battle variables and every control that a
 // battle or the user writes. The buttons and fixed captions hold no state.
 struct CombatState {
-    std::int32_t WinSide = 0;
-    std::int32_t WinBy = 0;
-    std::int32_t ResA = 0;
-    std::int32_t ResB = 0;
-    std::int32_t CasRollBonus = 0;
-    std::int32_t LC = 0;
-    std::int32_t VCMin = 0;
-    std::int32_t VCMax = 0;
-    float VCFinal = 0.0F;
+    BattleVariables variables;
 
     std::array<TextBox::State, 2> txtTotalMod;
     std::array<TextBox::State, 2> txtResult;
