@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "RecordingObserver.h"
-#include "ValueListPrinter.h"
 
 #include "core/Controls.h"
 
