@@ -39,6 +39,15 @@ std::string rowCaption(const MiscEntry& entry) {
     return caption;
 }
 
+// Attached once the newest row is complete, so filling it recomputes nothing.
+void wireNewestRow(MainForm& form) {
+    const std::size_t last = form.cmbMisc.size() - 1;
+    const int index = static_cast<int>(last);
+    form.chkMisc[last]->onClick = [&form, index] { chkMisc_Click(form, index); };
+    form.cmbMisc[last]->onChange = [&form, index] { cmbMisc_Change(form, index); };
+    form.cmbMisc[last]->onClick = [&form, index] { cmbMisc_Click(form, index); };
+}
+
 void addRow(MainForm& form, const MiscEntry& entry) {
     auto [check, combo] = form.addMiscRow();
     const int index = static_cast<int>(form.cmbMisc.size()) - 1;
@@ -52,10 +61,25 @@ void addRow(MainForm& form, const MiscEntry& entry) {
         check->setBackColor(kOddRowColor);
     }
     check->setHelpContextId(entry.helpTopic);
-    // Attached once the row is complete, so filling it recomputes nothing.
-    check->onClick = [&form, index] { chkMisc_Click(form, index); };
-    combo->onChange = [&form, index] { cmbMisc_Change(form, index); };
-    combo->onClick = [&form, index] { cmbMisc_Click(form, index); };
+    wireNewestRow(form);
+}
+
+void copyLook(Control& to, const Control& from) {
+    to.setGeometry(from.geometry());
+    to.setVisible(from.visible());
+    to.setHelpContextId(from.helpContextId());
+    if (from.backColor()) {
+        to.setBackColor(*from.backColor());
+    }
+}
+
+void copyRow(MainForm& form, const CheckBox& fromCheck, const ComboBox& fromCombo) {
+    auto [check, combo] = form.addMiscRow();
+    copyLook(*check, fromCheck);
+    copyLook(*combo, fromCombo);
+    check->setCaption(fromCheck.caption());
+    combo->setItems(fromCombo.items());
+    wireNewestRow(form);
 }
 
 // Beside the program, else in its installed data folder; when neither has
@@ -84,6 +108,13 @@ void ReadMiscMod(MainForm& form) {
         addRow(form, entry);
     }
     PositionMiscMod(form);
+}
+
+void copyMiscRows(const MainForm& from, MainForm& to) {
+    const std::size_t rows = std::min(from.chkMisc.size(), from.cmbMisc.size());
+    for (std::size_t i = to.chkMisc.size(); i < rows; ++i) {
+        copyRow(to, *from.chkMisc[i], *from.cmbMisc[i]);
+    }
 }
 
 void PositionMiscMod(MainForm& form) {

@@ -74,6 +74,8 @@ struct ArmyRecord {
 struct Armies {
     ArmyRecord CurArmy;
     std::array<ArmyRecord, 2> SideArmy;
+
+    bool operator==(const Armies&) const = default;
 };
 
 }  // namespace haldrim

@@ -12,6 +12,16 @@ void run(const Handler& handler) {
     }
 }
 
+// True when the value was different and now holds the new one.
+template <typename T>
+bool assignIfDifferent(T& member, const T& value) {
+    if (member == value) {
+        return false;
+    }
+    member = value;
+    return true;
+}
+
 }  // namespace
 
 Control::Control(ControlKind kind, std::string name) : m_kind(kind), m_name(std::move(name)) {}
@@ -96,12 +106,24 @@ void Label::setAlignment(Alignment alignment) {
     changed();
 }
 
+void Label::restore(const State& state) {
+    if (assignIfDifferent(m_caption, state.caption)) {
+        changed();
+    }
+}
+
 Frame::Frame(std::string name, std::string caption, bool bordered)
     : Control(ControlKind::Frame, std::move(name)), m_caption(std::move(caption)), m_bordered(bordered) {}
 
 void Frame::setCaption(std::string_view caption) {
     m_caption.assign(caption);
     changed();
+}
+
+void Frame::restore(const State& state) {
+    if (visible() != state.visible) {
+        setVisible(state.visible);
+    }
 }
 
 TextBox::TextBox(std::string name, std::string text)
@@ -111,6 +133,12 @@ void TextBox::setText(std::string_view text) {
     m_text.assign(text);
     changed();
     run(onChange);
+}
+
+void TextBox::restore(const State& state) {
+    if (assignIfDifferent(m_text, state.text)) {
+        changed();
+    }
 }
 
 void TextBox::setMultiLine(bool multiLine, bool verticalScrollBar) {
@@ -124,6 +152,12 @@ RichTextBox::RichTextBox(std::string name) : Control(ControlKind::RichTextBox, s
 void RichTextBox::setTextRTF(std::string_view document) {
     m_textRTF.assign(document);
     changed();
+}
+
+void RichTextBox::restore(const State& state) {
+    if (textRTF() != state.textRTF) {
+        setTextRTF(state.textRTF);
+    }
 }
 
 CommandButton::CommandButton(std::string name, std::string caption)
@@ -150,6 +184,12 @@ void CheckBox::setChecked(bool checked) {
     m_checked = checked;
     changed();
     run(onClick);
+}
+
+void CheckBox::restore(const State& state) {
+    if (assignIfDifferent(m_checked, state.checked)) {
+        changed();
+    }
 }
 
 OptionButton::OptionButton(std::string name, std::string caption, std::string tag)
@@ -188,6 +228,12 @@ void OptionButton::setSelected(bool selected) {
     run(onClick);
 }
 
+void OptionButton::restore(const State& state) {
+    if (assignIfDifferent(m_selected, state.selected)) {
+        changed();
+    }
+}
+
 ComboBox::ComboBox(std::string name, std::string text)
     : Control(ControlKind::ComboBox, std::move(name)), m_text(std::move(text)) {}
 
@@ -216,6 +262,13 @@ void ComboBox::pick(std::size_t index) {
     run(onClick);
 }
 
+void ComboBox::restore(const State& state) {
+    const bool textChanged = assignIfDifferent(m_text, state.text);
+    if (assignIfDifferent(m_items, state.items) || textChanged) {
+        changed();
+    }
+}
+
 TabStripControl::TabStripControl(std::string name) : Control(ControlKind::TabStrip, std::move(name)) {}
 
 void TabStripControl::addTab(std::string caption, std::string toolTip) {
@@ -227,6 +280,12 @@ void TabStripControl::select(int index) {
     m_selectedIndex = index;
     changed();
     run(onClick);
+}
+
+void TabStripControl::restore(const State& state) {
+    if (assignIfDifferent(m_selectedIndex, state.selectedIndex)) {
+        changed();
+    }
 }
 
 Line::Line(std::string name, std::uint32_t rgb) : Control(ControlKind::Line, std::move(name)), m_color(rgb) {}

@@ -50,7 +50,9 @@ using Handler = std::function<void()>;
 
 // What every control holds: its place, its visibility and its help topic.
 // Assigning state in code notifies the observer (if any) and runs the
-// control's handler, exactly as a user's edit does.
+// control's handler, exactly as a user's edit does. The kinds whose state a
+// handler or the user changes also have a State value: restore() puts one
+// back without running any handler and tells the observer only if it differs.
 class Control {
 public:
     Control(ControlKind kind, std::string name);
@@ -130,6 +132,13 @@ public:
     Alignment alignment() const { return m_alignment; }
     void setAlignment(Alignment alignment);
 
+    struct State {
+        std::string caption;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {m_caption}; }
+    void restore(const State& state);
+
 private:
     std::string m_caption;
     Alignment m_alignment = Alignment::Left;
@@ -141,6 +150,14 @@ public:
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string_view caption);
     bool bordered() const { return m_bordered; }
+
+    // Which tab's page shows is a frame's visibility.
+    struct State {
+        bool visible = true;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {visible()}; }
+    void restore(const State& state);
 
 private:
     std::string m_caption;
@@ -160,6 +177,13 @@ public:
     void setMultiLine(bool multiLine, bool verticalScrollBar);
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
+    struct State {
+        std::string text;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {m_text}; }
+    void restore(const State& state);
+
     Handler onChange;
 
 private:
@@ -175,6 +199,13 @@ public:
     explicit RichTextBox(std::string name);
     const std::string& textRTF() const { return m_textRTF; }
     void setTextRTF(std::string_view document);
+
+    struct State {
+        std::string textRTF;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {textRTF()}; }
+    void restore(const State& state);
 
 private:
     std::string m_textRTF;
@@ -210,6 +241,13 @@ public:
     // Runs onClick, even when the state is unchanged.
     void setChecked(bool checked);
 
+    struct State {
+        bool checked = false;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {m_checked}; }
+    void restore(const State& state);
+
     Handler onClick;
 
 private:
@@ -243,6 +281,15 @@ public:
 
     void joinGroup(OptionGroup& group);
 
+    // Restoring leaves the rest of the group alone: a whole group is restored
+    // together.
+    struct State {
+        bool selected = false;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {m_selected}; }
+    void restore(const State& state);
+
     Handler onClick;
 
 private:
@@ -268,6 +315,15 @@ public:
     // onClick runs.
     void pick(std::size_t index);
 
+    // The list too: choosing an option gives its category a new one.
+    struct State {
+        std::string text;
+        ValueList items;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {m_text, m_items}; }
+    void restore(const State& state);
+
     Handler onChange;
     Handler onClick;
 
@@ -290,6 +346,13 @@ public:
     int selectedIndex() const { return m_selectedIndex; }
     // Selects a tab and runs onClick.
     void select(int index);
+
+    struct State {
+        int selectedIndex = 1;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {m_selectedIndex}; }
+    void restore(const State& state);
 
     Handler onClick;
 

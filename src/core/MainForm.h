@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ArmyRecord.h"
+#include "core/BattleVariables.h"
 #include "core/Controls.h"
 #include "core/NumberText.h"
 #include "core/Platform.h"
@@ -47,9 +48,9 @@ struct PendingFailure {
 };
 
 // The main window without any toolkit: every stateful control, the form's
-// variables and the three army records. Handlers are attached by the layers
-// above; this class only owns state.
-class MainForm {
+// variables (the battle's among them) and the three army records. Handlers
+// are attached by the layers above; this class only owns state.
+class MainForm : public BattleVariables {
 public:
     MainForm(Platform& platform, RandomSource& random);
     MainForm(const MainForm&) = delete;
@@ -59,17 +60,6 @@ public:
     RandomSource& random;
     NumberLocale locale;  // read from the platform once, at creation
     Armies armies;
-
-    // Battle state.
-    std::int32_t WinSide = 0;
-    std::int32_t WinBy = 0;
-    std::int32_t ResA = 0;
-    std::int32_t ResB = 0;
-    std::int32_t CasRollBonus = 0;
-    std::int32_t LC = 0;
-    std::int32_t VCMin = 0;
-    std::int32_t VCMax = 0;
-    float VCFinal = 0.0F;
 
     // -1 while CurArmy_Update fills the army tab.
     std::int16_t InsideUpdate = 0;

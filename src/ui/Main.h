@@ -17,6 +17,7 @@ public:
     Main& operator=(const Main&) = delete;
 
     MainForm& form() { return m_form; }
+    const MainForm& form() const { return m_form; }
 
     void Form_Load();
     // Armies named when the program is started: the first is loaded on Side

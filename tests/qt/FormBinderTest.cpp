@@ -22,6 +22,7 @@
 #include "QtApplicationScope.h"
 
 #include "core/MainForm.h"
+#include "core/ModelSnapshot.h"
 #include "core/Random.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/LineWidget.h"
@@ -92,6 +93,28 @@ TEST_F(FormBinderTest, ModelChangesShowOnlyOnceTheEventLoopRuns) {
     form.txtResult[0].setText("7");
     settle();
     EXPECT_EQ(result.text(), "7");
+}
+
+TEST_F(FormBinderTest, ARestoredSnapshotIsRepaintedWithoutRunningAHandler) {
+    const ModelSnapshot before = takeSnapshot(form);
+    form.txtResult[0].setText("23");
+    form.lblWinner.setCaption("Tie!");
+    form.chkPlus5.setChecked(true);
+    form.cmbOpt[2].setText("+4");
+    settle();
+    int runs = 0;
+    form.txtResult[0].onChange = [&runs] { ++runs; };
+    form.chkPlus5.onClick = [&runs] { ++runs; };
+    form.cmbOpt[2].onChange = [&runs] { ++runs; };
+
+    restoreSnapshot(form, before);
+    settle();
+
+    EXPECT_EQ(widgetOf<QLineEdit>(form.txtResult[0]).text(), "0");
+    EXPECT_EQ(widgetOf<QLabel>(form.lblWinner).text(), " Side A ");
+    EXPECT_FALSE(widgetOf<QCheckBox>(form.chkPlus5).isChecked());
+    EXPECT_EQ(widgetOf<QComboBox>(form.cmbOpt[2]).currentText(), "0");
+    EXPECT_EQ(runs, 0);
 }
 
 TEST_F(FormBinderTest, TypingRunsTheHandlerPerKeyAndIsNotEchoedBack) {

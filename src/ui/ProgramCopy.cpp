@@ -1,0 +1,19 @@
+#include "ui/ProgramCopy.h"
+
+#include "army/MiscModifiers.h"
+#include "core/ModelSnapshot.h"
+
+namespace haldrim {
+
+std::unique_ptr<Main> copyProgram(const Main& original, Platform& platform, RandomSource& random) {
+    auto copy = std::make_unique<Main>(platform, random);
+    const MainForm& from = original.form();
+    MainForm& to = copy->form();
+    to.CataloguePath = from.CataloguePath;
+    to.CommonDialogFileName = from.CommonDialogFileName;
+    copyMiscRows(from, to);
+    restoreSnapshot(to, takeSnapshot(from));
+    return copy;
+}
+
+}  // namespace haldrim

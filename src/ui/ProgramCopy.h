@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Platform.h"
+#include "core/Random.h"
+#include "ui/Main.h"
+
+namespace haldrim {
+
+// A second program built as Main builds one, with the original's catalogue
+// rows, set to the original's snapshot: from there it plays on exactly as
+// the original would, on its own platform and dice, and never touches the
+// original or its window. The start-up is not run again.
+std::unique_ptr<Main> copyProgram(const Main& original, Platform& platform, RandomSource& random);
+
+}  // namespace haldrim
