@@ -2,10 +2,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "cli/BatchPlatform.h"
 #include "core/MainForm.h"
 #include "core/ModelSnapshot.h"
 #include "core/Random.h"
-#include "ui/BatchPlatform.h"
 #include "ui/Main.h"
 #include "ui/ProgramCopy.h"
 
