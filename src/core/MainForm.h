@@ -101,8 +101,8 @@ public:
     Label lblLevelBonus{"lblLevelBonus", "+0"};
     Label lblRatio{"lblRatio", "1:1"};
     Label lblRatioBonus{"lblRatioBonus", "+0"};
-    TextBox txtTotal{"txtTotal", "0"};
-    TextBox txtTotalNo{"txtTotalNo", "0"};
+    TextBox txtTotal{"txtTotal", "0"};      // the army's total modifier
+    TextBox txtTotalNo{"txtTotalNo", "0"};  // its total number of soldiers
     CommandButton cmdLoadArmy{"cmdLoadArmy"};
     CommandButton cmdSaveArmy{"cmdSaveArmy"};
     // Element 0 of each is the invisible template row; rows are added at start-up.
@@ -112,14 +112,14 @@ public:
     // Combat tab.
     Frame FrameRollBattle{"FrameRollBattle"};
     Frame FrameDescription{"FrameDescription"};
-    Frame Frame7{"Frame7"};
-    Frame frmSideA{"frmSideA"};
-    Frame Frame8{"Frame8"};
+    Frame Frame7{"Frame7"};      // "Apply Casualties": the victor's rolls and both sides' losses
+    Frame frmSideA{"frmSideA"};  // "Side A": its eight loss rows
+    Frame Frame8{"Frame8"};      // "Side B": its eight loss rows
     std::array<TextBox, 2> txtTotalMod = makeControlArray<TextBox, 2>("txtTotalMod");
     std::array<CommandButton, 2> cmdRoll = makeControlArray<CommandButton, 2>("cmdRoll");
     std::array<TextBox, 2> txtResult = makeControlArray<TextBox, 2>("txtResult");
     Label lblWinner{"lblWinner", " Side A "};
-    Label lblWinBy{"lblWinBy", "0"};
+    Label lblWinBy{"lblWinBy", "0"};  // the margin
     CommandButton cmdRollAll{"cmdRollAll"};
     RichTextBox txtBattleResults{"txtBattleResults"};
     TextBox txtCasRollBonus{"txtCasRollBonus", "0"};
@@ -131,9 +131,10 @@ public:
     CommandButton cmdRollCasualty{"cmdRollCasualty"};
     Label lblCasRange{"lblCasRange", "0 to 0"};
     CommandButton cmdRollVictorCas{"cmdRollVictorCas"};
-    TextBox txtVictorCasPercent{"txtVictorCasPercent", "0"};
-    TextBox txtVictorCas{"txtVictorCas", "0"};
+    TextBox txtVictorCasPercent{"txtVictorCasPercent", "0"};  // the victor's share of the loser's percentage
+    TextBox txtVictorCas{"txtVictorCas", "0"};                // the victor's own percentage
     RichTextBox txtVictorDesc{"txtVictorDesc"};
+    // The loss rows, Side A's 0 to 7 and Side B's 8 to 15: unit name, head count ("Had:"), losses.
     std::array<TextBox, kLossRows> txtAName = makeControlArray<TextBox, kLossRows>("txtAName");
     std::array<TextBox, kLossRows> txtANum = makeControlArray<TextBox, kLossRows>("txtANum");
     std::array<TextBox, kLossRows> txtLoses = makeControlArray<TextBox, kLossRows>("txtLoses");
