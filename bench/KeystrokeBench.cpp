@@ -6,7 +6,7 @@
 #include "cli/BatchPlatform.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 
 namespace haldrim {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 void BM_KeystrokeInUnitCount(benchmark::State& state) {
     BatchPlatform platform{(std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string()};
     SeededRandom random(1);
-    Main program(platform, random);
+    Program program(platform, random);
     program.Form_Load();
     MainForm& form = program.form();
     form.txtUnitNum[1].setText("75");

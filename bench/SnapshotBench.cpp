@@ -6,7 +6,7 @@
 #include "core/MainForm.h"
 #include "core/ModelSnapshot.h"
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/ProgramCopy.h"
 
 namespace haldrim {
@@ -33,7 +33,7 @@ struct ProgramInPlay {
 
     BatchPlatform platform{(std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string()};
     SeededRandom random{7};
-    Main program{platform, random};
+    Program program{platform, random};
 };
 
 void BM_TakeSnapshot(benchmark::State& state) {

@@ -16,7 +16,7 @@
 #include "core/Random.h"
 #include "ui/AccessKeys.h"
 #include "ui/AccessibleNames.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/TabOrder.h"
 
 namespace haldrim {
@@ -73,7 +73,7 @@ void startUp(benchmark::State& state, const std::string& catalogue) {
     std::size_t heldBytes = 0;
     for (auto _ : state) {
         const std::size_t before = heapInUse();
-        Main program(platform, random);
+        Program program(platform, random);
         program.Form_Load();
         benchmark::DoNotOptimize(program.form().txtTotal.text());
         heldBytes = heapInUse() - before;
@@ -113,7 +113,7 @@ void BM_TabOrderWithEntries(benchmark::State& state) {
     const CatalogueFolder folder(catalogueOf(static_cast<int>(state.range(0))));
     BatchPlatform platform(folder.path());
     SeededRandom random(1);
-    Main program(platform, random);
+    Program program(platform, random);
     program.Form_Load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(TabOrder(program.form()));
@@ -132,7 +132,7 @@ void BM_AccessibleNamesAndKeysWithEntries(benchmark::State& state) {
     const CatalogueFolder folder(catalogueOf(static_cast<int>(state.range(0))));
     BatchPlatform platform(folder.path());
     SeededRandom random(1);
-    Main program(platform, random);
+    Program program(platform, random);
     program.Form_Load();
     const std::vector<Control*> order = TabOrder(program.form());
     for (auto _ : state) {

@@ -8,7 +8,7 @@
 
 #include "core/Random.h"
 #include "core/TerminationCleanup.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/ProgramVersion.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtPlatform.h"
@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
 
     haldrim::QtPlatform platform;
     haldrim::SeededRandom random;
-    haldrim::Main program(platform, random);
+    haldrim::Program program(platform, random);
     program.Form_Load();
     haldrim::MainWindow window(program);
     platform.setDialogParent(&window);

@@ -34,14 +34,14 @@ std::string noticeText(std::string_view text) {
 BatchRun::BatchRun(const std::string& programFolder, std::optional<std::uint64_t> seed, std::ostream& err)
     : m_platform(programFolder),
       m_random(seed ? SeededRandom(*seed) : SeededRandom()),
-      m_main(m_platform, m_random),
+      m_program(m_platform, m_random),
       m_err(err) {}
 
 void BatchRun::start(const std::optional<std::string>& catalogue) {
     if (catalogue) {
         form().CataloguePath = *catalogue;
     }
-    m_main.Form_Load();
+    m_program.Form_Load();
     passOnNotices();
 }
 

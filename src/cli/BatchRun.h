@@ -10,7 +10,7 @@
 #include "battle/Simulation.h"
 #include "cli/BatchPlatform.h"
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 
 namespace haldrim {
 
@@ -23,7 +23,7 @@ public:
     BatchRun(const BatchRun&) = delete;
     BatchRun& operator=(const BatchRun&) = delete;
 
-    MainForm& form() { return m_main.form(); }
+    MainForm& form() { return m_program.form(); }
 
     // Runs the start-up; a chosen catalogue replaces the one beside the program.
     void start(const std::optional<std::string>& catalogue = std::nullopt);
@@ -49,7 +49,7 @@ private:
 
     BatchPlatform m_platform;
     SeededRandom m_random;
-    Main m_main;
+    Program m_program;
     std::ostream& m_err;
     std::size_t m_passedOn = 0;
 };

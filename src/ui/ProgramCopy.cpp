@@ -5,8 +5,8 @@
 
 namespace haldrim {
 
-std::unique_ptr<Main> copyProgram(const Main& original, Platform& platform, RandomSource& random) {
-    auto copy = std::make_unique<Main>(platform, random);
+std::unique_ptr<Program> copyProgram(const Program& original, Platform& platform, RandomSource& random) {
+    auto copy = std::make_unique<Program>(platform, random);
     const MainForm& from = original.form();
     MainForm& to = copy->form();
     to.CataloguePath = from.CataloguePath;

@@ -4,14 +4,14 @@
 
 #include "core/Platform.h"
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 
 namespace haldrim {
 
-// A second program built as Main builds one, with the original's catalogue
+// A second program built as Program builds one, with the original's catalogue
 // rows, set to the original's snapshot: from there it plays on exactly as
 // the original would, on its own platform and dice, and never touches the
 // original or its window. The start-up is not run again.
-std::unique_ptr<Main> copyProgram(const Main& original, Platform& platform, RandomSource& random);
+std::unique_ptr<Program> copyProgram(const Program& original, Platform& platform, RandomSource& random);
 
 }  // namespace haldrim

@@ -24,7 +24,7 @@
 #include "core/ArmyRecord.h"
 #include "core/Random.h"
 #include "files/ArmyFileCodec.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/qt/ArmyOpener.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/MainWindow.h"
@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         QSettings(QStringLiteral("Haldrim"), QStringLiteral("Haldrim")).clear();
         platform.folder = "/nonexistent-haldrim-folder";
-        program = std::make_unique<Main>(platform, random);
+        program = std::make_unique<Program>(platform, random);
         program->Form_Load();
         window = std::make_unique<MainWindow>(*program);
         window->show();
@@ -85,7 +85,7 @@ protected:
 
     FakePlatform platform;
     ScriptedRandom random;
-    std::unique_ptr<Main> program;
+    std::unique_ptr<Program> program;
     std::unique_ptr<MainWindow> window;
     QTemporaryDir folder;
 };
@@ -138,7 +138,7 @@ TEST_F(ArmyOpeningTest, RecentListAndLastFolderSurviveARestart) {
     window.reset();
     program.reset();
 
-    program = std::make_unique<Main>(platform, random);
+    program = std::make_unique<Program>(platform, random);
     program->Form_Load();
     window = std::make_unique<MainWindow>(*program);
     EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("&1 Elves.Army")});

@@ -27,7 +27,7 @@
 
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/ScrollingGroupBox.h"
@@ -49,7 +49,7 @@ protected:
     // Starts the program with the catalogue of the folder.
     void start(const std::string& folder) {
         platform.folder = folder;
-        program = std::make_unique<Main>(platform, random);
+        program = std::make_unique<Program>(platform, random);
         program->Form_Load();
         window = std::make_unique<MainWindow>(*program);
         window->show();
@@ -97,7 +97,7 @@ protected:
 
     FakePlatform platform;
     ScriptedRandom random;
-    std::unique_ptr<Main> program;
+    std::unique_ptr<Program> program;
     std::unique_ptr<MainWindow> window;
 };
 

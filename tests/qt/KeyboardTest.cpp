@@ -18,7 +18,7 @@
 
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/MainWindow.h"
@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         platform.folder =
             (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
-        program = std::make_unique<Main>(platform, random);
+        program = std::make_unique<Program>(platform, random);
         program->Form_Load();
         window = std::make_unique<MainWindow>(*program);
         window->show();
@@ -88,7 +88,7 @@ protected:
 
     FakePlatform platform;
     ScriptedRandom random;
-    std::unique_ptr<Main> program;
+    std::unique_ptr<Program> program;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -16,7 +16,7 @@
 
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/TabStripWidget.h"
@@ -37,7 +37,7 @@ protected:
 
     void start(RandomSource& random) {
         platform.folder = "/nonexistent-haldrim-folder";
-        program = std::make_unique<Main>(platform, random);
+        program = std::make_unique<Program>(platform, random);
         program->Form_Load();
         for (int side = 0; side < 2; ++side) {
             form().armies.SideArmy[side].UnitNum[0] = 200;
@@ -95,7 +95,7 @@ protected:
     }
 
     FakePlatform platform;
-    std::unique_ptr<Main> program;
+    std::unique_ptr<Program> program;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -15,7 +15,7 @@
 #include "QtApplicationScope.h"
 
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/qt/AboutDialog.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/HelpWindow.h"
@@ -37,7 +37,7 @@ protected:
 
     void SetUp() override {
         platform.folder = "/nonexistent-haldrim-folder";
-        program = std::make_unique<Main>(platform, random);
+        program = std::make_unique<Program>(platform, random);
         program->Form_Load();
         window = std::make_unique<MainWindow>(*program);
         window->show();
@@ -72,7 +72,7 @@ protected:
 
     FakePlatform platform;
     ScriptedRandom random;
-    std::unique_ptr<Main> program;
+    std::unique_ptr<Program> program;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -9,7 +9,7 @@
 
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 
 namespace haldrim::test {
 
@@ -24,7 +24,7 @@ struct StartedProgram {
 
     FakePlatform platform;
     ScriptedRandom random;
-    Main program{platform, random};
+    Program program{platform, random};
 };
 
 // Two armies as a user types them: names, units, an option, a catalogue row.

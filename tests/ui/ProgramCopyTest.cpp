@@ -47,7 +47,7 @@ protected:
     test::RecordingObserver view;
     test::FakePlatform copyPlatform;
     ScriptedRandom copyRandom;
-    std::unique_ptr<Main> copy;
+    std::unique_ptr<Program> copy;
 };
 
 TEST_F(ProgramCopyTest, StartsWhereTheOriginalStandsWithoutTouchingIt) {

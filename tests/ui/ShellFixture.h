@@ -5,7 +5,7 @@
 #include "FakePlatform.h"
 
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 
 namespace haldrim::test {
 
@@ -16,7 +16,7 @@ protected:
 
     FakePlatform platform;
     ScriptedRandom random;
-    Main program{platform, random};
+    Program program{platform, random};
 };
 
 }  // namespace haldrim::test

@@ -9,7 +9,7 @@
 #include "army/MiscModifiers.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/TabOrder.h"
 
 namespace haldrim::test {
@@ -48,7 +48,7 @@ protected:
 
     FakePlatform platform;
     ScriptedRandom random;
-    Main program{platform, random};
+    Program program{platform, random};
     MainForm& form = program.form();
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/ProgramTitle.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/QuitConfirmation.h"
 #include "ui/qt/ArmyFileDrops.h"
 #include "ui/qt/ArmyOpener.h"
@@ -32,8 +32,8 @@ constexpr double kFontPointSize = 8.0;
 
 }  // namespace
 
-MainWindow::MainWindow(Main& main, QWidget* parent)
-    : QMainWindow(parent), m_main(main), m_client(new QWidget(this)) {
+MainWindow::MainWindow(Program& program, QWidget* parent)
+    : QMainWindow(parent), m_program(program), m_client(new QWidget(this)) {
     setWindowTitle(toQt(kProgramTitle));
     setWindowIcon(programIcon());
     QFont windowFont = font();
@@ -41,15 +41,15 @@ MainWindow::MainWindow(Main& main, QWidget* parent)
     windowFont.setPointSizeF(kFontPointSize);
     setFont(windowFont);
     setCentralWidget(m_client);
-    m_binder = std::make_unique<FormBinder>(main.form(), *m_client);
-    m_menus = new WindowMenus(*this, main.form(), *m_binder);
-    m_opener = std::make_unique<ArmyOpener>(main.form(), *this);
+    m_binder = std::make_unique<FormBinder>(program.form(), *m_client);
+    m_menus = new WindowMenus(*this, program.form(), *m_binder);
+    m_opener = std::make_unique<ArmyOpener>(program.form(), *this);
     m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
     new ArmyFileDrops(*this, *m_opener);
-    main.form().onArmyFileUsed = [](const std::string& path) {
+    program.form().onArmyFileUsed = [](const std::string& path) {
         UserSettings().addRecentArmy(QString::fromStdString(path));
     };
-    Platform& platform = main.form().platform;
+    Platform& platform = program.form().platform;
     resize(twipsToPixels(kClientWidth, platform.twipsPerPixelX()),
            twipsToPixels(kClientHeight, platform.twipsPerPixelY()) + menuBar()->sizeHint().height());
     m_client->installEventFilter(this);
@@ -73,7 +73,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (Form_QueryUnload(m_main.form())) {
+    if (Form_QueryUnload(m_program.form())) {
         event->accept();
     } else {
         event->ignore();
@@ -81,9 +81,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::layOut() {
-    Platform& platform = m_main.form().platform;
-    m_main.Form_Resize(m_client->width() * platform.twipsPerPixelX(),
-                       m_client->height() * platform.twipsPerPixelY(), isMinimized());
+    Platform& platform = m_program.form().platform;
+    m_program.Form_Resize(m_client->width() * platform.twipsPerPixelX(),
+                          m_client->height() * platform.twipsPerPixelY(), isMinimized());
     m_binder->flush();
 }
 

@@ -7,17 +7,17 @@ namespace haldrim {
 
 class ArmyOpener;
 class FormBinder;
-class Main;
+class Program;
 class RecentArmiesMenu;
 class WindowMenus;
 
-// The program's window: shows the form of `main` through a binder and hands
+// The program's window: shows the form of `program` through a binder and hands
 // every change of its client area's size to the form's layout.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(Main& main, QWidget* parent = nullptr);
+    explicit MainWindow(Program& program, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     FormBinder& binder() { return *m_binder; }
@@ -35,7 +35,7 @@ protected:
 private:
     void layOut();
 
-    Main& m_main;
+    Program& m_program;
     QWidget* m_client;
     std::unique_ptr<FormBinder> m_binder;
     WindowMenus* m_menus;

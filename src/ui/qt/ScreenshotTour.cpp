@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/MainForm.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/qt/AboutDialog.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/HelpWindow.h"
@@ -76,7 +76,7 @@ bool save(QWidget& widget, const QDir& folder, const char* name) {
 
 }  // namespace
 
-int takeScreenshots(Main& program, MainWindow& window, QtPlatform& platform, const QString& folder) {
+int takeScreenshots(Program& program, MainWindow& window, QtPlatform& platform, const QString& folder) {
     const QDir target(folder);
     if (!target.mkpath(QStringLiteral("."))) {
         return 1;

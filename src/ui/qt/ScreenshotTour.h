@@ -4,13 +4,13 @@
 
 namespace haldrim {
 
-class Main;
+class Program;
 class MainWindow;
 class QtPlatform;
 
 // Fills two sample armies, plays one battle and saves PNGs of the three tabs,
 // the About box and the help window into folder; the pictures of the README.
 // Returns the program's exit code: 0 when every picture was saved.
-int takeScreenshots(Main& program, MainWindow& window, QtPlatform& platform, const QString& folder);
+int takeScreenshots(Program& program, MainWindow& window, QtPlatform& platform, const QString& folder);
 
 }  // namespace haldrim

@@ -1,4 +1,4 @@
-#include "ui/Main.h"
+#include "ui/Program.h"
 
 #include "army/ArmyTab.h"
 #include "army/ArmyTotal.h"
@@ -33,7 +33,7 @@ void layoutWindowFrames(MainForm& form) {
 
 }  // namespace
 
-Main::Main(Platform& platform, RandomSource& random) : m_form(platform, random) {
+Program::Program(Platform& platform, RandomSource& random) : m_form(platform, random) {
     layoutWindowFrames(m_form);
     layoutArmyTab(m_form);
     layoutCombatTab(m_form);
@@ -44,7 +44,7 @@ Main::Main(Platform& platform, RandomSource& random) : m_form(platform, random) 
     wireArmyFiles(m_form);
 }
 
-void Main::Form_Load() {
+void Program::Form_Load() {
     Armies& armies = m_form.armies;
     armies.CurArmy = armies.SideArmy[0];
     m_form.random.seedFromClock();
@@ -55,7 +55,7 @@ void Main::Form_Load() {
     TabStrip_Click(m_form);
 }
 
-void Main::openArmies(const std::vector<std::string>& paths) {
+void Program::openArmies(const std::vector<std::string>& paths) {
     if (paths.empty()) {
         return;
     }
@@ -66,7 +66,7 @@ void Main::openArmies(const std::vector<std::string>& paths) {
     m_form.TabStrip.select(kTabSideA);
 }
 
-void Main::Form_Resize(double clientWidth, double clientHeight, bool minimized) {
+void Program::Form_Resize(double clientWidth, double clientHeight, bool minimized) {
     if (minimized) {
         return;
     }

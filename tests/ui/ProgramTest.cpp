@@ -8,7 +8,7 @@
 
 #include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/Main.h"
+#include "ui/Program.h"
 
 namespace haldrim::test {
 namespace {
@@ -41,12 +41,12 @@ private:
     StartUpLog& m_log;
 };
 
-class MainTest : public ::testing::Test {
+class ProgramTest : public ::testing::Test {
 protected:
     StartUpLog log;
     LoggingPlatform platform{log};
     LoggingRandom random{log};
-    Main program{platform, random};
+    Program program{platform, random};
     MainForm& form = program.form();
 };
 
@@ -68,7 +68,7 @@ private:
     MainForm& m_form;
 };
 
-TEST_F(MainTest, StartUpGivesBothSlotsTheEditedArmyBeforeShowingSideA) {
+TEST_F(ProgramTest, StartUpGivesBothSlotsTheEditedArmyBeforeShowingSideA) {
     TabShownObserver observer(form);
     form.bind(&observer);
     program.Form_Load();
@@ -82,7 +82,7 @@ TEST_F(MainTest, StartUpGivesBothSlotsTheEditedArmyBeforeShowingSideA) {
     EXPECT_FALSE(form.FrameCombat.visible());
 }
 
-TEST_F(MainTest, StartUpCopiesSideAIntoSideBAndShowsIt) {
+TEST_F(ProgramTest, StartUpCopiesSideAIntoSideBAndShowsIt) {
     form.armies.SideArmy[0].ArmyName = "Alpha";
     form.armies.SideArmy[0].UnitType[0] = "Pikemen";
     form.armies.SideArmy[0].UnitNum[0] = 120;
@@ -99,7 +99,7 @@ TEST_F(MainTest, StartUpCopiesSideAIntoSideBAndShowsIt) {
     EXPECT_EQ(form.txtUnitNum[0].text(), "120");
 }
 
-TEST_F(MainTest, StartUpSeedsTheDiceOnceBeforeReadingTheCatalogue) {
+TEST_F(ProgramTest, StartUpSeedsTheDiceOnceBeforeReadingTheCatalogue) {
     program.Form_Load();
 
     ASSERT_FALSE(log.events.empty());
@@ -108,7 +108,7 @@ TEST_F(MainTest, StartUpSeedsTheDiceOnceBeforeReadingTheCatalogue) {
     EXPECT_NE(std::find(log.events.begin(), log.events.end(), "catalogue"), log.events.end());
 }
 
-TEST_F(MainTest, TabStripHasTheThreeTabs) {
+TEST_F(ProgramTest, TabStripHasTheThreeTabs) {
     const auto& tabs = form.TabStrip.tabs();
     ASSERT_EQ(tabs.size(), 3U);
     EXPECT_EQ(tabs[0].caption, "Army: Side A");
@@ -119,7 +119,7 @@ TEST_F(MainTest, TabStripHasTheThreeTabs) {
     EXPECT_EQ(tabs[2].toolTip, "");
 }
 
-TEST_F(MainTest, WindowControlsStartAtTheirDesignGeometry) {
+TEST_F(ProgramTest, WindowControlsStartAtTheirDesignGeometry) {
     const struct {
         const Control& control;
         Rect geometry;
@@ -136,7 +136,7 @@ TEST_F(MainTest, WindowControlsStartAtTheirDesignGeometry) {
 }
 
 // One handler of each layer's wiring stands for the rest.
-TEST_F(MainTest, EveryLayerHasWiredItsControls) {
+TEST_F(ProgramTest, EveryLayerHasWiredItsControls) {
     EXPECT_TRUE(form.TabStrip.onClick);
     EXPECT_TRUE(form.txtUnitNum[0].onChange);
     EXPECT_TRUE(form.cmdRollAll.onClick);
@@ -148,7 +148,7 @@ TEST_F(MainTest, EveryLayerHasWiredItsControls) {
     EXPECT_TRUE(form.cmdSaveArmy.onClick);
 }
 
-TEST_F(MainTest, ResizeUsesTheScreensTwipsPerPixel) {
+TEST_F(ProgramTest, ResizeUsesTheScreensTwipsPerPixel) {
     platform.twipsX = 12.0;
     program.Form_Resize(12840, 9600, false);
 
@@ -157,7 +157,7 @@ TEST_F(MainTest, ResizeUsesTheScreensTwipsPerPixel) {
     EXPECT_EQ(form.FrameCombat.geometry().height, 9600 - 360 - 96);
 }
 
-TEST_F(MainTest, MinimizedWindowKeepsEverySize) {
+TEST_F(ProgramTest, MinimizedWindowKeepsEverySize) {
     const Rect before = form.FrameCombat.geometry();
     program.Form_Resize(0, 0, true);
 

@@ -7,14 +7,15 @@
 
 namespace haldrim {
 
-// The main window without its toolkit: builds the form, wires every control
-// to its handler, runs the start-up and lays the window out on a resize. The
-// window and the command-line tool both drive the program through it.
-class Main {
+// The whole program without a toolkit, the main window's form at its heart:
+// builds the form, wires every control to its handler, runs the start-up and
+// lays the window out on a resize. The window and the command-line tool both
+// drive the program through it.
+class Program {
 public:
-    Main(Platform& platform, RandomSource& random);
-    Main(const Main&) = delete;
-    Main& operator=(const Main&) = delete;
+    Program(Platform& platform, RandomSource& random);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     MainForm& form() { return m_form; }
     const MainForm& form() const { return m_form; }
