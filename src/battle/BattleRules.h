@@ -24,7 +24,9 @@ std::int32_t RollRange(RandomSource& random, std::int32_t lo, std::int32_t hi);
 struct BattleOutcomeResult {
     std::int16_t percentage = 0;  // the loser's casualties
     std::string_view sentence;    // with the control words of its emphasis
-    SharedRichDocument document;  // the sentence as shown, made once
+    // The sentence as shown, made once and kept for the run, so that a
+    // battle shares it without touching its count of owners.
+    const SharedRichDocument& document;
 };
 
 // The outcome table row of a margin (0 for a tie).
@@ -50,10 +52,10 @@ constexpr std::int32_t UnitLosses(std::int32_t count, std::int32_t percentage) {
 enum class SecondRoll { None, Plus5, Minus5 };
 
 struct VictorCasualtyResult {
-    int row = 0;                  // 1 to 13, in the order the rows are tried
-    std::string_view sentence;    // with the control words of its emphasis
-    SharedRichDocument document;  // the sentence as shown, made once
-    bool setsRange = false;       // false: the previous range stands
+    int row = 0;                         // 1 to 13, in the order the rows are tried
+    std::string_view sentence;           // with the control words of its emphasis
+    const SharedRichDocument& document;  // as for BattleOutcomeResult
+    bool setsRange = false;              // false: the previous range stands
     std::int32_t min = 0;
     std::int32_t max = 0;
     SecondRoll check = SecondRoll::None;

@@ -132,8 +132,11 @@ std::string RichTextBox::textRTF() const {
     return m_document ? rtfText(*m_document) : std::string();
 }
 
-void RichTextBox::setDocument(SharedRichDocument document) {
-    m_document = std::move(document);
+void RichTextBox::setDocument(const SharedRichDocument& document) {
+    // A battle often shows the document already held.
+    if (m_document != document) {
+        m_document = document;
+    }
     changed();
 }
 

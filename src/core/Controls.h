@@ -179,7 +179,7 @@ public:
     // The document as RTF, written on each call; the empty text until a
     // document is assigned.
     std::string textRTF() const;
-    void setDocument(SharedRichDocument document);
+    void setDocument(const SharedRichDocument& document);
 
 private:
     SharedRichDocument m_document;
