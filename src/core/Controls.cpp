@@ -133,7 +133,8 @@ std::string RichTextBox::textRTF() const {
 }
 
 void RichTextBox::setDocument(const SharedRichDocument& document) {
-    // A battle often shows the document already held.
+    // A battle often assigns the document already held; copying the pointer
+    // would only touch its owner count.
     if (m_document != document) {
         m_document = document;
     }

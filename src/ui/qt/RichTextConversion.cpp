@@ -53,6 +53,7 @@ Face faceOf(const RichFont& font) {
 QTextCharFormat charFormat(const RichFont& font, bool bold) {
     QTextCharFormat result;
     result.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    // Set rather than left to the view, as the documents have no italic or underline.
     result.setFontItalic(false);
     result.setFontUnderline(false);
     result.setFontPointSize(font.halfPoints / 2.0);
