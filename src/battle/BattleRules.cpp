@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "core/Random.h"
+#include "core/RtfWriter.h"
 
 namespace haldrim {
 
@@ -68,6 +72,7 @@ struct VictorRow {
     std::int32_t minTotal;
     std::int32_t maxTotal;
     BoxNeeded box;
+    std::string_view heading;  // bold, a paragraph of its own
     std::string_view sentence;
     std::int32_t min;
     std::int32_t max;
@@ -78,45 +83,45 @@ constexpr std::int32_t kLowestTotal = -999;
 constexpr std::int32_t kHighestTotal = 999;
 
 constexpr std::array<VictorRow, 12> kVictorRows{{
-    {Natural::One, 0, 0, BoxNeeded::Minus5Clear,
+    {Natural::One, 0, 0, BoxNeeded::Minus5Clear, "",
      "Roll again with -5 penalty.  If the result from the penalty is again 1 or below, the victor suffers "
      "100 % of loser's casualty percentage; 50% chance a commander has been lost. If this result is due to "
      "consecutive natural ones, the victor loses 110 % of the loser's percentage, and there is a 75% chance "
      "a commander (NPC) has been lost.",
      100, 100, SecondRoll::Minus5},
-    {Natural::One, 0, 0, BoxNeeded::Minus5Checked,
-     "\\b1 Consecutive Natural Ones!\\b0\\par If this result is due to consecutive natural ones, the victor "
-     "loses 110 % of the loser's percentage, and there is a 75% chance a commander (NPC) has been lost.",
+    {Natural::One, 0, 0, BoxNeeded::Minus5Checked, "Consecutive Natural Ones!",
+     "If this result is due to consecutive natural ones, the victor loses 110 % of the loser's percentage, "
+     "and there is a 75% chance a commander (NPC) has been lost.",
      110, 110, SecondRoll::Minus5},
-    {Natural::Twenty, 0, 0, BoxNeeded::Plus5Clear,
+    {Natural::Twenty, 0, 0, BoxNeeded::Plus5Clear, "",
      "Roll again with +5 bonus.  If the result is again 20 or above, the victor suffers 2% of loser's "
      "casualty percentage. If this result is due to consecutive natural twenties the victor suffers no "
      "casualties and receives a +1 modifier to next combat roll within three days.",
      2, 2, SecondRoll::Plus5},
-    {Natural::Twenty, 0, 0, BoxNeeded::Plus5Checked,
-     "\\b1 Consecutive Natural Twenties!\\b0\\par If this result is due to consecutive natural twenties the "
-     "victor suffers no casualties and receives a +1 modifier to next combat roll within three days.",
+    {Natural::Twenty, 0, 0, BoxNeeded::Plus5Checked, "Consecutive Natural Twenties!",
+     "If this result is due to consecutive natural twenties the victor suffers no casualties and receives "
+     "a +1 modifier to next combat roll within three days.",
      0, 0, SecondRoll::Plus5},
-    {Natural::None, kLowestTotal, 1, BoxNeeded::Minus5Checked,
+    {Natural::None, kLowestTotal, 1, BoxNeeded::Minus5Checked, "",
      "If the result from the penalty is again 1 or below, the victor suffers 100 % of loser's casualty "
      "percentage; 50% chance a commander has been lost.",
      100, 100, SecondRoll::None},
-    {Natural::None, kLowestTotal, 1, BoxNeeded::Minus5Clear,
+    {Natural::None, kLowestTotal, 1, BoxNeeded::Minus5Clear, "",
      "90% of loser's casualties, 25% chance a commander has been lost.", 90, 90, SecondRoll::None},
-    {Natural::None, 2, 5, BoxNeeded::Either,
+    {Natural::None, 2, 5, BoxNeeded::Either, "",
      "20% to 80% of loser's casualty percentage; 15% chance a commander (NPC) has been lost.", 20, 80,
      SecondRoll::None},
-    {Natural::None, 6, 11, BoxNeeded::Either,
+    {Natural::None, 6, 11, BoxNeeded::Either, "",
      "10% to 60% of loser's casualty percentage; 10% chance a commander (NPC) has been lost.", 10, 60,
      SecondRoll::None},
-    {Natural::None, 12, 15, BoxNeeded::Either, "10% to 30% of loser's casualty percentage.", 10, 30,
+    {Natural::None, 12, 15, BoxNeeded::Either, "", "10% to 30% of loser's casualty percentage.", 10, 30,
      SecondRoll::None},
-    {Natural::None, 16, 19, BoxNeeded::Either, "5% to 20% of loser's casualty percentage.", 5, 20,
+    {Natural::None, 16, 19, BoxNeeded::Either, "", "5% to 20% of loser's casualty percentage.", 5, 20,
      SecondRoll::None},
-    {Natural::None, 20, kHighestTotal, BoxNeeded::Plus5Checked,
+    {Natural::None, 20, kHighestTotal, BoxNeeded::Plus5Checked, "",
      "If the result is again 20 or above, the victor suffers 2% of loser's casualty percentage. ", 2, 2,
      SecondRoll::None},
-    {Natural::None, 20, kHighestTotal, BoxNeeded::Plus5Clear, "5% of loser's casualty percentage. ", 5, 5,
+    {Natural::None, 20, kHighestTotal, BoxNeeded::Plus5Clear, "", "5% of loser's casualty percentage. ", 5, 5,
      SecondRoll::None},
 }};
 
@@ -150,31 +155,50 @@ bool rollMatches(const VictorRow& row, std::int64_t total, std::int64_t naturalD
     return false;
 }
 
-// The documents are assigned on every battle of a simulation, so they are
-// wrapped once rather than per assignment.
-template <typename Row, std::size_t N>
-std::array<std::string, N> wrapSentences(const std::array<Row, N>& rows) {
-    std::array<std::string, N> documents;
-    for (std::size_t i = 0; i < N; ++i) {
-        documents[i] = RtfWrap(rows[i].sentence);
-    }
-    return documents;
+// A sentence and its document, made once: a simulation shows one on every
+// battle.
+struct ShownSentence {
+    std::string text;
+    SharedRichDocument document;
+};
+
+ShownSentence showSentence(std::string_view heading, std::string_view sentence) {
+    SharedRichDocument document = descriptionDocument(heading, sentence);
+    return {rtfSentence(*document), std::move(document)};
 }
 
-const std::string& emptyDocument() {
-    static const std::string document = RtfWrap({});
-    return document;
+std::string_view headingOf(const OutcomeRow& /*row*/) {
+    return {};
+}
+
+std::string_view headingOf(const VictorRow& row) {
+    return row.heading;
+}
+
+template <typename Row, std::size_t N>
+std::array<ShownSentence, N> showSentences(const std::array<Row, N>& rows) {
+    std::array<ShownSentence, N> shown;
+    for (std::size_t i = 0; i < N; ++i) {
+        shown[i] = showSentence(headingOf(rows[i]), rows[i].sentence);
+    }
+    return shown;
+}
+
+const ShownSentence& noSentence() {
+    static const ShownSentence shown = showSentence({}, {});
+    return shown;
 }
 
 }  // namespace
 
-std::string RtfWrap(std::string_view text) {
-    std::string document;
-    document.reserve(RtfHeader.size() + text.size() + 1);
-    document += RtfHeader;
-    document += text;
-    document += '}';
-    return document;
+SharedRichDocument descriptionDocument(std::string_view heading, std::string_view text) {
+    RichDocument document;
+    if (!heading.empty()) {
+        document.appendText(heading, true);
+        document.startParagraph();
+    }
+    document.appendText(text, false);
+    return std::make_shared<const RichDocument>(std::move(document));
 }
 
 std::int32_t RollD20(RandomSource& random) {
@@ -190,13 +214,13 @@ std::int32_t RollRange(RandomSource& random, std::int32_t lo, std::int32_t hi) {
 }
 
 BattleOutcomeResult BattleOutcome(std::int32_t margin) {
-    static const auto documents = wrapSentences(kOutcomeRows);
+    static const auto shown = showSentences(kOutcomeRows);
     for (std::size_t i = 0; i < kOutcomeRows.size(); ++i) {
         if (margin <= kOutcomeRows[i].maxMargin) {
-            return {kOutcomeRows[i].percentage, kOutcomeRows[i].sentence, documents[i]};
+            return {kOutcomeRows[i].percentage, shown[i].text, shown[i].document};
         }
     }
-    return {kBeyondTablePercentage, {}, emptyDocument()};
+    return {kBeyondTablePercentage, noSentence().text, noSentence().document};
 }
 
 std::int32_t CasualtyRollBonus(std::int32_t margin) {
@@ -206,15 +230,16 @@ std::int32_t CasualtyRollBonus(std::int32_t margin) {
 
 VictorCasualtyResult VictorCasualtyTable(std::int32_t total, std::int32_t bonus, bool plus5Checked,
                                          bool minus5Checked) {
-    static const auto documents = wrapSentences(kVictorRows);
+    static const auto shown = showSentences(kVictorRows);
     const std::int64_t naturalDie = static_cast<std::int64_t>(total) - bonus;
     for (std::size_t i = 0; i < kVictorRows.size(); ++i) {
         const VictorRow& row = kVictorRows[i];
         if (rollMatches(row, total, naturalDie) && boxMatches(row.box, plus5Checked, minus5Checked)) {
-            return {static_cast<int>(i) + 1, row.sentence, documents[i], true, row.min, row.max, row.check};
+            return {
+                static_cast<int>(i) + 1, shown[i].text, shown[i].document, true, row.min, row.max, row.check};
         }
     }
-    return {kNoSentenceRow, {}, emptyDocument(), false, 0, 0, SecondRoll::None};
+    return {kNoSentenceRow, noSentence().text, noSentence().document, false, 0, 0, SecondRoll::None};
 }
 
 }  // namespace haldrim

@@ -5,18 +5,15 @@
 #include <string_view>
 
 #include "core/NumberText.h"
+#include "core/RichDocument.h"
 
 namespace haldrim {
 
 class RandomSource;
 
-// Font table, colour table (1 red, 2 blue) and 10-point font 0.
-inline constexpr std::string_view RtfHeader =
-    "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fcharset0 MS Sans Serif;\\f1\\fswiss\\fcharset0 Courier "
-    "New;}}{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\f0\\fs20 ";
-
-// The header, the text unescaped (its control words take effect), a closing brace.
-std::string RtfWrap(std::string_view text);
+// A description as the two boxes show it: an optional bold heading as a
+// paragraph of its own, then the text.
+SharedRichDocument descriptionDocument(std::string_view heading, std::string_view text);
 
 // floor(r * 20) + 1.
 std::int32_t RollD20(RandomSource& random);
@@ -26,8 +23,10 @@ std::int32_t RollRange(RandomSource& random, std::int32_t lo, std::int32_t hi);
 
 struct BattleOutcomeResult {
     std::int16_t percentage = 0;  // the loser's casualties
-    std::string_view sentence;
-    std::string_view document;  // RtfWrap(sentence), made once
+    std::string_view sentence;    // with the control words of its emphasis
+    // The sentence as shown, made once and kept for the run, so that a
+    // battle shares it without touching its count of owners.
+    const SharedRichDocument& document;
 };
 
 // The outcome table row of a margin (0 for a tie).
@@ -53,10 +52,10 @@ constexpr std::int32_t UnitLosses(std::int32_t count, std::int32_t percentage) {
 enum class SecondRoll { None, Plus5, Minus5 };
 
 struct VictorCasualtyResult {
-    int row = 0;  // 1 to 13, in the order the rows are tried
-    std::string_view sentence;
-    std::string_view document;  // RtfWrap(sentence), made once
-    bool setsRange = false;     // false: the previous range stands
+    int row = 0;                         // 1 to 13, in the order the rows are tried
+    std::string_view sentence;           // with the control words of its emphasis
+    const SharedRichDocument& document;  // as for BattleOutcomeResult
+    bool setsRange = false;              // false: the previous range stands
     std::int32_t min = 0;
     std::int32_t max = 0;
     SecondRoll check = SecondRoll::None;

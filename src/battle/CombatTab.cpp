@@ -78,7 +78,7 @@ void txtResult_Change(MainForm& form) {
     form.lblWinBy.setCaption(DecimalChars(form.WinBy));
 
     const BattleOutcomeResult outcome = BattleOutcome(form.WinBy);
-    form.txtBattleResults.setTextRTF(outcome.document);
+    form.txtBattleResults.setDocument(outcome.document);
 
     form.CasRollBonus = CasualtyRollBonus(form.WinBy);
     form.txtCasRollBonus.setText(DecimalChars(form.CasRollBonus));

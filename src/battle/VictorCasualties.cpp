@@ -54,8 +54,8 @@ void showRange(MainForm& form) {
     form.lblCasRange.setCaption({caption.data(), static_cast<std::size_t>(end - caption.data())});
 }
 
-const std::string& tieDocument() {
-    static const std::string document = RtfWrap(kTieText);
+const SharedRichDocument& tieDocument() {
+    static const SharedRichDocument document = descriptionDocument({}, kTieText);
     return document;
 }
 
@@ -77,9 +77,8 @@ void txtVictorCasRoll_Change(MainForm& form) {
     }
     checkSecondRoll(form, row.check);
 
-    std::string_view document = row.document;
-    if (form.WinSide == kTie) {
-        document = tieDocument();
+    const bool tie = form.WinSide == kTie;
+    if (tie) {
         form.VCMin = kTieShare;
         form.VCMax = kTieShare;
         cmdRollVictorCas_Click(form);
@@ -87,7 +86,7 @@ void txtVictorCasRoll_Change(MainForm& form) {
     }
 
     showRange(form);
-    form.txtVictorDesc.setTextRTF(document);
+    form.txtVictorDesc.setDocument(tie ? tieDocument() : row.document);
 }
 
 void cmdRollVictorCas_Click(MainForm& form) {

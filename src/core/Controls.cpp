@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/RtfWriter.h"
+
 namespace haldrim {
 
 namespace {
@@ -149,8 +151,21 @@ void TextBox::setMultiLine(bool multiLine, bool verticalScrollBar) {
 
 RichTextBox::RichTextBox(std::string name) : Control(ControlKind::RichTextBox, std::move(name)) {}
 
-void RichTextBox::setTextRTF(std::string_view document) {
-    m_textRTF.assign(document);
+const RichDocument& RichTextBox::document() const {
+    static const RichDocument empty;
+    return m_document ? *m_document : empty;
+}
+
+std::string RichTextBox::textRTF() const {
+    return m_document ? rtfText(*m_document) : std::string();
+}
+
+void RichTextBox::setDocument(const SharedRichDocument& document) {
+    // A battle often assigns the document already held; copying the pointer
+    // would only touch its owner count.
+    if (m_document != document) {
+        m_document = document;
+    }
     changed();
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/RichDocument.h"
 #include "core/ValueList.h"
 
 namespace haldrim {
@@ -197,8 +198,12 @@ private:
 class RichTextBox : public Control {
 public:
     explicit RichTextBox(std::string name);
-    const std::string& textRTF() const { return m_textRTF; }
-    void setTextRTF(std::string_view document);
+    // An empty document until one is assigned.
+    const RichDocument& document() const;
+    // The document as RTF, written on each call; the empty text until a
+    // document is assigned.
+    std::string textRTF() const;
+    void setDocument(const SharedRichDocument& document);
 
     struct State {
         std::string textRTF;
@@ -208,7 +213,7 @@ public:
     void restore(const State& state);
 
 private:
-    std::string m_textRTF;
+    SharedRichDocument m_document;
 };
 
 class CommandButton : public Control {

@@ -21,6 +21,8 @@ constexpr std::int32_t clampToLongRange(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kLongLimit, kLongLimit));
 }
 
+// Reading, in NumberParsing.cpp.
+
 // The number at the start of a text; the rest is ignored. Never fails: a text
 // without a digit reads as 0.
 double ParseNumber(std::string_view text);
@@ -31,6 +33,8 @@ std::int16_t SafeInt(std::string_view text);
 std::int32_t SafeLong(std::string_view text);
 // A level: the locale's reading when that is a non-zero number, else ParseNumber's.
 float SafeSingle(std::string_view text, const NumberLocale& locale);
+
+// Writing, in NumberFormatting.cpp.
 
 // "+0", "+7", "-2".
 std::string SignedText(std::int64_t n);

@@ -7,6 +7,7 @@
 
 #include "battle/BattleRules.h"
 #include "core/Random.h"
+#include "core/RtfWriter.h"
 
 namespace haldrim::test {
 namespace {
@@ -96,7 +97,7 @@ TEST(BattleOutcomeTest, MarginsSelectTheirRowAtEveryBoundary) {
         EXPECT_EQ(outcome.percentage, c.percentage);
         EXPECT_EQ(outcome.sentence.substr(0, c.opening.size()), c.opening);
         EXPECT_EQ(outcome.sentence.empty(), c.opening.empty());
-        EXPECT_EQ(outcome.document, RtfWrap(outcome.sentence));
+        EXPECT_EQ(rtfText(*outcome.document), RtfWrap(outcome.sentence));
     }
 }
 
@@ -110,7 +111,7 @@ TEST(BattleOutcomeTest, SentencesKeepEveryBlank) {
     EXPECT_NE(BattleOutcome(14).sentence.find("taken by victor;  Army scatters unless a save versus will(DC "
                                               "12) modified by surviving commander's CHR is successful.  If"),
               std::string_view::npos);
-    EXPECT_EQ(BattleOutcome(10001).document, std::string(RtfHeader) + "}");
+    EXPECT_EQ(rtfText(*BattleOutcome(10001).document), std::string(RtfHeader) + "}");
 }
 
 TEST(BattleOutcomeTest, CasualtyRollBonusGrowsEveryFivePointsUpToFive) {
@@ -213,7 +214,7 @@ TEST(VictorCasualtyTableTest, FirstMatchingRowWins) {
             EXPECT_EQ(result.max, c.max);
         }
         EXPECT_EQ(result.check, c.check);
-        EXPECT_EQ(result.document, RtfWrap(result.sentence));
+        EXPECT_EQ(rtfText(*result.document), RtfWrap(result.sentence));
     }
 }
 
@@ -229,7 +230,44 @@ TEST(VictorCasualtyTableTest, SentencesKeepTheirBlanksAndControlWords) {
     EXPECT_EQ(VictorCasualtyTable(25, 0, true, false).sentence,
               "If the result is again 20 or above, the victor suffers 2% of loser's casualty percentage. ");
     EXPECT_EQ(VictorCasualtyTable(25, 0, false, false).sentence, "5% of loser's casualty percentage. ");
-    EXPECT_EQ(VictorCasualtyTable(1000, 0, false, false).document, std::string(RtfHeader) + "}");
+    EXPECT_EQ(rtfText(*VictorCasualtyTable(1000, 0, false, false).document), std::string(RtfHeader) + "}");
+}
+
+TEST(VictorCasualtyTableTest, ConsecutiveNaturalsShowABoldHeadingAndAParagraph) {
+    const struct {
+        VictorCasualtyResult result;
+        std::string_view heading;
+        std::string_view text;
+    } cases[] = {
+        {VictorCasualtyTable(-4, -5, false, true), "Consecutive Natural Ones!",
+         "If this result is due to consecutive natural ones, the victor loses 110 % of the loser's "
+         "percentage, "
+         "and there is a 75% chance a commander (NPC) has been lost."},
+        {VictorCasualtyTable(25, 5, true, false), "Consecutive Natural Twenties!",
+         "If this result is due to consecutive natural twenties the victor suffers no casualties and "
+         "receives "
+         "a +1 modifier to next combat roll within three days."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        EXPECT_EQ(c.result.sentence, "\\b1 " + std::string(c.heading) + "\\b0\\par " + std::string(c.text));
+        RichDocument expected;
+        expected.appendText(c.heading, true);
+        expected.startParagraph();
+        expected.appendText(c.text, false);
+        EXPECT_EQ(*c.result.document, expected);
+    }
+}
+
+TEST(VictorCasualtyTableTest, OtherSentencesAreOnePlainParagraph) {
+    for (const std::int32_t total : {1, -999, 3, 10, 14, 18, 25, 999}) {
+        const VictorCasualtyResult result = VictorCasualtyTable(total, 0, false, total == -999);
+        SCOPED_TRACE(result.row);
+        ASSERT_EQ(result.document->paragraphs.size(), 1U);
+        ASSERT_EQ(result.document->paragraphs[0].runs.size(), 1U);
+        EXPECT_EQ(result.document->paragraphs[0].runs[0], (RichRun{std::string(result.sentence), false}));
+    }
+    EXPECT_EQ(*BattleOutcome(3).document, *descriptionDocument({}, BattleOutcome(3).sentence));
 }
 
 }  // namespace

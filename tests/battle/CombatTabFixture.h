@@ -12,6 +12,7 @@
 #include "battle/CombatTab.h"
 #include "core/MainForm.h"
 #include "core/Random.h"
+#include "core/RtfWriter.h"
 
 namespace haldrim::test {
 

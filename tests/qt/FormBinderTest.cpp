@@ -407,8 +407,11 @@ TEST_F(FormBinderTest, TabFollowsTheLayoutsReadingOrder) {
 }
 
 TEST_F(FormBinderTest, RichTextBoxesRenderTheirDocument) {
-    form.txtVictorDesc.setTextRTF(
-        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss MS Sans Serif;}}\\f0\\fs20 \\b1 Bold!\\b0\\par Plain}");
+    RichDocument document;
+    document.appendText("Bold!", true);
+    document.startParagraph();
+    document.appendText("Plain", false);
+    form.txtVictorDesc.setDocument(std::make_shared<const RichDocument>(document));
     settle();
     auto& view = widgetOf<QTextEdit>(form.txtVictorDesc);
     EXPECT_EQ(view.toPlainText(), "Bold!\nPlain");

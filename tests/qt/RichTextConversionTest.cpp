@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/RtfReader.h"
+#include "battle/BattleRules.h"
 #include "ui/qt/RichTextConversion.h"
 
 namespace haldrim {
 namespace {
-
-constexpr std::string_view kHeader =
-    "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fcharset0 MS Sans Serif;\\f1\\fswiss\\fcharset0 Courier "
-    "New;}}{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\f0\\fs20 ";
 
 struct Fragment {
     QString text;
@@ -65,9 +61,12 @@ private:
 
 class RichTextConversionTest : public testing::Test {
 protected:
-    std::vector<std::vector<Fragment>> show(std::string_view sentence) {
-        ShowRtf(m_view, std::string(kHeader) + std::string(sentence) + "}");
+    std::vector<std::vector<Fragment>> show(const RichDocument& document) {
+        ShowRichText(m_view, document);
         return fragmentsOf(*m_view.document());
+    }
+    std::vector<std::vector<Fragment>> show(std::string_view heading, std::string_view text) {
+        return show(*descriptionDocument(heading, text));
     }
 
     QTextEdit m_view;
@@ -75,7 +74,7 @@ protected:
 
 TEST_F(RichTextConversionTest, BoldHeadingThenNewParagraph) {
     const auto blocks =
-        show("\\b1 Consecutive Natural Ones!\\b0\\par If this result is due to consecutive natural ones.");
+        show("Consecutive Natural Ones!", "If this result is due to consecutive natural ones.");
     ASSERT_EQ(blocks.size(), 2U);
     ASSERT_EQ(blocks[0].size(), 1U);
     ASSERT_EQ(blocks[1].size(), 1U);
@@ -90,62 +89,73 @@ TEST_F(RichTextConversionTest, BoldHeadingThenNewParagraph) {
 }
 
 TEST_F(RichTextConversionTest, EmptySentenceLeavesAnEmptyDocument) {
-    show("several\\par paragraphs\\par here");
-    const auto blocks = show("");
+    RichDocument several;
+    for (const std::string_view text : {"several", "paragraphs", "here"}) {
+        several.startParagraph();
+        several.appendText(text, false);
+    }
+    show(several);
+    const auto blocks = show({}, {});
     EXPECT_EQ(blocks.size(), 1U);
     EXPECT_TRUE(m_view.document()->isEmpty());
     EXPECT_EQ(m_view.toPlainText(), QString());
 }
 
 TEST_F(RichTextConversionTest, TrailingBlankAndTwoBlanksAreShown) {
-    show("Roll again.  Then. ");
+    show({}, "Roll again.  Then. ");
     EXPECT_EQ(m_view.toPlainText(), QStringLiteral("Roll again.  Then. "));
 }
 
-TEST_F(RichTextConversionTest, CharacterFormatsAndColours) {
-    const auto blocks = show("{\\i it}{\\ul under}{\\cf1 red}{\\cf2 blue}{\\cf9 none}\\fs21 half");
+TEST_F(RichTextConversionTest, RunsKeepTheirEmphasisInTheViewsOwnColour) {
+    RichDocument document;
+    document.appendText("plain ", false);
+    document.appendText("bold", true);
+    document.appendText(" plain", false);
+    const auto blocks = show(document);
     ASSERT_EQ(blocks.size(), 1U);
-    ASSERT_EQ(blocks[0].size(), 6U);
-    EXPECT_TRUE(blocks[0][0].format.fontItalic());
-    EXPECT_FALSE(blocks[0][0].format.fontUnderline());
-    EXPECT_TRUE(blocks[0][1].format.fontUnderline());
-    EXPECT_FALSE(blocks[0][1].format.fontItalic());
-    EXPECT_EQ(blocks[0][2].format.foreground().color(), QColor(255, 0, 0));
-    EXPECT_EQ(blocks[0][3].format.foreground().color(), QColor(0, 0, 255));
-    // Automatic colour leaves the view's own text colour in force.
-    EXPECT_FALSE(blocks[0][0].format.hasProperty(QTextFormat::ForegroundBrush));
-    EXPECT_FALSE(blocks[0][4].format.hasProperty(QTextFormat::ForegroundBrush));
-    EXPECT_DOUBLE_EQ(blocks[0][5].format.fontPointSize(), 10.5);
+    ASSERT_EQ(blocks[0].size(), 3U);
+    for (std::size_t i = 0; i < blocks[0].size(); ++i) {
+        const QTextCharFormat& format = blocks[0][i].format;
+        EXPECT_EQ(format.fontWeight(), i == 1 ? QFont::Bold : QFont::Normal) << i;
+        EXPECT_FALSE(format.fontItalic()) << i;
+        EXPECT_FALSE(format.fontUnderline()) << i;
+        EXPECT_FALSE(format.hasProperty(QTextFormat::ForegroundBrush)) << i;
+    }
 }
 
 TEST_F(RichTextConversionTest, FontsMapToInstalledFaces) {
     const struct {
-        std::string_view fontEntry;
+        FontFamily family;
+        const char* name;
+        int halfPoints;
         QFont::StyleHint hint;
         bool monospaced;
     } cases[] = {
-        {"\\f0\\fswiss MS Sans Serif;", QFont::SansSerif, false},
-        {"\\f0\\fswiss Courier New;", QFont::TypeWriter, true},
-        {"\\f0\\fmodern Fixedsys;", QFont::TypeWriter, true},
-        {"\\f0\\fnil Liberation Mono;", QFont::TypeWriter, true},
-        {"\\f0\\froman Times New Roman;", QFont::Serif, false},
-        {"\\f0\\fnil Unheard Of;", QFont::SansSerif, false},
-        {"\\f5\\fmodern Courier;", QFont::SansSerif, false},
+        {FontFamily::Swiss, "MS Sans Serif", 20, QFont::SansSerif, false},
+        {FontFamily::Swiss, "Courier New", 20, QFont::TypeWriter, true},
+        {FontFamily::Modern, "Fixedsys", 24, QFont::TypeWriter, true},
+        {FontFamily::Nil, "Liberation Mono", 24, QFont::TypeWriter, true},
+        {FontFamily::Roman, "Times New Roman", 21, QFont::Serif, false},
+        {FontFamily::Nil, "Unheard Of", 24, QFont::SansSerif, false},
     };
     for (const auto& c : cases) {
+        RichDocument document;
+        document.font = {c.family, c.name, c.halfPoints};
+        document.appendText("x", false);
         QTextDocument target;
-        FillTextDocument(target, ReadRtf("{\\rtf1{\\fonttbl " + std::string(c.fontEntry) + "}\\f0 x}"));
+        FillTextDocument(target, document);
         const auto blocks = fragmentsOf(target);
-        ASSERT_EQ(blocks.size(), 1U) << c.fontEntry;
-        ASSERT_EQ(blocks[0].size(), 1U) << c.fontEntry;
+        ASSERT_EQ(blocks.size(), 1U) << c.name;
+        ASSERT_EQ(blocks[0].size(), 1U) << c.name;
         const QFont font = blocks[0][0].format.font();
-        EXPECT_EQ(font.styleHint(), c.hint) << c.fontEntry;
-        EXPECT_EQ(isMonospaced(font), c.monospaced) << c.fontEntry;
+        EXPECT_EQ(font.styleHint(), c.hint) << c.name;
+        EXPECT_EQ(isMonospaced(font), c.monospaced) << c.name;
+        EXPECT_DOUBLE_EQ(blocks[0][0].format.fontPointSize(), c.halfPoints / 2.0) << c.name;
     }
 }
 
 TEST_F(RichTextConversionTest, LineBreaksStayInsideTheirParagraph) {
-    const auto blocks = show("one\\line two\\'0dthree\\u8233?four\\tab five");
+    const auto blocks = show({}, "one\ntwo\rthree\u2029four\tfive");
     ASSERT_EQ(blocks.size(), 1U);
     const QString expected = QStringLiteral("one") + QChar::LineSeparator + QStringLiteral("two") +
                              QChar::LineSeparator + QStringLiteral("three") + QChar::LineSeparator +

@@ -380,9 +380,9 @@ void FormBinder::show(const Control& control, Binding& binding) {
         }
         case ControlKind::RichTextBox: {
             const auto& box = static_cast<const RichTextBox&>(control);
-            if (binding.shownRtf != box.textRTF()) {
-                ShowRtf(static_cast<QTextEdit&>(widget), box.textRTF());
-                binding.shownRtf = box.textRTF();
+            if (binding.shownDocument != box.document()) {
+                ShowRichText(static_cast<QTextEdit&>(widget), box.document());
+                binding.shownDocument = box.document();
             }
             break;
         }

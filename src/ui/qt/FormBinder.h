@@ -43,7 +43,7 @@ private:
     struct Binding {
         QWidget* widget = nullptr;
         // What the widget shows of state that is costly to compare or redraw.
-        std::string shownRtf;
+        RichDocument shownDocument;
     };
 
     // Where the widgets of the control's children go.

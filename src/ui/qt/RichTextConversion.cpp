@@ -1,6 +1,5 @@
 #include "ui/qt/RichTextConversion.h"
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QTextCharFormat>
@@ -9,7 +8,6 @@
 #include <QTextEdit>
 #include <array>
 
-#include "core/RtfReader.h"
 #include "ui/qt/QtConversions.h"
 
 namespace haldrim {
@@ -45,23 +43,21 @@ bool isFixedPitchName(const QString& name) {
     return false;
 }
 
-Face faceOf(const RichFont* font) {
-    if (font == nullptr) {
-        return Face::Sans;
-    }
-    if (font->family == FontFamily::Modern || isFixedPitchName(toQt(font->name))) {
+Face faceOf(const RichFont& font) {
+    if (font.family == FontFamily::Modern || isFixedPitchName(toQt(font.name))) {
         return Face::Fixed;
     }
-    return font->family == FontFamily::Roman ? Face::Serif : Face::Sans;
+    return font.family == FontFamily::Roman ? Face::Serif : Face::Sans;
 }
 
-QTextCharFormat charFormat(const RichDocument& document, const RichCharFormat& format) {
+QTextCharFormat charFormat(const RichFont& font, bool bold) {
     QTextCharFormat result;
-    result.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
-    result.setFontItalic(format.italic);
-    result.setFontUnderline(format.underline);
-    result.setFontPointSize(format.halfPoints / 2.0);
-    switch (faceOf(document.font(format.fontIndex))) {
+    result.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    // Set rather than left to the view, as the documents have no italic or underline.
+    result.setFontItalic(false);
+    result.setFontUnderline(false);
+    result.setFontPointSize(font.halfPoints / 2.0);
+    switch (faceOf(font)) {
         case Face::Sans:
             result.setFontFamilies({kSansFamily});
             result.setFontStyleHint(QFont::SansSerif);
@@ -75,9 +71,6 @@ QTextCharFormat charFormat(const RichDocument& document, const RichCharFormat& f
             result.setFontStyleHint(QFont::TypeWriter);
             result.setFontFixedPitch(true);
             break;
-    }
-    if (const RichColor* color = document.color(format.colorIndex)) {
-        result.setForeground(QColor(color->red, color->green, color->blue));
     }
     return result;
 }
@@ -107,13 +100,13 @@ void FillTextDocument(QTextDocument& target, const RichDocument& source) {
         }
         first = false;
         for (const RichRun& run : paragraph.runs) {
-            cursor.insertText(runText(run.text), charFormat(source, run.format));
+            cursor.insertText(runText(run.text), charFormat(source.font, run.bold));
         }
     }
 }
 
-void ShowRtf(QTextEdit& view, std::string_view rtf) {
-    FillTextDocument(*view.document(), ReadRtf(rtf));
+void ShowRichText(QTextEdit& view, const RichDocument& document) {
+    FillTextDocument(*view.document(), document);
 }
 
 }  // namespace haldrim

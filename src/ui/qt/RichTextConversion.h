@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/RichDocument.h"
 
 class QTextDocument;
@@ -10,11 +8,11 @@ class QTextEdit;
 namespace haldrim {
 
 // Replaces the content of target with source: one block per paragraph, one
-// fragment per run. Fonts the document names are mapped by family and name to
-// generic faces that every Linux desktop resolves.
+// fragment per run. The document's font is mapped by family and name to a
+// generic face that every Linux desktop resolves.
 void FillTextDocument(QTextDocument& target, const RichDocument& source);
 
-// Shows an RTF document in a rich-text box.
-void ShowRtf(QTextEdit& view, std::string_view rtf);
+// Shows a document in a rich-text box.
+void ShowRichText(QTextEdit& view, const RichDocument& document);
 
 }  // namespace haldrim
