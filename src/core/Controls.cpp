@@ -169,9 +169,17 @@ void RichTextBox::setDocument(const SharedRichDocument& document) {
     changed();
 }
 
+bool RichTextBox::State::operator==(const State& other) const {
+    if (document == nullptr || other.document == nullptr) {
+        return document == other.document;
+    }
+    return document == other.document || *document == *other.document;
+}
+
 void RichTextBox::restore(const State& state) {
-    if (textRTF() != state.textRTF) {
-        setTextRTF(state.textRTF);
+    if (!(this->state() == state)) {
+        m_document = state.document;
+        changed();
     }
 }
 

@@ -205,11 +205,12 @@ public:
     std::string textRTF() const;
     void setDocument(const SharedRichDocument& document);
 
+    // The document held, shared as the rules share it, and compared by value.
     struct State {
-        std::string textRTF;
-        bool operator==(const State&) const = default;
+        SharedRichDocument document;
+        bool operator==(const State& other) const;
     };
-    State state() const { return {textRTF()}; }
+    State state() const { return {m_document}; }
     void restore(const State& state);
 
 private:

@@ -1,10 +1,13 @@
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "RecordingObserver.h"
 
 #include "core/Controls.h"
+#include "core/RichDocument.h"
 
 namespace haldrim {
 namespace {
@@ -51,7 +54,11 @@ TEST(ControlState, RestoreRunsNoHandlerAndTellsTheObserverOfAChange) {
     {
         SCOPED_TRACE("RichTextBox");
         RichTextBox rich("rich");
-        expectSilentRestore(rich, nullptr, [&] { rich.setTextRTF("{\\rtf1 Tie!}"); });
+        expectSilentRestore(rich, nullptr, [&] {
+            RichDocument tie;
+            tie.appendText("Tie!", false);
+            rich.setDocument(std::make_shared<const RichDocument>(std::move(tie)));
+        });
     }
     {
         SCOPED_TRACE("CheckBox");
