@@ -51,15 +51,15 @@ private:
 void BM_EncodeArmy(benchmark::State& state) {
     const ArmyRecord army = typicalArmy();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(EncodeArmy(army));
+        benchmark::DoNotOptimize(encodeArmy(army));
     }
 }
 BENCHMARK(BM_EncodeArmy);
 
 void BM_DecodeArmy(benchmark::State& state) {
-    const std::string bytes = EncodeArmy(typicalArmy()).bytes;
+    const std::string bytes = encodeArmy(typicalArmy()).bytes;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DecodeArmy(bytes));
+        benchmark::DoNotOptimize(decodeArmy(bytes));
     }
 }
 BENCHMARK(BM_DecodeArmy);
@@ -67,7 +67,7 @@ BENCHMARK(BM_DecodeArmy);
 // A form holding the typical army, and the file it goes to.
 struct FileBench {
     FileBench() { form.armies.CurArmy = typicalArmy(); }
-    void save() { WriteArmyFile(form, path, EncodeArmy(form.armies.CurArmy)); }
+    void save() { WriteArmyFile(form, path, encodeArmy(form.armies.CurArmy)); }
 
     BatchPlatform platform{"."};
     ScriptedRandom random;

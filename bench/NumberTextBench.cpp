@@ -43,7 +43,7 @@ BENCHMARK(BM_SafeLong);
 void BM_DecimalText(benchmark::State& state) {
     std::int64_t n = -20;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DecimalText(n));
+        benchmark::DoNotOptimize(decimalText(n));
         n = n < 120 ? n + 1 : -20;
     }
     state.SetItemsProcessed(state.iterations());
@@ -55,7 +55,7 @@ void BM_FormatOneDecimal(benchmark::State& state) {
     const NumberLocale locale;
     T x = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatOneDecimal(x, locale));
+        benchmark::DoNotOptimize(formatOneDecimal(x, locale));
         x = x < T(100) ? x + T(0.37) : T(0);
     }
     state.SetItemsProcessed(state.iterations());
@@ -67,7 +67,7 @@ void BM_FormatHundredthsOneDecimal(benchmark::State& state) {
     const NumberLocale locale;
     std::int64_t hundredths = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatHundredthsOneDecimal(hundredths, locale));
+        benchmark::DoNotOptimize(formatHundredthsOneDecimal(hundredths, locale));
         hundredths = hundredths < 10000 ? hundredths + 37 : 0;
     }
     state.SetItemsProcessed(state.iterations());

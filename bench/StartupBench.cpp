@@ -150,7 +150,7 @@ BENCHMARK(BM_AccessibleNamesAndKeysWithEntries)
 void BM_ParseCatalogueOf1000Entries(benchmark::State& state) {
     const std::string text = catalogueOf(1000);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ParseCatalogue(text));
+        benchmark::DoNotOptimize(parseCatalogue(text));
     }
 }
 BENCHMARK(BM_ParseCatalogueOf1000Entries)->Unit(benchmark::kMicrosecond);

@@ -15,7 +15,7 @@ constexpr std::int16_t kLargest = 32000;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (const haldrim::MiscEntry& entry : haldrim::ParseCatalogue(bytes)) {
+    for (const haldrim::MiscEntry& entry : haldrim::parseCatalogue(bytes)) {
         const bool ordered = entry.low <= entry.high && entry.low >= -kLargest && entry.high <= kLargest;
         const bool atAnEnd = entry.defaultValue == entry.low || entry.defaultValue == entry.high;
         if (!ordered || !atAnEnd) {

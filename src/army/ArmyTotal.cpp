@@ -60,13 +60,13 @@ void CalcArmyTotal(ArmyRecord& army) {
         }
     }
     sum += army.RatioBonus;
-    army.LevelBonus = ExperienceBonus(army.AvgLevel, army.OtherLevel);
+    army.LevelBonus = experienceBonus(army.AvgLevel, army.OtherLevel);
     army.TotalMod = clampToLongRange(sum + army.LevelBonus);
 }
 
 void showCombatTotals(MainForm& form) {
-    form.txtTotalMod[0].setText(DecimalText(form.armies.SideArmy[0].TotalMod));
-    form.txtTotalMod[1].setText(DecimalText(form.armies.SideArmy[1].TotalMod));
+    form.txtTotalMod[0].setText(decimalText(form.armies.SideArmy[0].TotalMod));
+    form.txtTotalMod[1].setText(decimalText(form.armies.SideArmy[1].TotalMod));
 }
 
 void CalcOtherTotal(MainForm& form) {
@@ -100,10 +100,10 @@ void CalcTotal(MainForm& form) {
     CalcArmyTotal(army);
     CalcOtherTotal(form);
     CurArmy_Save(form);
-    form.txtTotal.setText(DecimalText(army.TotalMod));
-    form.txtTotalNo.setText(DecimalText(army.TotalNo));
+    form.txtTotal.setText(decimalText(army.TotalMod));
+    form.txtTotalNo.setText(decimalText(army.TotalNo));
     showCombatTotals(form);
-    form.lblOtherLevel.setCaption(FormatLevel(army.OtherLevel, form.locale));
+    form.lblOtherLevel.setCaption(formatLevel(army.OtherLevel, form.locale));
     form.lblLevelBonus.setCaption(SignedText(army.LevelBonus));
 }
 

@@ -49,11 +49,11 @@ ValueLine parseValueLine(std::string_view line) {
 
 }  // namespace
 
-std::vector<MiscEntry> ParseCatalogue(std::string_view bytes) {
+std::vector<MiscEntry> parseCatalogue(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
-    const std::string text = DecodeWindows1252(bytes);
+    const std::string text = decodeWindows1252(bytes);
     LineReader lines(text);
     std::vector<MiscEntry> entries;
     while (!lines.atEnd()) {

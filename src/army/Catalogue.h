@@ -25,6 +25,6 @@ struct MiscEntry {
 // pair of lines is an entry, also one of blanks or empty lines; a last line
 // of blanks alone (or an empty file) adds none; a last name without its value
 // line is kept, worth +0. Never fails.
-std::vector<MiscEntry> ParseCatalogue(std::string_view bytes);
+std::vector<MiscEntry> parseCatalogue(std::string_view bytes);
 
 }  // namespace haldrim

@@ -60,13 +60,13 @@ void CurArmy_Update(MainForm& form) {
     form.txtArmyName.setText(army.ArmyName);
     for (int i = 0; i < kUnitRows; ++i) {
         form.txtUnitType[i].setText(army.UnitType[i]);
-        form.txtUnitNum[i].setText(DecimalText(army.UnitNum[i]));
+        form.txtUnitNum[i].setText(decimalText(army.UnitNum[i]));
     }
     restoreModifiers(form, army);
-    form.cmbLevel.setText(FormatLevel(army.AvgLevel, form.locale));
+    form.cmbLevel.setText(formatLevel(army.AvgLevel, form.locale));
     CalcArmyTotal(form.armies.CurArmy);
     CurArmy_Save(form);
-    form.txtTotal.setText(DecimalText(army.TotalMod));
+    form.txtTotal.setText(decimalText(army.TotalMod));
     showCombatTotals(form);
     form.InsideUpdate = 0;
 }

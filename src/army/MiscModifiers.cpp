@@ -104,7 +104,7 @@ void ReadMiscMod(MainForm& form) {
     if (readFileContents(path, bytes) != 0) {
         bytes.clear();
     }
-    for (const MiscEntry& entry : ParseCatalogue(bytes)) {
+    for (const MiscEntry& entry : parseCatalogue(bytes)) {
         addRow(form, entry);
     }
     PositionMiscMod(form);

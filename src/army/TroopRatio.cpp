@@ -39,19 +39,19 @@ std::string ratioText(double ratio, const NumberLocale& locale) {
     if (ratio > kMaxShownRatio) {
         return kRatioAbove99;
     }
-    return FormatOneDecimal(ratio, locale) + kRatioSuffix;
+    return formatOneDecimal(ratio, locale) + kRatioSuffix;
 }
 
 }  // namespace
 
-std::int16_t TroopRatioBonus(double ratio) {
+std::int16_t troopRatioBonus(double ratio) {
     if (ratio >= kMaxBonusRatio) {
         return kMaxRatioBonus;
     }
     return static_cast<std::int16_t>(std::floor(2.0 * ratio) - 2.0);
 }
 
-std::int16_t ExperienceBonus(float ownLevel, float otherLevel) {
+std::int16_t experienceBonus(float ownLevel, float otherLevel) {
     float ratio = otherLevel == 0.0F ? 0.0F : ownLevel / otherLevel;
     // Written as "not at least 1" so that a level ratio of NaN gives no bonus.
     if (!(ratio >= 1.0F)) {
@@ -73,12 +73,12 @@ void CalcTroopRatio(MainForm& form, std::int16_t side) {
     const std::int32_t other = opposing != nullptr ? opposing->TotalNo : 0;
     if (own >= other) {
         const double ratio = ratioOf(own, other);
-        armies.CurArmy.RatioBonus = TroopRatioBonus(ratio);
+        armies.CurArmy.RatioBonus = troopRatioBonus(ratio);
         form.lblRatio.setCaption(ratioText(ratio, form.locale));
     } else {
         form.lblRatio.setCaption(kRatioBelowOne);
         armies.CurArmy.RatioBonus = 0;
-        opposingBonus = TroopRatioBonus(ratioOf(other, own));
+        opposingBonus = troopRatioBonus(ratioOf(other, own));
     }
     form.lblRatioBonus.setCaption(SignedText(armies.CurArmy.RatioBonus));
     if (opposing != nullptr) {

@@ -7,9 +7,9 @@ namespace haldrim {
 class MainForm;
 
 // Bonus for outnumbering the enemy by ratio (larger to smaller total, >= 1).
-std::int16_t TroopRatioBonus(double ratio);
+std::int16_t troopRatioBonus(double ratio);
 // Bonus of an army with ownLevel against an opponent with otherLevel.
-std::int16_t ExperienceBonus(float ownLevel, float otherLevel);
+std::int16_t experienceBonus(float ownLevel, float otherLevel);
 
 // Sets RatioBonus of CurArmy (the army of tab `side`) and of the opposing slot,
 // and the troop ratio labels.

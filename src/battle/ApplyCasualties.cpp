@@ -27,7 +27,7 @@ void cmdApplyCasualties_Click(MainForm& form, int index) {
     for (int k = 0; k < kUnitRows; ++k) {
         const std::int32_t loss = SafeLong(form.txtLoses[base + k].text());
         slot.UnitNum[k] = clampToLongRange(static_cast<std::int64_t>(slot.UnitNum[k]) - loss);
-        form.txtANum[base + k].setText(DecimalText(slot.UnitNum[k]));
+        form.txtANum[base + k].setText(decimalText(slot.UnitNum[k]));
     }
 
     armies.CurArmy = armies.SideArmy[side];

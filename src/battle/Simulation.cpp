@@ -86,14 +86,14 @@ std::string shareText(double count, std::int32_t battles, const NumberLocale& lo
     const auto k = static_cast<std::int64_t>(count);
     const std::int64_t n = battles;
     const std::int64_t tenths = (2000 * k + n) / (2 * n);
-    return FormatHundredthsOneDecimal(tenths * 10, locale);
+    return formatHundredthsOneDecimal(tenths * 10, locale);
 }
 
 std::string reportTitle(std::int32_t fought, std::int32_t asked) {
     if (fought == asked) {
         return kReportTitle;
     }
-    return kReportTitle + kStoppedBefore + DecimalText(fought) + kStoppedMiddle + DecimalText(asked) +
+    return kReportTitle + kStoppedBefore + decimalText(fought) + kStoppedMiddle + decimalText(asked) +
            kStoppedAfter;
 }
 
@@ -127,7 +127,7 @@ BattleTally simulateBattles(MainForm& form, std::int32_t count) {
 std::string simulationReport(const BattleTally& tally, const NumberLocale& locale) {
     const SimulationFigures figures = figuresOf(tally);
     const auto share = [&](double count) { return shareText(count, tally.N, locale); };
-    const auto f = [&locale](double x) { return FormatOneDecimal(x, locale); };
+    const auto f = [&locale](double x) { return formatOneDecimal(x, locale); };
     std::string report;
     addLine(report, kReportHeading);
     addLine(report, kReportRule);

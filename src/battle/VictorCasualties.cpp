@@ -98,7 +98,7 @@ void txtVictorCasPercent_Change(MainForm& form) {
     const std::int64_t hundredths = static_cast<std::int64_t>(form.LC) * share;
     form.VCFinal = static_cast<float>(static_cast<double>(hundredths) / 100.0);
     // Rounded from the exact quotient: the float of 16.65 lies below it.
-    form.txtVictorCas.setText(FormatHundredthsOneDecimal(hundredths, form.locale));
+    form.txtVictorCas.setText(formatHundredthsOneDecimal(hundredths, form.locale));
 }
 
 void txtVictorCas_Change(MainForm& form) {

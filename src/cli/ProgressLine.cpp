@@ -19,9 +19,9 @@ constexpr std::int64_t kSecondsPerMinute = 60;
 std::string timeLeft(double seconds) {
     const auto whole = static_cast<std::int64_t>(std::ceil(seconds));
     if (whole < kSecondsPerMinute) {
-        return DecimalText(whole) + " s";
+        return decimalText(whole) + " s";
     }
-    return DecimalText(whole / kSecondsPerMinute) + " min " + DecimalText(whole % kSecondsPerMinute) + " s";
+    return decimalText(whole / kSecondsPerMinute) + " min " + decimalText(whole % kSecondsPerMinute) + " s";
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void ProgressLine::report(std::int64_t done, std::int64_t total) {
     m_lastShown = now;
     const double left = elapsed * static_cast<double>(total - done) / static_cast<double>(done);
     std::string line =
-        DecimalText(done) + " of " + DecimalText(total) + " battles, about " + timeLeft(left) + " left";
+        decimalText(done) + " of " + decimalText(total) + " battles, about " + timeLeft(left) + " left";
     const std::size_t width = line.size();
     // Blanks over whatever a longer line before left behind.
     line.append(m_width > width ? m_width - width : 0, ' ');

@@ -45,10 +45,10 @@ void writeRatingTable(std::ostream& out, const MainForm& form) {
     const std::array<Row, 6> rows{{
         {"", {"Side A", "Side B"}},
         {"Army", {sides[0].ArmyName, sides[1].ArmyName}},
-        {"Soldiers", {DecimalText(sides[0].TotalNo), DecimalText(sides[1].TotalNo)}},
+        {"Soldiers", {decimalText(sides[0].TotalNo), decimalText(sides[1].TotalNo)}},
         {"Troop ratio bonus", {SignedText(sides[0].RatioBonus), SignedText(sides[1].RatioBonus)}},
         {"Experience bonus", {SignedText(sides[0].LevelBonus), SignedText(sides[1].LevelBonus)}},
-        {"Total modifier", {DecimalText(sides[0].TotalMod), DecimalText(sides[1].TotalMod)}},
+        {"Total modifier", {decimalText(sides[0].TotalMod), decimalText(sides[1].TotalMod)}},
     }};
     std::size_t labelWidth = 0;
     std::size_t sideAWidth = 0;

@@ -72,7 +72,7 @@ DecimalForm decimalForm(T magnitude, int significantDigits = 0) {
 }
 
 template <typename T>
-std::string formatOneDecimal(T x, const NumberLocale& locale) {
+std::string roundedToOneDecimal(T x, const NumberLocale& locale) {
     if (std::isnan(x)) {
         return oneDecimalText(false, "0", '0', locale);
     }
@@ -154,19 +154,19 @@ std::string SignedText(std::int64_t n) {
     return {buffer, result.ptr};
 }
 
-std::string DecimalText(std::int64_t n) {
+std::string decimalText(std::int64_t n) {
     return std::string(DecimalChars(n).view());
 }
 
-std::string FormatOneDecimal(double x, const NumberLocale& locale) {
-    return formatOneDecimal(x, locale);
+std::string formatOneDecimal(double x, const NumberLocale& locale) {
+    return roundedToOneDecimal(x, locale);
 }
 
-std::string FormatOneDecimal(float x, const NumberLocale& locale) {
-    return formatOneDecimal(x, locale);
+std::string formatOneDecimal(float x, const NumberLocale& locale) {
+    return roundedToOneDecimal(x, locale);
 }
 
-std::string FormatHundredthsOneDecimal(std::int64_t hundredths, const NumberLocale& locale) {
+std::string formatHundredthsOneDecimal(std::int64_t hundredths, const NumberLocale& locale) {
     const bool negative = hundredths < 0;
     const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(hundredths)
                                              : static_cast<std::uint64_t>(hundredths);
@@ -176,7 +176,7 @@ std::string FormatHundredthsOneDecimal(std::int64_t hundredths, const NumberLoca
     return oneDecimalText(negative, whole, static_cast<char>('0' + tenths % 10), locale);
 }
 
-std::string FormatLevel(float level, const NumberLocale& locale) {
+std::string formatLevel(float level, const NumberLocale& locale) {
     if (std::isnan(level)) {
         return "0";
     }

@@ -39,19 +39,19 @@ float SafeSingle(std::string_view text, const NumberLocale& locale);
 // "+0", "+7", "-2".
 std::string SignedText(std::int64_t n);
 // Plain decimal digits with a leading "-" when negative.
-std::string DecimalText(std::int64_t n);
+std::string decimalText(std::int64_t n);
 
 // The pattern "0.0": one decimal, halves away from zero, the user's separator.
 // Floats are rounded from their shortest decimal form (16.65f gives 16.7),
 // doubles from theirs. Infinities give "inf" and "-inf", NaN gives 0.0.
-std::string FormatOneDecimal(double x, const NumberLocale& locale);
-std::string FormatOneDecimal(float x, const NumberLocale& locale);
+std::string formatOneDecimal(double x, const NumberLocale& locale);
+std::string formatOneDecimal(float x, const NumberLocale& locale);
 // The same pattern for an exact number of hundredths (1665 gives 16.7).
-std::string FormatHundredthsOneDecimal(std::int64_t hundredths, const NumberLocale& locale);
+std::string formatHundredthsOneDecimal(std::int64_t hundredths, const NumberLocale& locale);
 
 // A level in ordinary decimal notation: at most seven significant digits, no
 // trailing zeros, no exponent (1 as "1", 2.5 as "2.5"). An infinite level is
 // written as 1 followed by 39 zeros, which reads back as infinite.
-std::string FormatLevel(float level, const NumberLocale& locale);
+std::string formatLevel(float level, const NumberLocale& locale);
 
 }  // namespace haldrim

@@ -136,7 +136,7 @@ bool readCodePoint(std::string_view text, std::size_t& pos, char32_t& cp) {
 
 }  // namespace
 
-std::string DecodeWindows1252(std::string_view bytes) {
+std::string decodeWindows1252(std::string_view bytes) {
     std::string utf8;
     utf8.reserve(bytes.size() + bytes.size() / 8);
     for (const char c : bytes) {
@@ -146,7 +146,7 @@ std::string DecodeWindows1252(std::string_view bytes) {
     return utf8;
 }
 
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
+std::size_t utf8SequenceLength(std::string_view text, std::size_t pos) {
     if (pos >= text.size()) {
         return 0;
     }
@@ -155,12 +155,12 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
     return readCodePoint(text, end, cp) ? end - pos : 0;
 }
 
-void AppendUtf8(std::string& text, char32_t codePoint) {
+void appendUtf8(std::string& text, char32_t codePoint) {
     std::array<char, 4> bytes{};
     text.append(bytes.data(), encodeUtf8(codePoint, bytes));
 }
 
-std::string EncodeWindows1252(std::string_view utf8, bool* lostCharacters) {
+std::string encodeWindows1252(std::string_view utf8, bool* lostCharacters) {
     std::string bytes;
     bytes.reserve(utf8.size());
     bool lost = false;

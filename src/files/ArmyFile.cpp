@@ -25,7 +25,7 @@ bool ReadArmyFile(MainForm& form, const std::string& path) {
     if (const int error = readFileContents(path, bytes, kLongestArmyFile); error != 0) {
         form.pendingFailure = systemFailure(error);
     } else {
-        DecodedArmy decoded = DecodeArmy(bytes);
+        DecodedArmy decoded = decodeArmy(bytes);
         complete = decoded.complete;
         if (complete) {
             form.armies.CurArmy = std::move(decoded.army);

@@ -113,7 +113,7 @@ public:
 
     void text(const std::string& utf8, TextField field) {
         bool lost = false;
-        const std::string encoded = EncodeWindows1252(utf8, &lost);
+        const std::string encoded = encodeWindows1252(utf8, &lost);
         if (lost) {
             noteLoss(fieldName(field));
         }
@@ -205,7 +205,7 @@ public:
         if (!fits(count, start)) {
             return;
         }
-        utf8 = DecodeWindows1252(m_bytes.substr(m_pos, count));
+        utf8 = decodeWindows1252(m_bytes.substr(m_pos, count));
         m_pos += count;
     }
 
@@ -327,7 +327,7 @@ private:
 
 }  // namespace
 
-EncodedArmy EncodeArmy(const ArmyRecord& army) {
+EncodedArmy encodeArmy(const ArmyRecord& army) {
     EncodedArmy result;
     result.bytes.reserve(kEmptyArmyFileSize);
     Writer writer(result);
@@ -338,7 +338,7 @@ EncodedArmy EncodeArmy(const ArmyRecord& army) {
     return result;
 }
 
-DecodedArmy DecodeArmy(std::string_view bytes) {
+DecodedArmy decodeArmy(std::string_view bytes) {
     DecodedArmy result;
     Reader reader(bytes);
     walkFields(reader, result.army);

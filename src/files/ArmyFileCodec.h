@@ -31,7 +31,7 @@ struct EncodedArmy {
     std::string tooLongField;
 };
 
-EncodedArmy EncodeArmy(const ArmyRecord& army);
+EncodedArmy encodeArmy(const ArmyRecord& army);
 
 struct DecodedArmy {
     ArmyRecord army;
@@ -41,6 +41,6 @@ struct DecodedArmy {
 };
 
 // Reads one record from the start of bytes; whatever follows it is ignored.
-DecodedArmy DecodeArmy(std::string_view bytes);
+DecodedArmy decodeArmy(std::string_view bytes);
 
 }  // namespace haldrim

@@ -138,7 +138,7 @@ void cmdSaveArmy_Click(MainForm& form) {
     // The dialog keeps the proposed name even when it is cancelled.
     form.CommonDialogFileName = proposedName(form.armies.CurArmy.ArmyName);
     if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Save)) {
-        const EncodedArmy encoded = EncodeArmy(form.armies.CurArmy);
+        const EncodedArmy encoded = encodeArmy(form.armies.CurArmy);
         warnOfLostCharacters(form, encoded);
         if (WriteArmyFile(form, *path, encoded)) {
             tellFileUsed(form, *path);

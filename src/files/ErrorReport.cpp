@@ -21,7 +21,7 @@ constexpr int kIgnoreButton = 3;
 
 std::string errorMessage(const PendingFailure& failure, std::string_view context) {
     std::string message =
-        "Error " + DecimalText(failure.number) + ": '" + failure.description + "'." + kLineEnd;
+        "Error " + decimalText(failure.number) + ": '" + failure.description + "'." + kLineEnd;
     if (!context.empty()) {
         message += kRaisedWhile;
         message += context;

@@ -120,7 +120,7 @@ TEST_F(ArmyTotalTest, UnitCountsOfTheEightRowsAcceptAnyText) {
         EXPECT_EQ(cur().UnitNum[3], c.count) << c.text;
         const std::int32_t total = clampToLongRange(std::int64_t{40} + c.count);
         EXPECT_EQ(cur().TotalNo, total) << c.text;
-        EXPECT_EQ(form().txtTotalNo.text(), DecimalText(total)) << c.text;
+        EXPECT_EQ(form().txtTotalNo.text(), decimalText(total)) << c.text;
         EXPECT_EQ(form().txtUnitNum[3].text(), c.text);
         EXPECT_EQ(form().txtANum[3].text(), c.text);
         EXPECT_TRUE(slot(0) == cur());

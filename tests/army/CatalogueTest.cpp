@@ -31,14 +31,14 @@ TEST(CatalogueTest, ValueLinesGiveHelpTopicRangeAndDefault) {
         {"", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        const std::vector<MiscEntry> entries = ParseCatalogue(std::string("Alpha\r\n") + c.line + "\r\n");
+        const std::vector<MiscEntry> entries = parseCatalogue(std::string("Alpha\r\n") + c.line + "\r\n");
         ASSERT_EQ(entries.size(), 1U) << c.line;
         EXPECT_EQ(entries[0], entry("Alpha", c.helpTopic, c.low, c.high, c.defaultValue)) << c.line;
     }
 }
 
 TEST(CatalogueTest, NamesLoseOuterBlanksAndAreReadAsWindows1252) {
-    const std::vector<MiscEntry> entries = ParseCatalogue(
+    const std::vector<MiscEntry> entries = parseCatalogue(
         "  Shield  wall \r\n1\r\nBard\x92s song\r\n1\r\nM\xEAl\xE9\x65\r\n1\r\n\tTabbed\r\n1\r\n");
     ASSERT_EQ(entries.size(), 4U);
     EXPECT_EQ(entries[0].name, "Shield  wall");
@@ -56,7 +56,7 @@ TEST(CatalogueTest, LineEndsDoNotChangeTheEntries) {
              "Hill\r\n5|1\nWalls\n4,2\r\nNight\n-2\r\n",
              "Hill\r\n5|1\r\nWalls\r\n4,2\r\nNight\r\n-2",
          }) {
-        EXPECT_EQ(ParseCatalogue(text), expected) << text;
+        EXPECT_EQ(parseCatalogue(text), expected) << text;
     }
 }
 
@@ -75,7 +75,7 @@ TEST(CatalogueTest, AByteOrderMarkAtTheStartIsNotPartOfTheFirstName) {
          {entry("A", 0, 1, 1, 1), entry("\u00EF\u00BB\u00BF", 0, 2, 2, 2)}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ParseCatalogue(c.text), c.entries) << c.what;
+        EXPECT_EQ(parseCatalogue(c.text), c.entries) << c.what;
     }
 }
 
@@ -85,7 +85,7 @@ TEST(CatalogueTest, CompletePairsGiveOneEntryEach) {
         for (int i = 1; i <= count; ++i) {
             text += "Entry " + std::to_string(i) + "\r\n" + std::to_string(i % 7) + "\r\n";
         }
-        const std::vector<MiscEntry> entries = ParseCatalogue(text);
+        const std::vector<MiscEntry> entries = parseCatalogue(text);
         ASSERT_EQ(entries.size(), static_cast<std::size_t>(count));
         EXPECT_EQ(entries.back().name, "Entry " + std::to_string(count));
         EXPECT_EQ(entries.back().low, count % 7);
@@ -133,7 +133,7 @@ TEST(CatalogueTest, TheCatalogueEndsWhereAnEntryIsCutShortOrEmpty) {
         {"a range of blanks", "A\r\n12| \r\nB\r\n3\r\n", {entry("A", 12, 0, 0, 0), entry("B", 0, 3, 3, 3)}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ParseCatalogue(c.text), c.entries) << c.what;
+        EXPECT_EQ(parseCatalogue(c.text), c.entries) << c.what;
     }
 }
 
@@ -147,7 +147,7 @@ TEST(CatalogueTest, AnyBytesGiveOrderedRangesWithTheDefaultAtAnEnd) {
         for (char& c : text) {
             c = alphabet[pick(generator)];
         }
-        for (const MiscEntry& e : ParseCatalogue(text)) {
+        for (const MiscEntry& e : parseCatalogue(text)) {
             EXPECT_LE(e.low, e.high) << text;
             EXPECT_TRUE(e.defaultValue == e.low || e.defaultValue == e.high) << text;
             EXPECT_GE(e.low, -32000) << text;
@@ -177,11 +177,11 @@ TEST_F(ShippedCatalogueTest, IsCompletePairsWithCrLfLineEnds) {
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     EXPECT_NE(bytes.substr(bytes.size() - 4), "\r\n\r\n");
     EXPECT_EQ(lines % 2, 0U);
-    EXPECT_EQ(ParseCatalogue(bytes).size(), lines / 2);
+    EXPECT_EQ(parseCatalogue(bytes).size(), lines / 2);
 }
 
 TEST_F(ShippedCatalogueTest, OffersSingleValuesAndRangesInBothOrdersEachWithItsOwnHelpTopic) {
-    const std::vector<MiscEntry> entries = ParseCatalogue(bytes);
+    const std::vector<MiscEntry> entries = parseCatalogue(bytes);
     EXPECT_GE(entries.size(), 15U);
     EXPECT_LE(entries.size(), 30U);
     std::set<std::int16_t> topics;

@@ -22,7 +22,7 @@ protected:
         if (std::uniform_int_distribution<int>(0, 2)(m_engine) == 0) {
             return kTexts[std::uniform_int_distribution<std::size_t>(0, kTexts.size() - 1)(m_engine)];
         }
-        return DecimalText(std::uniform_int_distribution<int>(-20, 500)(m_engine));
+        return decimalText(std::uniform_int_distribution<int>(-20, 500)(m_engine));
     }
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_engine); }
@@ -58,7 +58,7 @@ protected:
                 form().cmbOpt[pick(0, kCategoryCount - 1)].setText(pickText());
                 break;
             case 6:
-                typeLevel(pick(0, 3) == 0 ? pickText() : DecimalText(pick(0, 25)));
+                typeLevel(pick(0, 3) == 0 ? pickText() : decimalText(pick(0, 25)));
                 break;
             case 7:
                 form().cmbMisc[pick(1, kMiscRows)]->setText(pickText());
@@ -87,11 +87,11 @@ TEST_F(InvariantTest, HoldAfterEveryEditOfALongRandomSession) {
         const int tab = form().selectedTab();
         if (tab != kTabCombat) {
             ASSERT_TRUE(cur() == slot(tab - 1)) << "after step " << step;
-            ASSERT_EQ(form().txtTotal.text(), DecimalText(cur().TotalMod)) << "after step " << step;
-            ASSERT_EQ(form().txtTotalNo.text(), DecimalText(cur().TotalNo)) << "after step " << step;
+            ASSERT_EQ(form().txtTotal.text(), decimalText(cur().TotalMod)) << "after step " << step;
+            ASSERT_EQ(form().txtTotalNo.text(), decimalText(cur().TotalNo)) << "after step " << step;
         }
-        ASSERT_EQ(form().txtTotalMod[0].text(), DecimalText(slot(0).TotalMod)) << "after step " << step;
-        ASSERT_EQ(form().txtTotalMod[1].text(), DecimalText(slot(1).TotalMod)) << "after step " << step;
+        ASSERT_EQ(form().txtTotalMod[0].text(), decimalText(slot(0).TotalMod)) << "after step " << step;
+        ASSERT_EQ(form().txtTotalMod[1].text(), decimalText(slot(1).TotalMod)) << "after step " << step;
     }
 }
 

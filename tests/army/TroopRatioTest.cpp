@@ -72,18 +72,18 @@ TEST_F(ArmyTabFixture, TroopRatioWithoutAnArmyTabComparesWithAnEmptyArmyAndStore
     EXPECT_EQ(slot(1).RatioBonus, 6);
 }
 
-TEST(TroopRatioBonus, RisesOnePerHalfAndStopsAtTwenty) {
+TEST(troopRatioBonus, RisesOnePerHalfAndStopsAtTwenty) {
     const struct {
         double ratio;
         std::int16_t bonus;
     } cases[] = {{1.0, 0},    {1.49, 0},  {1.5, 1},    {1.99, 1},  {2.0, 2},    {2.5, 3},
                  {10.49, 18}, {10.5, 19}, {10.99, 19}, {11.0, 20}, {999.0, 20}, {1e300, 20}};
     for (const auto& c : cases) {
-        EXPECT_EQ(TroopRatioBonus(c.ratio), c.bonus) << c.ratio;
+        EXPECT_EQ(troopRatioBonus(c.ratio), c.bonus) << c.ratio;
     }
 }
 
-TEST(ExperienceBonus, FollowsTheRoundedLevelRatio) {
+TEST(experienceBonus, FollowsTheRoundedLevelRatio) {
     const struct {
         float own;
         float other;
@@ -95,16 +95,16 @@ TEST(ExperienceBonus, FollowsTheRoundedLevelRatio) {
         {-6, 2, 0},  {0.5F, 0, 0}, {1.4F, 1, 0}, {2.6F, 1, 3},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ExperienceBonus(c.own, c.other), c.bonus) << c.own << " vs " << c.other;
+        EXPECT_EQ(experienceBonus(c.own, c.other), c.bonus) << c.own << " vs " << c.other;
     }
 }
 
-TEST(ExperienceBonus, NonFiniteLevelsGiveNoBonusOrTheTopBonus) {
+TEST(experienceBonus, NonFiniteLevelsGiveNoBonusOrTheTopBonus) {
     const float inf = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(ExperienceBonus(inf, inf), 0);
-    EXPECT_EQ(ExperienceBonus(std::numeric_limits<float>::quiet_NaN(), 1), 0);
-    EXPECT_EQ(ExperienceBonus(inf, 1), 20);
-    EXPECT_EQ(ExperienceBonus(1, inf), 0);
+    EXPECT_EQ(experienceBonus(inf, inf), 0);
+    EXPECT_EQ(experienceBonus(std::numeric_limits<float>::quiet_NaN(), 1), 0);
+    EXPECT_EQ(experienceBonus(inf, 1), 20);
+    EXPECT_EQ(experienceBonus(1, inf), 0);
 }
 
 class DecimalCommaRatioTest : public ArmyTabFixture {

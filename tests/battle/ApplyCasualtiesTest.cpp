@@ -126,7 +126,7 @@ TEST_F(ApplyCasualtiesTest, LossTextsAreReadAsNumbersWithoutBounds) {
         typeLosses(0, {c.loss, "0"});
         apply(0);
         EXPECT_EQ(slot(0).UnitNum[0], c.left) << c.count << " - " << c.loss;
-        EXPECT_EQ(had(0), DecimalText(c.left)) << c.count << " - " << c.loss;
+        EXPECT_EQ(had(0), decimalText(c.left)) << c.count << " - " << c.loss;
         EXPECT_TRUE(holdsInvariants(form().armies)) << c.count << " - " << c.loss;
     }
 }
@@ -139,7 +139,7 @@ TEST_F(ApplyCasualtiesTest, ExtremeLossesAreAppliedAsTheyAreShown) {
     std::vector<std::int64_t> shown;
     for (int k = 0; k < 4; ++k) {
         shown.push_back(SafeLong(form().txtLoses[8 + k].text()));
-        EXPECT_EQ(form().txtLoses[8 + k].text(), DecimalText(shown.back()));
+        EXPECT_EQ(form().txtLoses[8 + k].text(), decimalText(shown.back()));
     }
     apply(1);
     for (int k = 0; k < 4; ++k) {

@@ -157,7 +157,7 @@ TEST_F(BattleRollTest, TypedResultsAreReadAsWholeNumbers) {
         typeResults("1", "-32000");
         form().txtResult[0].setText(c.text);
         EXPECT_EQ(form().ResA, c.value);
-        EXPECT_EQ(form().lblWinBy.caption(), DecimalText(c.value + 32000));
+        EXPECT_EQ(form().lblWinBy.caption(), decimalText(c.value + 32000));
     }
 }
 

@@ -9,7 +9,7 @@ class ArmyFilesTest : public CommandLineTest {
 protected:
     std::string save(const ArmyRecord& army, std::string_view name) const {
         const std::string path = files.file(name);
-        writeBytes(path, EncodeArmy(army).bytes);
+        writeBytes(path, encodeArmy(army).bytes);
         return path;
     }
 
@@ -110,7 +110,7 @@ TEST_F(ArmyFilesTest, NamesAreEscapedForJson) {
 TEST_F(ArmyFilesTest, ArmyFilesThatCannotBeReadFailWithOneLine) {
     const std::string good = save(clans(), "clans.Army");
     const std::string truncated = files.file("truncated.Army");
-    writeBytes(truncated, EncodeArmy(legion()).bytes.substr(0, 1000));
+    writeBytes(truncated, encodeArmy(legion()).bytes.substr(0, 1000));
     const std::string empty = files.file("empty.Army");
     writeBytes(empty, "");
     const std::string locked = save(clans(), "locked.Army");

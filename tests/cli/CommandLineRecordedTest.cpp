@@ -36,8 +36,8 @@ protected:
         clans.OptResult[4] = -1;
         clans.AvgLevel = 2.5F;
         clans.OtherLevel = 9.0F;
-        writeBytes(legionPath(), EncodeArmy(legion).bytes);
-        writeBytes(clansPath(), EncodeArmy(clans).bytes);
+        writeBytes(legionPath(), encodeArmy(legion).bytes);
+        writeBytes(clansPath(), encodeArmy(clans).bytes);
     }
     static void TearDownTestSuite() {
         delete folder;

@@ -108,7 +108,7 @@ TEST_F(CommandLineTest, JsonHoldsTheUnroundedFiguresOfTheReport) {
     EXPECT_EQ(numbers[0], 3000.0);
     EXPECT_NEAR(numbers[1] + numbers[3] + numbers[5], 100.0, 1e-9);
     const NumberLocale point;
-    const auto f = [&point](double x) { return FormatOneDecimal(x, point); };
+    const auto f = [&point](double x) { return formatOneDecimal(x, point); };
     const std::string expected = "Battle Results\n--------------\nSide A\n   Wins: " + f(numbers[1]) +
                                  "% of the time\n   Average casualties: " + f(numbers[2]) +
                                  "%\n\nSide B\n   Wins: " + f(numbers[3]) +

@@ -192,7 +192,7 @@ TEST(SafeSingleSeparators, OutOfRangeLocaleReadingCountsAsFailed) {
     EXPECT_EQ(SafeSingle("1e-50", kDotLocale), 0.0F);
 }
 
-// --- SignedText and DecimalText ---
+// --- SignedText and decimalText ---
 
 struct IntegerTextCase {
     std::int64_t n;
@@ -213,7 +213,7 @@ TEST(IntegerText, SignAndDigits) {
     for (const IntegerTextCase& c : cases) {
         SCOPED_TRACE(c.n);
         EXPECT_EQ(SignedText(c.n), c.signedText);
-        EXPECT_EQ(DecimalText(c.n), c.decimalText);
+        EXPECT_EQ(decimalText(c.n), c.decimalText);
     }
 }
 
@@ -239,7 +239,7 @@ using DoubleCase = OneDecimalCase<double>;
 class OneDecimalDoubleTest : public testing::TestWithParam<DoubleCase> {};
 
 TEST_P(OneDecimalDoubleTest, RoundsShortestDigitsHalfAwayFromZero) {
-    EXPECT_EQ(FormatOneDecimal(GetParam().x, kDotLocale), GetParam().expected);
+    EXPECT_EQ(formatOneDecimal(GetParam().x, kDotLocale), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,7 +261,7 @@ using FloatCase = OneDecimalCase<float>;
 class OneDecimalFloatTest : public testing::TestWithParam<FloatCase> {};
 
 TEST_P(OneDecimalFloatTest, RoundsTheFloatsOwnShortestDigits) {
-    EXPECT_EQ(FormatOneDecimal(GetParam().x, kDotLocale), GetParam().expected);
+    EXPECT_EQ(formatOneDecimal(GetParam().x, kDotLocale), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,32 +273,32 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{3.4028235e38F, "340282350000000000000000000000000000000.0"}));
 
 TEST(OneDecimal, LargestDoubleKeepsAllItsWholeDigits) {
-    EXPECT_EQ(FormatOneDecimal(std::numeric_limits<double>::max(), kDotLocale),
+    EXPECT_EQ(formatOneDecimal(std::numeric_limits<double>::max(), kDotLocale),
               "17976931348623157" + std::string(292, '0') + ".0");
 }
 
 TEST(OneDecimal, FloatDiffersFromItsWidenedDouble) {
     // 16.65f is 16.6499996... exactly, so rounding the widened value would say 16.6.
-    EXPECT_EQ(FormatOneDecimal(static_cast<double>(16.65F), kDotLocale), "16.6");
-    EXPECT_EQ(FormatOneDecimal(16.65F, kDotLocale), "16.7");
+    EXPECT_EQ(formatOneDecimal(static_cast<double>(16.65F), kDotLocale), "16.6");
+    EXPECT_EQ(formatOneDecimal(16.65F, kDotLocale), "16.7");
 }
 
 TEST(OneDecimal, UsesTheLocaleSeparator) {
-    EXPECT_EQ(FormatOneDecimal(16.65F, kCommaLocale), "16,7");
-    EXPECT_EQ(FormatOneDecimal(-2.25, kCommaLocale), "-2,3");
-    EXPECT_EQ(FormatOneDecimal(0.0, kCommaLocale), "0,0");
+    EXPECT_EQ(formatOneDecimal(16.65F, kCommaLocale), "16,7");
+    EXPECT_EQ(formatOneDecimal(-2.25, kCommaLocale), "-2,3");
+    EXPECT_EQ(formatOneDecimal(0.0, kCommaLocale), "0,0");
     const NumberLocale arabic{"\xD9\xAB", ""};
-    EXPECT_EQ(FormatOneDecimal(1.5, arabic),
+    EXPECT_EQ(formatOneDecimal(1.5, arabic),
               "1\xD9\xAB"
               "5");
 }
 
 TEST(OneDecimal, NonFiniteValuesGiveFixedTexts) {
-    EXPECT_EQ(FormatOneDecimal(kInfinity, kDotLocale), "inf");
-    EXPECT_EQ(FormatOneDecimal(-kInfinity, kDotLocale), "-inf");
-    EXPECT_EQ(FormatOneDecimal(std::numeric_limits<double>::quiet_NaN(), kCommaLocale), "0,0");
-    EXPECT_EQ(FormatOneDecimal(std::numeric_limits<float>::infinity(), kDotLocale), "inf");
-    EXPECT_EQ(FormatOneDecimal(std::numeric_limits<float>::quiet_NaN(), kDotLocale), "0.0");
+    EXPECT_EQ(formatOneDecimal(kInfinity, kDotLocale), "inf");
+    EXPECT_EQ(formatOneDecimal(-kInfinity, kDotLocale), "-inf");
+    EXPECT_EQ(formatOneDecimal(std::numeric_limits<double>::quiet_NaN(), kCommaLocale), "0,0");
+    EXPECT_EQ(formatOneDecimal(std::numeric_limits<float>::infinity(), kDotLocale), "inf");
+    EXPECT_EQ(formatOneDecimal(std::numeric_limits<float>::quiet_NaN(), kDotLocale), "0.0");
 }
 
 TEST(OneDecimal, HundredthsAreExact) {
@@ -318,9 +318,9 @@ TEST(OneDecimal, HundredthsAreExact) {
         {std::numeric_limits<std::int64_t>::min(), "-92233720368547758.1"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatHundredthsOneDecimal(c.x, kDotLocale), c.expected) << c.x;
+        EXPECT_EQ(formatHundredthsOneDecimal(c.x, kDotLocale), c.expected) << c.x;
     }
-    EXPECT_EQ(FormatHundredthsOneDecimal(-1665, kCommaLocale), "-16,7");
+    EXPECT_EQ(formatHundredthsOneDecimal(-1665, kCommaLocale), "-16,7");
 }
 
 // --- Level text ---
@@ -329,7 +329,7 @@ using LevelCase = OneDecimalCase<float>;
 class FormatLevelTest : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(FormatLevelTest, SevenSignificantDigitsWithoutExponent) {
-    EXPECT_EQ(FormatLevel(GetParam().x, kDotLocale), GetParam().expected);
+    EXPECT_EQ(formatLevel(GetParam().x, kDotLocale), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -345,35 +345,35 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelCase{3.4028235e38F, "340282300000000000000000000000000000000"}));
 
 TEST(FormatLevelText, SmallestFloatHasAllItsLeadingZeros) {
-    EXPECT_EQ(FormatLevel(std::numeric_limits<float>::denorm_min(), kDotLocale),
+    EXPECT_EQ(formatLevel(std::numeric_limits<float>::denorm_min(), kDotLocale),
               "0." + std::string(44, '0') + "1401298");
 }
 
 TEST(FormatLevelText, UsesTheLocaleSeparatorAndNoGrouping) {
-    EXPECT_EQ(FormatLevel(2.5F, kCommaLocale), "2,5");
-    EXPECT_EQ(FormatLevel(1e-10F, kCommaLocale), "0,0000000001");
-    EXPECT_EQ(FormatLevel(1234567.0F, kCommaLocale), "1234567");
+    EXPECT_EQ(formatLevel(2.5F, kCommaLocale), "2,5");
+    EXPECT_EQ(formatLevel(1e-10F, kCommaLocale), "0,0000000001");
+    EXPECT_EQ(formatLevel(1234567.0F, kCommaLocale), "1234567");
 }
 
 TEST(FormatLevelText, TypicalLevelsReadBackUnchanged) {
     for (const NumberLocale* locale : {&kDotLocale, &kCommaLocale}) {
         for (int quarter = -8; quarter <= 100; ++quarter) {
             const float level = static_cast<float>(quarter) / 4.0F;
-            EXPECT_EQ(SafeSingle(FormatLevel(level, *locale), *locale), level) << level;
+            EXPECT_EQ(SafeSingle(formatLevel(level, *locale), *locale), level) << level;
         }
         for (const float level : {0.1F, 1.0F / 3.0F, 7.7F, 1e-10F, 1e20F}) {
-            EXPECT_FLOAT_EQ(SafeSingle(FormatLevel(level, *locale), *locale), level) << level;
+            EXPECT_FLOAT_EQ(SafeSingle(formatLevel(level, *locale), *locale), level) << level;
         }
     }
 }
 
 TEST(FormatLevelText, NonFiniteLevels) {
     const float infinity = std::numeric_limits<float>::infinity();
-    const std::string text = FormatLevel(infinity, kDotLocale);
+    const std::string text = formatLevel(infinity, kDotLocale);
     EXPECT_EQ(text, "1" + std::string(39, '0'));
     EXPECT_EQ(SafeSingle(text, kDotLocale), infinity);
-    EXPECT_EQ(FormatLevel(-infinity, kDotLocale), "-1" + std::string(39, '0'));
-    EXPECT_EQ(FormatLevel(std::numeric_limits<float>::quiet_NaN(), kDotLocale), "0");
+    EXPECT_EQ(formatLevel(-infinity, kDotLocale), "-1" + std::string(39, '0'));
+    EXPECT_EQ(formatLevel(std::numeric_limits<float>::quiet_NaN(), kDotLocale), "0");
 }
 
 }  // namespace

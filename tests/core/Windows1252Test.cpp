@@ -12,7 +12,7 @@ TEST(Windows1252Test, EveryByteSurvivesDecodeThenEncode) {
         all.push_back(static_cast<char>(byte));
     }
     bool lost = true;
-    EXPECT_EQ(EncodeWindows1252(DecodeWindows1252(all), &lost), all);
+    EXPECT_EQ(encodeWindows1252(decodeWindows1252(all), &lost), all);
     EXPECT_FALSE(lost);
 }
 
@@ -44,16 +44,16 @@ TEST(Windows1252Test, DecodesTheBytesThatDifferFromLatin1) {
     };
     for (const ByteCase& c : cases) {
         const std::string byte(1, static_cast<char>(c.byte));
-        EXPECT_EQ(DecodeWindows1252(byte), c.utf8) << "byte " << int{c.byte};
-        EXPECT_EQ(EncodeWindows1252(c.utf8), byte) << "byte " << int{c.byte};
+        EXPECT_EQ(decodeWindows1252(byte), c.utf8) << "byte " << int{c.byte};
+        EXPECT_EQ(encodeWindows1252(c.utf8), byte) << "byte " << int{c.byte};
     }
 }
 
 TEST(Windows1252Test, AsciiPassesThroughBothWays) {
     const std::string text = "Army of the North\r\n\t42 {x}\\";
-    EXPECT_EQ(DecodeWindows1252(text), text);
-    EXPECT_EQ(EncodeWindows1252(text), text);
-    EXPECT_EQ(DecodeWindows1252(std::string("a\0b", 3)), std::string("a\0b", 3));
+    EXPECT_EQ(decodeWindows1252(text), text);
+    EXPECT_EQ(encodeWindows1252(text), text);
+    EXPECT_EQ(decodeWindows1252(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 struct EncodeCase {
@@ -81,13 +81,13 @@ TEST(Windows1252Test, ReportsLostCharacters) {
     };
     for (const EncodeCase& c : cases) {
         bool lost = !c.lost;
-        EXPECT_EQ(EncodeWindows1252(c.utf8, &lost), c.bytes) << c.name;
+        EXPECT_EQ(encodeWindows1252(c.utf8, &lost), c.bytes) << c.name;
         EXPECT_EQ(lost, c.lost) << c.name;
     }
 }
 
 TEST(Windows1252Test, LostFlagIsOptional) {
-    EXPECT_EQ(EncodeWindows1252("\u2192"), "?");
+    EXPECT_EQ(encodeWindows1252("\u2192"), "?");
 }
 
 TEST(Windows1252Test, Utf8HelpersAgreeOnSequenceLengths) {
@@ -102,14 +102,14 @@ TEST(Windows1252Test, Utf8HelpersAgreeOnSequenceLengths) {
     };
     for (const auto& c : cases) {
         std::string text = "x";
-        AppendUtf8(text, c.codePoint);
+        appendUtf8(text, c.codePoint);
         EXPECT_EQ(text, "x" + c.utf8);
-        EXPECT_EQ(Utf8SequenceLength(text, 1), c.utf8.size()) << text;
+        EXPECT_EQ(utf8SequenceLength(text, 1), c.utf8.size()) << text;
     }
-    EXPECT_EQ(Utf8SequenceLength("\x80", 0), 0U);
-    EXPECT_EQ(Utf8SequenceLength("\xE2\x82", 0), 0U);
-    EXPECT_EQ(Utf8SequenceLength("\xED\xA0\x80", 0), 0U);
-    EXPECT_EQ(Utf8SequenceLength("ab", 2), 0U);
+    EXPECT_EQ(utf8SequenceLength("\x80", 0), 0U);
+    EXPECT_EQ(utf8SequenceLength("\xE2\x82", 0), 0U);
+    EXPECT_EQ(utf8SequenceLength("\xED\xA0\x80", 0), 0U);
+    EXPECT_EQ(utf8SequenceLength("ab", 2), 0U);
 }
 
 }  // namespace

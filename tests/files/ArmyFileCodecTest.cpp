@@ -34,7 +34,7 @@ constexpr std::size_t kReserved4At = 1792;
 constexpr std::size_t kReserved8At = 1802;
 
 TEST(ArmyFileCodecTest, EmptyArmyIsAllZeroBytes) {
-    const EncodedArmy encoded = EncodeArmy(ArmyRecord{});
+    const EncodedArmy encoded = encodeArmy(ArmyRecord{});
     EXPECT_EQ(encoded.bytes, zeros(kEmptyArmyFileSize));
     EXPECT_TRUE(encoded.lossyFields.empty());
     EXPECT_TRUE(encoded.tooLongField.empty());
@@ -43,7 +43,7 @@ TEST(ArmyFileCodecTest, EmptyArmyIsAllZeroBytes) {
 TEST(ArmyFileCodecTest, NamePushesTheRestBackByItsLength) {
     ArmyRecord army;
     army.ArmyName = "Orcs";
-    const std::string bytes = EncodeArmy(army).bytes;
+    const std::string bytes = encodeArmy(army).bytes;
     ASSERT_EQ(bytes.size(), 1858U);
     EXPECT_EQ(bytes.substr(0, 6), std::string("\x04\x00Orcs", 6));
     EXPECT_EQ(bytes.substr(6), zeros(1852));
@@ -72,13 +72,13 @@ TEST_P(FieldOffsetTest, StandsAtItsOffset) {
     const FieldCase& c = GetParam();
     ArmyRecord army;
     c.set(army);
-    const std::string bytes = EncodeArmy(army).bytes;
+    const std::string bytes = encodeArmy(army).bytes;
     ASSERT_GE(bytes.size(), kEmptyArmyFileSize);
     EXPECT_EQ(bytes.substr(c.offset, c.expected.size()), c.expected);
     std::string rest = bytes;
     rest.erase(c.offset, c.expected.size());
     EXPECT_EQ(rest, zeros(rest.size()));
-    const DecodedArmy decoded = DecodeArmy(bytes);
+    const DecodedArmy decoded = decodeArmy(bytes);
     ASSERT_TRUE(decoded.complete);
     EXPECT_EQ(decoded.army, army);
 }
@@ -146,7 +146,7 @@ TEST(ArmyFileCodecTest, GrowableArraysGoBackAsTheyWereRead) {
     bytes += raw({1, 0, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 'a', 2, 0, 0xC6, 0x80});
     bytes += zeros(kEmptyArmyFileSize - kReserved8At - 2);
 
-    const DecodedArmy decoded = DecodeArmy(bytes);
+    const DecodedArmy decoded = decodeArmy(bytes);
     ASSERT_TRUE(decoded.complete);
     const auto& numbers = decoded.army.Reserved4;
     ASSERT_EQ(numbers.bounds.size(), 2U);
@@ -157,25 +157,25 @@ TEST(ArmyFileCodecTest, GrowableArraysGoBackAsTheyWereRead) {
     ASSERT_EQ(texts.bounds.size(), 1U);
     EXPECT_EQ(texts.bounds[0], (ArrayBound{2, -1}));
     EXPECT_EQ(texts.elements, (std::vector<std::string>{"a", "Æ€"}));
-    EXPECT_EQ(EncodeArmy(decoded.army).bytes, bytes);
+    EXPECT_EQ(encodeArmy(decoded.army).bytes, bytes);
 }
 
 TEST(ArmyFileCodecTest, DimensionOfNoElementsKeepsItsBounds) {
     std::string bytes = zeros(kEmptyArmyFileSize);
     bytes.insert(kReserved4At + 2, raw({0, 0, 0, 0, 5, 0, 0, 0}));
     putBytes(bytes, kReserved4At, {1, 0});
-    const DecodedArmy decoded = DecodeArmy(bytes);
+    const DecodedArmy decoded = decodeArmy(bytes);
     ASSERT_TRUE(decoded.complete);
     EXPECT_EQ(decoded.army.Reserved4.bounds, (std::vector<ArrayBound>{{0, 5}}));
     EXPECT_TRUE(decoded.army.Reserved4.elements.empty());
-    EXPECT_EQ(EncodeArmy(decoded.army).bytes, bytes);
+    EXPECT_EQ(encodeArmy(decoded.army).bytes, bytes);
 }
 
 TEST(ArmyFileCodecTest, BytesAfterTheRecordAreIgnored) {
     ArmyRecord army;
     army.ArmyName = "Orcs";
     army.UnitNum[2] = 40;
-    const DecodedArmy decoded = DecodeArmy(EncodeArmy(army).bytes + "an older, longer file's tail");
+    const DecodedArmy decoded = decodeArmy(encodeArmy(army).bytes + "an older, longer file's tail");
     ASSERT_TRUE(decoded.complete);
     EXPECT_EQ(decoded.army, army);
 }
@@ -198,7 +198,7 @@ std::string withDimensions(std::initializer_list<int> bounds, std::size_t offset
 class BadBytesTest : public ::testing::TestWithParam<BadBytesCase> {};
 
 TEST_P(BadBytesTest, FailsWhereTheFieldStarts) {
-    const DecodedArmy decoded = DecodeArmy(GetParam().bytes);
+    const DecodedArmy decoded = decodeArmy(GetParam().bytes);
     EXPECT_FALSE(decoded.complete);
     EXPECT_EQ(decoded.failedAt, GetParam().failedAt);
 }
@@ -261,7 +261,7 @@ class ListMemoryTest : public ::testing::TestWithParam<ListMemoryCase> {};
 
 TEST_P(ListMemoryTest, ListsTakeNoMoreThanTheirMemory) {
     const ListMemoryCase& c = GetParam();
-    const DecodedArmy decoded = DecodeArmy(withList(c.offset, c.count, c.element));
+    const DecodedArmy decoded = decodeArmy(withList(c.offset, c.count, c.element));
     EXPECT_EQ(decoded.complete, c.complete);
     if (!c.complete) {
         EXPECT_EQ(decoded.failedAt, c.offset);
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ArmyFileCodecTest, MillionsOfEmptyTextsAreRefusedBeforeAnyIsMade) {
     constexpr std::size_t kTexts = (16 * 1024 * 1024 - kEmptyArmyFileSize - 8) / 2;
-    const DecodedArmy decoded = DecodeArmy(withList(kReserved8At, kTexts, zeros(2)));
+    const DecodedArmy decoded = decodeArmy(withList(kReserved8At, kTexts, zeros(2)));
     EXPECT_FALSE(decoded.complete);
     EXPECT_EQ(decoded.failedAt, kReserved8At);
     EXPECT_EQ(decoded.army.Reserved8.elements.capacity(), 0U);
@@ -294,7 +294,7 @@ TEST(ArmyFileCodecTest, TextArrayThatEndsInsideATextFailsThere) {
     std::string bytes = zeros(kReserved8At);
     bytes += raw({1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 3, 0, 'a', 'b', 'c', 60, 0});
     bytes += zeros(30);
-    const DecodedArmy decoded = DecodeArmy(bytes);
+    const DecodedArmy decoded = decodeArmy(bytes);
     EXPECT_FALSE(decoded.complete);
     EXPECT_EQ(decoded.failedAt, kReserved8At + 15);
 }
@@ -304,10 +304,10 @@ TEST(ArmyFileCodecTest, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     army.ArmyName = "Orcs \xE2\x98\xA0";            // a skull
     army.UnitType[0] = "Caf\xC3\xA9 \xE2\x82\xAC";  // é and € are in the code page
     army.UnitType[2] = "\xE6\x97\xA5\xE6\x9C\xAC";
-    const EncodedArmy encoded = EncodeArmy(army);
+    const EncodedArmy encoded = encodeArmy(army);
     EXPECT_EQ(encoded.lossyFields, (std::vector<std::string>{"Army name", "Unit type 3"}));
     EXPECT_EQ(encoded.bytes.substr(0, 8), std::string("\x06\x00Orcs ?", 8));
-    const DecodedArmy decoded = DecodeArmy(encoded.bytes);
+    const DecodedArmy decoded = decodeArmy(encoded.bytes);
     ASSERT_TRUE(decoded.complete);
     EXPECT_EQ(decoded.army.UnitType[0], army.UnitType[0]);
     EXPECT_EQ(decoded.army.UnitType[2], "??");
@@ -320,13 +320,13 @@ TEST(ArmyFileCodecTest, TextLimitCountsEncodedBytes) {
     for (int i = 0; i < 20000; ++i) {
         army.UnitType[7] += "\xC3\xA9";
     }
-    const EncodedArmy fits = EncodeArmy(army);
+    const EncodedArmy fits = encodeArmy(army);
     EXPECT_TRUE(fits.tooLongField.empty());
     EXPECT_EQ(fits.bytes.size(), kEmptyArmyFileSize + kMaxTextBytes + 20000);
 
     army.UnitType[4] = std::string(kMaxTextBytes + 1, 'b');
     army.Reserved13 = std::string(kMaxTextBytes + 1, 'c');
-    const EncodedArmy tooLong = EncodeArmy(army);
+    const EncodedArmy tooLong = encodeArmy(army);
     EXPECT_EQ(tooLong.tooLongField, "Unit type 5");
     EXPECT_TRUE(tooLong.bytes.empty());
 }
@@ -391,7 +391,7 @@ private:
         for (char& c : bytes) {
             c = static_cast<char>(byte());
         }
-        return DecodeWindows1252(bytes);
+        return decodeWindows1252(bytes);
     }
 
     // Any finite float, from its bits.
@@ -424,12 +424,12 @@ TEST(ArmyFileCodecTest, RandomArmiesComeBackFieldForFieldAndByteForByte) {
     RandomArmy random(20240611);
     for (int i = 0; i < 200; ++i) {
         const ArmyRecord army = random.next();
-        const EncodedArmy encoded = EncodeArmy(army);
+        const EncodedArmy encoded = encodeArmy(army);
         ASSERT_TRUE(encoded.lossyFields.empty());
-        const DecodedArmy decoded = DecodeArmy(encoded.bytes);
+        const DecodedArmy decoded = decodeArmy(encoded.bytes);
         ASSERT_TRUE(decoded.complete) << "army " << i << " failed at " << decoded.failedAt;
         ASSERT_EQ(decoded.army, army) << "army " << i;
-        ASSERT_EQ(EncodeArmy(decoded.army).bytes, encoded.bytes) << "army " << i;
+        ASSERT_EQ(encodeArmy(decoded.army).bytes, encoded.bytes) << "army " << i;
     }
 }
 
@@ -437,7 +437,7 @@ TEST(ArmyFileCodecTest, FloatBitsSurviveEvenForNotANumber) {
     ArmyRecord army;
     army.AvgLevel = std::bit_cast<float>(0x7FC01234U);
     army.OtherLevel = std::bit_cast<float>(0xFF800000U);
-    const DecodedArmy decoded = DecodeArmy(EncodeArmy(army).bytes);
+    const DecodedArmy decoded = decodeArmy(encodeArmy(army).bytes);
     ASSERT_TRUE(decoded.complete);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(decoded.army.AvgLevel), 0x7FC01234U);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(decoded.army.OtherLevel), 0xFF800000U);

@@ -175,7 +175,7 @@ TEST_F(ArmyFileCommandsTest, SavedArmyLoadsBackIntoTheOtherSide) {
     const std::string path = folder.file("Side A – Orcs.Army");
     save(path);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(test::readBytes(path), EncodeArmy(form.armies.SideArmy[0]).bytes);
+    EXPECT_EQ(test::readBytes(path), encodeArmy(form.armies.SideArmy[0]).bytes);
 
     form.TabStrip.select(kTabSideB);
     load(path);
@@ -214,7 +214,7 @@ TEST_F(ArmyFileCommandsTest, LoadKeepsHiddenRowsAndRecountsTotals) {
     army.UnitType[20] = "never shown";
     army.Reserved1[0] = 0x42;
     const std::string path = folder.file("kobolds.Army");
-    test::writeBytes(path, EncodeArmy(army).bytes);
+    test::writeBytes(path, encodeArmy(army).bytes);
     load(path);
     const ArmyRecord& loaded = form.armies.SideArmy[0];
     EXPECT_EQ(loaded.TotalNo, 42);
@@ -236,7 +236,7 @@ TEST_F(ArmyFileCommandsTest, IncompleteFileIsReportedOnceAndChangesNothing) {
     typeArmy("Orcs", 10);
     const Snapshot before = snapshot();
     const std::string path = folder.file("short.Army");
-    test::writeBytes(path, EncodeArmy(ArmyRecord{}).bytes.substr(0, 1853));
+    test::writeBytes(path, encodeArmy(ArmyRecord{}).bytes.substr(0, 1853));
     load(path);
     ASSERT_EQ(platform.messages.size(), 1U);
     EXPECT_EQ(firstLine(0), "Error 1001: 'This is not a complete army file (offset 1852)'.");

@@ -46,7 +46,7 @@ protected:
     }
 
     void save(const std::string& path, const ArmyRecord& army) {
-        WriteArmyFile(form, path, EncodeArmy(army));
+        WriteArmyFile(form, path, encodeArmy(army));
     }
 
     test::FakePlatform platform;
@@ -60,7 +60,7 @@ TEST_F(ArmyFileTest, SavedArmyLoadsBackThroughAPathWithBlanksAndAccents) {
     const std::string path = folder.file("Armées du Nord/Side A – Orcs.Army");
     const ArmyRecord army = sampleArmy();
     save(path, army);
-    EXPECT_EQ(test::readBytes(path), EncodeArmy(army).bytes);
+    EXPECT_EQ(test::readBytes(path), encodeArmy(army).bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "Armées du Nord"), {}), 1);
 
     form.armies.CurArmy.ArmyName = "something else";
@@ -73,7 +73,7 @@ TEST_F(ArmyFileTest, SavingOverALongerFileLeavesExactlyTheRecord) {
     const std::string path = folder.file("old.Army");
     test::writeBytes(path, std::string(5000, 'x'));
     save(path, sampleArmy());
-    EXPECT_EQ(test::readBytes(path), EncodeArmy(sampleArmy()).bytes);
+    EXPECT_EQ(test::readBytes(path), encodeArmy(sampleArmy()).bytes);
     EXPECT_EQ(folder.entryCount(), 1U);
 }
 
@@ -86,7 +86,7 @@ TEST_F(ArmyFileTest, SavingKeepsTheOldFilesPermissionsAndLinks) {
     save(link, sampleArmy());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(test::readBytes(real), EncodeArmy(sampleArmy()).bytes);
+    EXPECT_EQ(test::readBytes(real), encodeArmy(sampleArmy()).bytes);
     EXPECT_EQ(fs::status(real).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(folder.entryCount(), 2U);
@@ -143,7 +143,7 @@ TEST_F(ArmyFileTest, LongestArmyLoadsWholeFromAnEvenLongerFile) {
     army.Reserved4.elements.assign(static_cast<std::size_t>(army.Reserved4.bounds[0].count),
                                    RawNumber{1, 2, 3, 4});
     const std::string path = folder.file("long.Army");
-    test::writeBytes(path, EncodeArmy(army).bytes + std::string(kLongestArmyFile, 'x'));
+    test::writeBytes(path, encodeArmy(army).bytes + std::string(kLongestArmyFile, 'x'));
     EXPECT_TRUE(ReadArmyFile(form, path));
     EXPECT_EQ(form.armies.CurArmy, army);
     EXPECT_TRUE(platform.messages.empty());
@@ -177,7 +177,7 @@ TEST_F(ArmyFileTest, PipeWithoutWriterReadsAsEmptyInsteadOfWaiting) {
 
 TEST_F(ArmyFileTest, ReadOnlyFileCanBeLoaded) {
     const std::string path = folder.file("locked.Army");
-    test::writeBytes(path, EncodeArmy(sampleArmy()).bytes);
+    test::writeBytes(path, encodeArmy(sampleArmy()).bytes);
     fs::permissions(path, fs::perms::owner_read);
     EXPECT_TRUE(ReadArmyFile(form, path));
     EXPECT_EQ(form.armies.CurArmy, sampleArmy());
@@ -236,7 +236,7 @@ TEST_F(ArmyFileTest, UnreadableFileReportsPermissionDenied) {
         GTEST_SKIP() << "root may read any file";
     }
     const std::string path = folder.file("secret.Army");
-    test::writeBytes(path, EncodeArmy(sampleArmy()).bytes);
+    test::writeBytes(path, encodeArmy(sampleArmy()).bytes);
     fs::permissions(path, fs::perms::owner_write);
     EXPECT_FALSE(ReadArmyFile(form, path));
     EXPECT_EQ(reportedError(), "Error 13: 'Permission denied'.");

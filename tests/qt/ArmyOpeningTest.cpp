@@ -40,7 +40,7 @@ QString armyFile(const QTemporaryDir& folder, const QString& name, std::int32_t 
     army.ArmyName = name.toStdString();
     army.UnitNum[0] = soldiers;
     const QString path = folder.filePath(name + QStringLiteral(".Army"));
-    const std::string bytes = EncodeArmy(army).bytes;
+    const std::string bytes = encodeArmy(army).bytes;
     std::ofstream(path.toStdString(), std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;

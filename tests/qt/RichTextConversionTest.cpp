@@ -143,7 +143,7 @@ TEST_F(RichTextConversionTest, FontsMapToInstalledFaces) {
         document.font = {c.family, c.name, c.halfPoints};
         document.appendText("x", false);
         QTextDocument target;
-        FillTextDocument(target, document);
+        fillTextDocument(target, document);
         const auto blocks = fragmentsOf(target);
         ASSERT_EQ(blocks.size(), 1U) << c.name;
         ASSERT_EQ(blocks[0].size(), 1U) << c.name;

@@ -105,7 +105,7 @@ TEST(HelpPageTest, NumbersAreUniqueAndEveryPageAndAnchorExists) {
 
 TEST(HelpPageTest, EveryShippedCatalogueRowHasATopic) {
     const std::vector<MiscEntry> entries =
-        ParseCatalogue(readFile(std::string(HALDRIM_DATA_DIR) + "/modif.txt"));
+        parseCatalogue(readFile(std::string(HALDRIM_DATA_DIR) + "/modif.txt"));
     ASSERT_FALSE(entries.empty());
     for (const MiscEntry& entry : entries) {
         EXPECT_NE(helpPage(entry.helpTopic), kHelpContentsPage) << entry.name;

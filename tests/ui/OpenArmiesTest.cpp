@@ -23,7 +23,7 @@ protected:
         army.ArmyName = name;
         army.UnitNum[0] = soldiers;
         const std::string path = folder.file(name + ".Army");
-        writeBytes(path, EncodeArmy(army).bytes);
+        writeBytes(path, encodeArmy(army).bytes);
         return path;
     }
 

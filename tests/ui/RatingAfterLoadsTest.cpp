@@ -40,8 +40,8 @@ std::array<std::int32_t, 2> freshTotals(const Armies& armies) {
     SumSoldiers(sides[1]);
     const std::int32_t a = sides[0].TotalNo;
     const std::int32_t b = sides[1].TotalNo;
-    sides[0].RatioBonus = a >= b ? TroopRatioBonus(ratioOf(a, b)) : 0;
-    sides[1].RatioBonus = a >= b ? 0 : TroopRatioBonus(ratioOf(b, a));
+    sides[0].RatioBonus = a >= b ? troopRatioBonus(ratioOf(a, b)) : 0;
+    sides[1].RatioBonus = a >= b ? 0 : troopRatioBonus(ratioOf(b, a));
     CalcArmyTotal(sides[0]);
     CalcArmyTotal(sides[1]);
     return {sides[0].TotalMod, sides[1].TotalMod};
@@ -71,7 +71,7 @@ protected:
                                      storedArmy(12.5F, 1.0F, 40, -2), storedArmy(0.0F, 7.0F, 900, 1)};
         for (const ArmyRecord& army : armies) {
             files.push_back(folder.file(army.ArmyName + ".Army"));
-            test::writeBytes(files.back(), EncodeArmy(army).bytes);
+            test::writeBytes(files.back(), encodeArmy(army).bytes);
         }
     }
 
@@ -83,8 +83,8 @@ protected:
 
     void expectFreshTotals(const std::string& after) {
         const std::array<std::int32_t, 2> fresh = freshTotals(form.armies);
-        EXPECT_EQ(form.txtTotalMod[0].text(), DecimalText(fresh[0])) << after;
-        EXPECT_EQ(form.txtTotalMod[1].text(), DecimalText(fresh[1])) << after;
+        EXPECT_EQ(form.txtTotalMod[0].text(), decimalText(fresh[0])) << after;
+        EXPECT_EQ(form.txtTotalMod[1].text(), decimalText(fresh[1])) << after;
     }
 
     test::FakePlatform platform;
@@ -124,12 +124,12 @@ TEST_F(RatingAfterLoadsTest, TotalsMatchAFreshRatingAfterAnySequenceOfActions) {
                 break;
             case 2:
                 if (tab != kTabCombat) {
-                    form.cmbLevel.setText(DecimalText(pick(0, 14)));
+                    form.cmbLevel.setText(decimalText(pick(0, 14)));
                 }
                 break;
             case 3:
                 if (tab != kTabCombat) {
-                    form.txtUnitNum[pick(0, 2)].setText(DecimalText(pick(0, 500)));
+                    form.txtUnitNum[pick(0, 2)].setText(decimalText(pick(0, 500)));
                 }
                 break;
             case 4:

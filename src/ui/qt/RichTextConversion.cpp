@@ -90,7 +90,7 @@ QString runText(const std::string& text) {
 
 }  // namespace
 
-void FillTextDocument(QTextDocument& target, const RichDocument& source) {
+void fillTextDocument(QTextDocument& target, const RichDocument& source) {
     target.clear();
     QTextCursor cursor(&target);
     bool first = true;
@@ -106,7 +106,7 @@ void FillTextDocument(QTextDocument& target, const RichDocument& source) {
 }
 
 void ShowRichText(QTextEdit& view, const RichDocument& document) {
-    FillTextDocument(*view.document(), document);
+    fillTextDocument(*view.document(), document);
 }
 
 }  // namespace haldrim

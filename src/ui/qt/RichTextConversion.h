@@ -10,7 +10,7 @@ namespace haldrim {
 // Replaces the content of target with source: one block per paragraph, one
 // fragment per run. The document's font is mapped by family and name to a
 // generic face that every Linux desktop resolves.
-void FillTextDocument(QTextDocument& target, const RichDocument& source);
+void fillTextDocument(QTextDocument& target, const RichDocument& source);
 
 // Shows a document in a rich-text box.
 void ShowRichText(QTextEdit& view, const RichDocument& document);
