@@ -95,13 +95,16 @@ int findHelpContext(const Control* control) {
     return 0;
 }
 
-Label::Label(std::string name, std::string caption)
-    : Control(ControlKind::Label, std::move(name)), m_caption(std::move(caption)) {}
+CaptionedControl::CaptionedControl(ControlKind kind, std::string name, std::string caption)
+    : Control(kind, std::move(name)), m_caption(std::move(caption)) {}
 
-void Label::setCaption(std::string_view caption) {
+void CaptionedControl::setCaption(std::string_view caption) {
     m_caption.assign(caption);
     changed();
 }
+
+Label::Label(std::string name, std::string caption)
+    : CaptionedControl(ControlKind::Label, std::move(name), std::move(caption)) {}
 
 void Label::setAlignment(Alignment alignment) {
     m_alignment = alignment;
@@ -115,12 +118,7 @@ void Label::restore(const State& state) {
 }
 
 Frame::Frame(std::string name, std::string caption, bool bordered)
-    : Control(ControlKind::Frame, std::move(name)), m_caption(std::move(caption)), m_bordered(bordered) {}
-
-void Frame::setCaption(std::string_view caption) {
-    m_caption.assign(caption);
-    changed();
-}
+    : CaptionedControl(ControlKind::Frame, std::move(name), std::move(caption)), m_bordered(bordered) {}
 
 void Frame::restore(const State& state) {
     if (visible() != state.visible) {
@@ -184,24 +182,14 @@ void RichTextBox::restore(const State& state) {
 }
 
 CommandButton::CommandButton(std::string name, std::string caption)
-    : Control(ControlKind::CommandButton, std::move(name)), m_caption(std::move(caption)) {}
-
-void CommandButton::setCaption(std::string_view caption) {
-    m_caption.assign(caption);
-    changed();
-}
+    : CaptionedControl(ControlKind::CommandButton, std::move(name), std::move(caption)) {}
 
 void CommandButton::click() const {
     run(onClick);
 }
 
 CheckBox::CheckBox(std::string name, std::string caption)
-    : Control(ControlKind::CheckBox, std::move(name)), m_caption(std::move(caption)) {}
-
-void CheckBox::setCaption(std::string_view caption) {
-    m_caption.assign(caption);
-    changed();
-}
+    : CaptionedControl(ControlKind::CheckBox, std::move(name), std::move(caption)) {}
 
 void CheckBox::setChecked(bool checked) {
     m_checked = checked;
@@ -216,14 +204,8 @@ void CheckBox::restore(const State& state) {
 }
 
 OptionButton::OptionButton(std::string name, std::string caption, std::string tag)
-    : Control(ControlKind::OptionButton, std::move(name)),
-      m_caption(std::move(caption)),
+    : CaptionedControl(ControlKind::OptionButton, std::move(name), std::move(caption)),
       m_tag(std::move(tag)) {}
-
-void OptionButton::setCaption(std::string_view caption) {
-    m_caption.assign(caption);
-    changed();
-}
 
 void OptionButton::joinGroup(OptionGroup& group) {
     m_group = &group;

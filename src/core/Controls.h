@@ -123,11 +123,21 @@ private:
 // The first non-zero help topic of the control or of its containers, 0 if none.
 int findHelpContext(const Control* control);
 
-class Label : public Control {
+// A control that shows a caption of its own: labels, frames, buttons, boxes.
+class CaptionedControl : public Control {
 public:
-    explicit Label(std::string name, std::string caption = {});
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string_view caption);
+
+protected:
+    CaptionedControl(ControlKind kind, std::string name, std::string caption);
+
+    std::string m_caption;
+};
+
+class Label : public CaptionedControl {
+public:
+    explicit Label(std::string name, std::string caption = {});
 
     enum class Alignment { Left, Center, Right };
     Alignment alignment() const { return m_alignment; }
@@ -141,15 +151,12 @@ public:
     void restore(const State& state);
 
 private:
-    std::string m_caption;
     Alignment m_alignment = Alignment::Left;
 };
 
-class Frame : public Control {
+class Frame : public CaptionedControl {
 public:
     explicit Frame(std::string name, std::string caption = {}, bool bordered = true);
-    const std::string& caption() const { return m_caption; }
-    void setCaption(std::string_view caption);
     bool bordered() const { return m_bordered; }
 
     // Which tab's page shows is a frame's visibility.
@@ -161,7 +168,6 @@ public:
     void restore(const State& state);
 
 private:
-    std::string m_caption;
     bool m_bordered;
 };
 
@@ -217,11 +223,9 @@ private:
     SharedRichDocument m_document;
 };
 
-class CommandButton : public Control {
+class CommandButton : public CaptionedControl {
 public:
     explicit CommandButton(std::string name, std::string caption = {});
-    const std::string& caption() const { return m_caption; }
-    void setCaption(std::string_view caption);
     // A press, by the user or by code.
     void click() const;
 
@@ -233,16 +237,13 @@ public:
     Handler onClick;
 
 private:
-    std::string m_caption;
     bool m_default = false;
     bool m_cancel = false;
 };
 
-class CheckBox : public Control {
+class CheckBox : public CaptionedControl {
 public:
     explicit CheckBox(std::string name, std::string caption = {});
-    const std::string& caption() const { return m_caption; }
-    void setCaption(std::string_view caption);
     bool checked() const { return m_checked; }
     // Runs onClick, even when the state is unchanged.
     void setChecked(bool checked);
@@ -257,7 +258,6 @@ public:
     Handler onClick;
 
 private:
-    std::string m_caption;
     bool m_checked = false;
 };
 
@@ -273,11 +273,9 @@ private:
     std::vector<OptionButton*> m_members;
 };
 
-class OptionButton : public Control {
+class OptionButton : public CaptionedControl {
 public:
     explicit OptionButton(std::string name, std::string caption = {}, std::string tag = {});
-    const std::string& caption() const { return m_caption; }
-    void setCaption(std::string_view caption);
     const std::string& tag() const { return m_tag; }
     void setTag(std::string tag) { m_tag = std::move(tag); }
     bool selected() const { return m_selected; }
@@ -299,7 +297,6 @@ public:
     Handler onClick;
 
 private:
-    std::string m_caption;
     std::string m_tag;
     bool m_selected = false;
     OptionGroup* m_group = nullptr;
