@@ -7,7 +7,9 @@
 #include "army/ModifierOptions.h"
 #include "core/MainForm.h"
 #include "core/OptionCategories.h"
+#include "ui/HelpTopics.h"
 #include "ui/LayoutRow.h"
+#include "ui/LayoutTable.h"
 
 namespace haldrim {
 
@@ -37,7 +39,6 @@ constexpr std::string_view kFinalResultTip = "Final Result of options";
 constexpr int kExperience = 6;
 constexpr int kEquipment = 1;
 
-using layout::addLabel;
 using layout::box;
 using layout::kBoxHeight;
 using layout::kButtonHeight;
@@ -71,15 +72,18 @@ void stackCategories(MainForm& form, const std::array<int, N>& categories,
                      const std::array<int, kCategoryCount>& rows, float left, float top, float width) {
     for (const int c : categories) {
         const float height = kFirstRowTop + kOptionPitch * static_cast<float>(rows[c]) + kFrameBottom;
-        Frame& frame = form.FrameCategory[c];
-        frame.setCaption(kCategoryCaptions[c]);
-        frame.setGeometry({left, top, width, height});
-        top += height + kFrameGap;
-
-        ComboBox& result = form.cmbOpt[c];
         const float comboTop = c == kEquipment ? kFirstRowTop + kOptionPitch : kComboTop;
-        result.setGeometry({width - kFrameInset - kComboWidth, comboTop, kComboWidth, kComboHeight});
-        result.setToolTip(std::string(kFinalResultTip));
+        const Placement table[] = {
+            {.control = &form.FrameCategory[c],
+             .rect = {left, top, width, height},
+             .caption = kCategoryCaptions[c],
+             .topic = topic::kFirstCategory + c},
+            {.control = &form.cmbOpt[c],
+             .rect = {width - kFrameInset - kComboWidth, comboTop, kComboWidth, kComboHeight},
+             .tip = kFinalResultTip},
+        };
+        place(form, table);
+        top += height + kFrameGap;
     }
 }
 
@@ -104,27 +108,25 @@ void layoutCategories(MainForm& form) {
         form.opt[option.index]->setGeometry({kFrameInset, top, width, kOptionPitch});
     }
 
-    const float noteWidth = kLeftWidth - 2.0F * kFrameInset;
-    addLabel(form, form.FrameCategory[kEquipment], kEquipmentNote,
-             {kFrameInset, kFirstRowTop, noteWidth, kOptionPitch});
-
     Frame& experience = form.FrameCategory[kExperience];
     const float levelTop = kFirstRowTop - 15.0F;
-    addLabel(form, experience, kAverageTroopLevel, label(kFrameInset, levelTop, 1935.0F));
-    form.cmbLevel.setGeometry({2085.0F, levelTop, 690.0F, kComboHeight});
     const float vsTop = levelTop + 345.0F;
-    addLabel(form, experience, kVs, label(kFrameInset, vsTop, 300.0F));
-    form.lblOtherLevel.setGeometry(label(465.0F, vsTop, 1080.0F));
-    addLabel(form, experience, kGives, label(1590.0F, vsTop, 525.0F));
-    form.lblLevelBonus.setGeometry(label(2160.0F, vsTop, 615.0F));
+    const Placement table[] = {
+        {.parent = &form.FrameCategory[kEquipment],
+         .rect = {kFrameInset, kFirstRowTop, kLeftWidth - 2.0F * kFrameInset, kOptionPitch},
+         .caption = kEquipmentNote},
+        {.parent = &experience, .rect = label(kFrameInset, levelTop, 1935.0F), .caption = kAverageTroopLevel},
+        {.control = &form.cmbLevel, .rect = {2085.0F, levelTop, 690.0F, kComboHeight}},
+        {.parent = &experience, .rect = label(kFrameInset, vsTop, 300.0F), .caption = kVs},
+        {.control = &form.lblOtherLevel, .rect = label(465.0F, vsTop, 1080.0F)},
+        {.parent = &experience, .rect = label(1590.0F, vsTop, 525.0F), .caption = kGives},
+        {.control = &form.lblLevelBonus, .rect = label(2160.0F, vsTop, 615.0F)},
+    };
+    place(form, table);
 }
 
 void layoutUnits(MainForm& form) {
-    addLabel(form, form.FrameArmy, kNameOfArmy, label(kLeftColumn, 0.0F, 1395.0F));
-    form.txtArmyName.setGeometry(box(1440.0F, 0.0F, kLeftWidth - 1440.0F));
-
     Frame& units = form.FrameUnits;
-    units.setCaption(kUnitsFrame);
     constexpr float kTypeLeft = 480.0F;
     constexpr float kTypeWidth = 1500.0F;
     constexpr float kCountLeft = 2025.0F;
@@ -132,45 +134,81 @@ void layoutUnits(MainForm& form) {
     constexpr float kRowTop = 480.0F;
     constexpr float kRowPitch = 300.0F;
     constexpr float kHeaderTop = 240.0F;
-    addLabel(form, units, kTypeOfUnit, {kTypeLeft, kHeaderTop, kTypeWidth, kRowTop - kHeaderTop});
-    addLabel(form, units, kNumberOfSoldiers, {kCountLeft, kHeaderTop, kCountWidth, kRowTop - kHeaderTop});
-    for (int i = 0; i < kUnitRows; ++i) {
-        const float top = kRowTop + kRowPitch * static_cast<float>(i);
-        addLabel(form, units, "#" + std::to_string(i + 1), label(kFrameInset, top, 330.0F));
-        form.txtUnitType[i].setGeometry(box(kTypeLeft, top, kTypeWidth));
-        form.txtUnitNum[i].setGeometry(box(kCountLeft, top, kCountWidth));
-    }
     constexpr float kUnitsTop = 345.0F;
     const float unitsHeight = kRowTop + kRowPitch * (kUnitRows - 1) + kBoxHeight + 75.0F;
-    units.setGeometry({kLeftColumn, kUnitsTop, kLeftWidth, unitsHeight});
+    const Placement heading[] = {
+        {.parent = &form.FrameArmy, .rect = label(kLeftColumn, 0.0F, 1395.0F), .caption = kNameOfArmy},
+        {.control = &form.txtArmyName,
+         .rect = box(1440.0F, 0.0F, kLeftWidth - 1440.0F),
+         .topic = topic::kArmyName},
+        {.control = &units,
+         .rect = {kLeftColumn, kUnitsTop, kLeftWidth, unitsHeight},
+         .caption = kUnitsFrame,
+         .topic = topic::kUnits},
+        {.parent = &units,
+         .rect = {kTypeLeft, kHeaderTop, kTypeWidth, kRowTop - kHeaderTop},
+         .caption = kTypeOfUnit},
+        {.parent = &units,
+         .rect = {kCountLeft, kHeaderTop, kCountWidth, kRowTop - kHeaderTop},
+         .caption = kNumberOfSoldiers},
+    };
+    place(form, heading);
+    for (int i = 0; i < kUnitRows; ++i) {
+        const float top = kRowTop + kRowPitch * static_cast<float>(i);
+        const std::string number = "#" + std::to_string(i + 1);
+        const Placement row[] = {
+            {.parent = &units, .rect = label(kFrameInset, top, 330.0F), .caption = number},
+            {.control = &form.txtUnitType[i], .rect = box(kTypeLeft, top, kTypeWidth)},
+            {.control = &form.txtUnitNum[i], .rect = box(kCountLeft, top, kCountWidth)},
+        };
+        place(form, row);
+    }
 
     // The head count sits on the tab itself, just below the frame's rows.
     const float totalTop = kUnitsTop + unitsHeight + 45.0F;
-    addLabel(form, form.FrameArmy, kTotalSoldiers,
-             label(kLeftColumn + kFrameInset, totalTop, kCountLeft - kFrameInset - 60.0F))
-        .setAlignment(Label::Alignment::Right);
-    form.txtTotalNo.setGeometry(box(kLeftColumn + kCountLeft, totalTop, kCountWidth));
+    const Placement total[] = {
+        {.parent = &form.FrameArmy,
+         .rect = label(kLeftColumn + kFrameInset, totalTop, kCountLeft - kFrameInset - 60.0F),
+         .caption = kTotalSoldiers,
+         .alignment = Label::Alignment::Right},
+        {.control = &form.txtTotalNo,
+         .rect = box(kLeftColumn + kCountLeft, totalTop, kCountWidth),
+         .topic = topic::kUnits},
+    };
+    place(form, total);
 }
 
+// The troop ratio line, and the last line: the total under its caption,
+// then the file buttons.
 void layoutResults(MainForm& form) {
     constexpr float kRatioTop = 3630.0F;
-    addLabel(form, form.FrameArmy, kTroopRatio, label(kFrameInset, kRatioTop, 1080.0F));
-    form.lblRatio.setGeometry(label(1245.0F, kRatioTop, 750.0F));
-    addLabel(form, form.FrameArmy, kGives, label(2040.0F, kRatioTop, 525.0F));
-    form.lblRatioBonus.setGeometry(label(2610.0F, kRatioTop, 615.0F));
-
-    // The last line: the total under its caption, then the file buttons.
     constexpr float kTotalTop = 8310.0F;
-    addLabel(form, form.FrameArmy, kTotalOfModifiers, {kLeftColumn, 8025.0F, kLeftWidth, 240.0F});
-    form.txtTotal.setGeometry(box(kFrameInset, kTotalTop, kComboWidth));
-
-    form.FrameMisc.setCaption(kMiscFrame);
-    form.cmdLoadArmy.setCaption(kLoad);
-    form.cmdLoadArmy.setToolTip(std::string(kLoadTip));
-    form.cmdLoadArmy.setGeometry({1140.0F, kTotalTop - 30.0F, 960.0F, kButtonHeight});
-    form.cmdSaveArmy.setCaption(kSave);
-    form.cmdSaveArmy.setToolTip(std::string(kSaveTip));
-    form.cmdSaveArmy.setGeometry({2220.0F, kTotalTop - 30.0F, 960.0F, kButtonHeight});
+    Frame& army = form.FrameArmy;
+    const Placement table[] = {
+        {.parent = &army, .rect = label(kFrameInset, kRatioTop, 1080.0F), .caption = kTroopRatio},
+        {.control = &form.lblRatio, .rect = label(1245.0F, kRatioTop, 750.0F)},
+        {.parent = &army, .rect = label(2040.0F, kRatioTop, 525.0F), .caption = kGives},
+        {.control = &form.lblRatioBonus, .rect = label(2610.0F, kRatioTop, 615.0F)},
+        {.parent = &army, .rect = {kLeftColumn, 8025.0F, kLeftWidth, 240.0F}, .caption = kTotalOfModifiers},
+        {.control = &form.txtTotal,
+         .rect = box(kFrameInset, kTotalTop, kComboWidth),
+         .topic = topic::kTotals},
+        {.control = &form.FrameMisc,
+         .rect = {6360, 360, 6135, 8295},
+         .caption = kMiscFrame,
+         .topic = topic::kMiscFrame},
+        {.control = &form.cmdLoadArmy,
+         .rect = {1140.0F, kTotalTop - 30.0F, 960.0F, kButtonHeight},
+         .caption = kLoad,
+         .tip = kLoadTip,
+         .topic = topic::kLoadArmy},
+        {.control = &form.cmdSaveArmy,
+         .rect = {2220.0F, kTotalTop - 30.0F, 960.0F, kButtonHeight},
+         .caption = kSave,
+         .tip = kSaveTip,
+         .topic = topic::kSaveArmy},
+    };
+    place(form, table);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "core/MainForm.h"
+#include "ui/HelpTopics.h"
 #include "ui/LayoutRow.h"
+#include "ui/LayoutTable.h"
 
 namespace haldrim {
 
@@ -47,52 +49,62 @@ constexpr std::string_view kHad = "Had:";
 constexpr std::string_view kLoses = "Loses:";
 constexpr std::string_view kSimulate = "Simulate N Battles";
 
-using layout::addLabel;
 using layout::box;
 using layout::button;
 using layout::kLabelHeight;
 using layout::label;
+constexpr Label::Alignment kRight = Label::Alignment::Right;
 
 // The two modifiers stand above the roll frame, each over its side's result.
 void layoutRollBattle(MainForm& form) {
-    addLabel(form, form.FrameCombat, kSideATotalModifier, label(120, 120, 2985))
-        .setAlignment(Label::Alignment::Right);
-    form.txtTotalMod[0].setGeometry(box(3225, 120, 735));
-    addLabel(form, form.FrameCombat, kSideBTotalModifier, label(4560, 120, 2865))
-        .setAlignment(Label::Alignment::Right);
-    form.txtTotalMod[1].setGeometry(box(7545, 120, 735));
-
     Frame& frame = form.FrameRollBattle;
-    frame.setCaption(kRollBattle);
-    frame.setGeometry({120, 540, 8775, 1320});
-    form.cmdRoll[0].setCaption(kRollForSideA);
-    form.cmdRoll[0].setGeometry({120, 270, 1695, 375});
-    addLabel(form, frame, kSideAGets, label(1935, 300, 1110));
-    form.txtResult[0].setGeometry(box(3105, 300, 735));
-    form.cmdRoll[1].setCaption(kRollForSideB);
-    form.cmdRoll[1].setGeometry({4440, 270, 1695, 375});
-    addLabel(form, frame, kSideBGets, label(6255, 300, 1110));
-    form.txtResult[1].setGeometry(box(7425, 300, 735));
-
-    addLabel(form, frame, kWinner, label(1935, 780, 735));
-    form.lblWinner.setGeometry(label(2700, 780, 855));
-    form.lblWinner.setBold(true);
-    addLabel(form, frame, kBy, label(3615, 780, 255));
-    form.lblWinBy.setGeometry(label(3900, 780, 735));
-    form.lblWinBy.setBold(true);
-    addLabel(form, frame, kPoints, label(4695, 780, 735));
-    form.cmdRollAll.setCaption(kRollAll);
-    form.cmdRollAll.setGeometry({120, 750, 1695, 375});
+    const Placement table[] = {
+        {.parent = &form.FrameCombat,
+         .rect = label(120, 120, 2985),
+         .caption = kSideATotalModifier,
+         .alignment = kRight},
+        {.control = &form.txtTotalMod[0], .rect = box(3225, 120, 735), .topic = topic::kTotalModifiers},
+        {.parent = &form.FrameCombat,
+         .rect = label(4560, 120, 2865),
+         .caption = kSideBTotalModifier,
+         .alignment = kRight},
+        {.control = &form.txtTotalMod[1], .rect = box(7545, 120, 735), .topic = topic::kTotalModifiers},
+        {.control = &frame,
+         .rect = {120, 540, 8775, 1320},
+         .caption = kRollBattle,
+         .topic = topic::kRollBattle},
+        {.control = &form.cmdRoll[0], .rect = {120, 270, 1695, 375}, .caption = kRollForSideA},
+        {.parent = &frame, .rect = label(1935, 300, 1110), .caption = kSideAGets},
+        {.control = &form.txtResult[0], .rect = box(3105, 300, 735)},
+        {.control = &form.cmdRoll[1], .rect = {4440, 270, 1695, 375}, .caption = kRollForSideB},
+        {.parent = &frame, .rect = label(6255, 300, 1110), .caption = kSideBGets},
+        {.control = &form.txtResult[1], .rect = box(7425, 300, 735)},
+        {.parent = &frame, .rect = label(1935, 780, 735), .caption = kWinner},
+        {.control = &form.lblWinner, .rect = label(2700, 780, 855), .bold = true},
+        {.parent = &frame, .rect = label(3615, 780, 255), .caption = kBy},
+        {.control = &form.lblWinBy, .rect = label(3900, 780, 735), .bold = true},
+        {.parent = &frame, .rect = label(4695, 780, 735), .caption = kPoints},
+        {.control = &form.cmdRollAll,
+         .rect = {120, 750, 1695, 375},
+         .caption = kRollAll,
+         .topic = topic::kRollAll},
+    };
+    place(form, table);
 }
 
 void layoutDescription(MainForm& form) {
     Frame& frame = form.FrameDescription;
-    frame.setCaption(kDescriptionOfBattle);
-    frame.setGeometry({9015, 120, 3240, 8655});
-    addLabel(form, frame, kLosersCasualties, {120, 270, 3000, kLabelHeight});
-    form.txtBattleResults.setGeometry({120, 525, 3000, 3795});
-    addLabel(form, frame, kVictorsCasualties, {120, 4440, 3000, kLabelHeight});
-    form.txtVictorDesc.setGeometry({120, 4695, 3000, 3795});
+    const Placement table[] = {
+        {.control = &frame,
+         .rect = {9015, 120, 3240, 8655},
+         .caption = kDescriptionOfBattle,
+         .topic = topic::kDescription},
+        {.parent = &frame, .rect = {120, 270, 3000, kLabelHeight}, .caption = kLosersCasualties},
+        {.control = &form.txtBattleResults, .rect = {120, 525, 3000, 3795}},
+        {.parent = &frame, .rect = {120, 4440, 3000, kLabelHeight}, .caption = kVictorsCasualties},
+        {.control = &form.txtVictorDesc, .rect = {120, 4695, 3000, 3795}},
+    };
+    place(form, table);
 }
 
 // Three rows above the side frames: the loser's percentage, the victor's
@@ -100,58 +112,77 @@ void layoutDescription(MainForm& form) {
 // share and percentage.
 void layoutCasualtyRolls(MainForm& form) {
     Frame& frame = form.Frame7;
-    frame.setCaption(kApplyCasualties);
-    frame.setGeometry({120, 2040, 8775, 5895});
     constexpr float kCaptionWidth = 2055;
     constexpr float kValueLeft = 2235;
     constexpr float kRollLeft = 3090;
+    const Placement table[] = {
+        {.control = &frame,
+         .rect = {120, 2040, 8775, 5895},
+         .caption = kApplyCasualties,
+         .topic = topic::kVictorRolls},
+        {.parent = &frame, .rect = label(120, 360, kCaptionWidth), .caption = kLosersCasualtiesIs},
+        {.control = &form.txtLoserCasualty, .rect = box(kValueLeft, 360, 615)},
+        {.parent = &frame, .rect = label(2910, 360, 735), .caption = kPercent},
+        {.parent = &frame, .rect = {3840, 270, 4815, 570}, .caption = kNote},
 
-    addLabel(form, frame, kLosersCasualtiesIs, label(120, 360, kCaptionWidth));
-    form.txtLoserCasualty.setGeometry(box(kValueLeft, 360, 615));
-    addLabel(form, frame, kPercent, label(2910, 360, 735));
-    addLabel(form, frame, kNote, {3840, 270, 4815, 570});
+        {.parent = &frame, .rect = label(120, 840, kCaptionWidth), .caption = kVictorsCasualtyRoll},
+        {.control = &form.txtVictorCasRoll, .rect = box(kValueLeft, 840, 615)},
+        {.control = &form.cmdRollCasualty, .rect = button(kRollLeft, 840, 615), .caption = kRoll},
+        {.parent = &frame, .rect = label(3825, 840, 1155), .caption = kWithBonus},
+        {.control = &form.txtCasRollBonus, .rect = box(4980, 840, 615)},
+        {.control = &form.chkPlus5,
+         .rect = box(5775, 840, 735),
+         .caption = kPlus5,
+         .tip = kPlus5Tip,
+         .topic = topic::kNaturalRolls},
+        {.control = &form.chkMinus5,
+         .rect = box(6570, 840, 735),
+         .caption = kMinus5,
+         .tip = kMinus5Tip,
+         .topic = topic::kNaturalRolls},
 
-    addLabel(form, frame, kVictorsCasualtyRoll, label(120, 840, kCaptionWidth));
-    form.txtVictorCasRoll.setGeometry(box(kValueLeft, 840, 615));
-    form.cmdRollCasualty.setCaption(kRoll);
-    form.cmdRollCasualty.setGeometry(button(kRollLeft, 840, 615));
-    addLabel(form, frame, kWithBonus, label(3825, 840, 1155));
-    form.txtCasRollBonus.setGeometry(box(4980, 840, 615));
-    form.chkPlus5.setCaption(kPlus5);
-    form.chkPlus5.setToolTip(std::string(kPlus5Tip));
-    form.chkPlus5.setGeometry(box(5775, 840, 735));
-    form.chkMinus5.setCaption(kMinus5);
-    form.chkMinus5.setToolTip(std::string(kMinus5Tip));
-    form.chkMinus5.setGeometry(box(6570, 840, 735));
-
-    addLabel(form, frame, kVictorsCasualtiesRoll, label(120, 1320, kCaptionWidth));
-    form.lblCasRange.setGeometry(label(kValueLeft, 1320, 855));
-    form.cmdRollVictorCas.setCaption(kRoll);
-    form.cmdRollVictorCas.setGeometry(button(kRollLeft, 1320, 615));
-    form.txtVictorCasPercent.setGeometry(box(3825, 1320, 615));
-    addLabel(form, frame, kOfLosers, label(4500, 1320, 1035));
-    form.lblLoserPercent.setGeometry(label(5535, 1320, 735));
-    addLabel(form, frame, kIs, label(6330, 1320, 255));
-    form.txtVictorCas.setGeometry(box(6645, 1320, 735));
-    addLabel(form, frame, kPercentSign, label(7440, 1320, 255));
+        {.parent = &frame, .rect = label(120, 1320, kCaptionWidth), .caption = kVictorsCasualtiesRoll},
+        {.control = &form.lblCasRange, .rect = label(kValueLeft, 1320, 855)},
+        {.control = &form.cmdRollVictorCas, .rect = button(kRollLeft, 1320, 615), .caption = kRoll},
+        {.control = &form.txtVictorCasPercent, .rect = box(3825, 1320, 615)},
+        {.parent = &frame, .rect = label(4500, 1320, 1035), .caption = kOfLosers},
+        {.control = &form.lblLoserPercent, .rect = label(5535, 1320, 735)},
+        {.parent = &frame, .rect = label(6330, 1320, 255), .caption = kIs},
+        {.control = &form.txtVictorCas, .rect = box(6645, 1320, 735)},
+        {.parent = &frame, .rect = label(7440, 1320, 255), .caption = kPercentSign},
+    };
+    place(form, table);
 }
 
 // Rows 8 * side to 8 * side + 7 of the loss columns, in the side's frame.
 void layoutSide(MainForm& form, Frame& frame, std::string_view caption, float left, int side) {
-    frame.setCaption(caption);
-    frame.setGeometry({left, 1800, 4215, 3855});
-    addLabel(form, frame, kUnitName, {120, 240, 1695, kLabelHeight});
-    addLabel(form, frame, kHad, {2040, 240, 855, kLabelHeight});
-    addLabel(form, frame, kLoses, {3120, 240, 855, kLabelHeight});
+    const Placement heading[] = {
+        {.control = &frame,
+         .rect = {left, 1800, 4215, 3855},
+         .caption = caption,
+         .topic = topic::kUnitLosses},
+        {.parent = &frame, .rect = {120, 240, 1695, kLabelHeight}, .caption = kUnitName},
+        {.parent = &frame, .rect = {2040, 240, 855, kLabelHeight}, .caption = kHad},
+        {.parent = &frame, .rect = {3120, 240, 855, kLabelHeight}, .caption = kLoses},
+    };
+    place(form, heading);
     for (int k = 0; k < kUnitRows; ++k) {
         const int i = kUnitRows * side + k;
         const float top = 480.0F + 360.0F * static_cast<float>(k);
-        form.txtAName[i].setGeometry(box(120, top, 1695));
-        form.txtANum[i].setGeometry(box(2040, top, 855));
-        form.txtLoses[i].setGeometry(box(3120, top, 855));
+        const Placement row[] = {
+            {.control = &form.txtAName[i], .rect = box(120, top, 1695)},
+            {.control = &form.txtANum[i], .rect = box(2040, top, 855)},
+            {.control = &form.txtLoses[i], .rect = box(3120, top, 855)},
+        };
+        place(form, row);
     }
-    form.cmdApplyCasualties[side].setCaption(kApplyCasualties);
-    form.cmdApplyCasualties[side].setGeometry({2280, 3360, 1695, 375});
+    const Placement apply[] = {
+        {.control = &form.cmdApplyCasualties[side],
+         .rect = {2280, 3360, 1695, 375},
+         .caption = kApplyCasualties,
+         .topic = topic::kApplyCasualties},
+    };
+    place(form, apply);
 }
 
 }  // namespace
@@ -162,8 +193,13 @@ void layoutCombatTab(MainForm& form) {
     layoutCasualtyRolls(form);
     layoutSide(form, form.frmSideA, kSideA, 120, 0);
     layoutSide(form, form.Frame8, kSideB, 4440, 1);
-    form.cmdSimulate.setCaption(kSimulate);
-    form.cmdSimulate.setGeometry({120, 8040, 2175, 495});
+    const Placement simulate[] = {
+        {.control = &form.cmdSimulate,
+         .rect = {120, 8040, 2175, 495},
+         .caption = kSimulate,
+         .topic = topic::kSimulate},
+    };
+    place(form, simulate);
 }
 
 }  // namespace haldrim

@@ -10,6 +10,7 @@
 #include "ui/ArmyTabLayout.h"
 #include "ui/CombatTabLayout.h"
 #include "ui/HelpTopics.h"
+#include "ui/LayoutTable.h"
 #include "ui/WindowLayout.h"
 
 namespace haldrim {
@@ -26,9 +27,11 @@ void layoutWindowFrames(MainForm& form) {
     form.TabStrip.addTab(kTabSideBCaption);
     form.TabStrip.addTab(kTabCombatCaption);
     form.TabStrip.setGeometry({0, 45, 12840, 9255});
-    form.FrameArmy.setGeometry({120, 480, 12600, 8715});
-    form.FrameMisc.setGeometry({6360, 360, 6135, 8295});
-    form.FrameCombat.setGeometry({120, 360, 12255, 8895});
+    const Placement pages[] = {
+        {.control = &form.FrameArmy, .rect = {120, 480, 12600, 8715}, .topic = topic::kArmyTab},
+        {.control = &form.FrameCombat, .rect = {120, 360, 12255, 8895}, .topic = topic::kCombatTab},
+    };
+    place(form, pages);
 }
 
 }  // namespace
@@ -37,7 +40,6 @@ Program::Program(Platform& platform, RandomSource& random) : m_form(platform, ra
     layoutWindowFrames(m_form);
     layoutArmyTab(m_form);
     layoutCombatTab(m_form);
-    assignHelpTopics(m_form);
     wireArmyTab(m_form);
     wireCombatTab(m_form);
     wireApplyCasualties(m_form);
