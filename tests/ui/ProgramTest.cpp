@@ -135,17 +135,28 @@ TEST_F(ProgramTest, WindowControlsStartAtTheirDesignGeometry) {
     EXPECT_EQ(form.FrameMisc.parent(), &form.FrameArmy);
 }
 
-// One handler of each layer's wiring stands for the rest.
-TEST_F(ProgramTest, EveryLayerHasWiredItsControls) {
-    EXPECT_TRUE(form.TabStrip.onClick);
-    EXPECT_TRUE(form.txtUnitNum[0].onChange);
-    EXPECT_TRUE(form.cmdRollAll.onClick);
-    EXPECT_TRUE(form.txtResult[1].onChange);
-    EXPECT_TRUE(form.cmdSimulate.onClick);
-    EXPECT_TRUE(form.cmdApplyCasualties[0].onClick);
-    EXPECT_TRUE(form.cmdApplyCasualties[1].onClick);
-    EXPECT_TRUE(form.cmdLoadArmy.onClick);
-    EXPECT_TRUE(form.cmdSaveArmy.onClick);
+// Each layer's controls answer as the program needs them to, once built.
+TEST_F(ProgramTest, EveryLayerAnswersItsControls) {
+    program.Form_Load();
+    platform.messages.clear();
+    form.txtUnitNum[0].setText("40");
+    EXPECT_EQ(form.txtTotalNo.text(), "40");
+
+    form.TabStrip.select(kTabCombat);
+    EXPECT_TRUE(form.FrameCombat.visible());
+    form.cmdRollAll.click();  // every die is an 11; 40 against none gives Side A +20
+    EXPECT_EQ(form.txtResult[0].text(), "31");
+    EXPECT_EQ(form.lblWinner.caption(), "Side A");
+    form.cmdApplyCasualties[0].click();
+    EXPECT_EQ(form.txtANum[0].text(), "35");
+
+    form.cmdLoadArmy.click();
+    form.cmdSaveArmy.click();
+    ASSERT_EQ(platform.messages.size(), 2U);
+    EXPECT_EQ(platform.messages[1].text,
+              "Please click on either the Side A or Side B tab before using this menu.");
+    form.cmdSimulate.click();
+    EXPECT_EQ(platform.inputs.size(), 1U);
 }
 
 TEST_F(ProgramTest, ResizeUsesTheScreensTwipsPerPixel) {
