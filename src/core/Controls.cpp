@@ -95,16 +95,13 @@ int findHelpContext(const Control* control) {
     return 0;
 }
 
-CaptionedControl::CaptionedControl(ControlKind kind, std::string name, std::string caption)
-    : Control(kind, std::move(name)), m_caption(std::move(caption)) {}
+Label::Label(std::string name, std::string caption)
+    : Control(ControlKind::Label, std::move(name)), m_caption(std::move(caption)) {}
 
-void CaptionedControl::setCaption(std::string_view caption) {
+void Label::setCaption(std::string_view caption) {
     m_caption.assign(caption);
     changed();
 }
-
-Label::Label(std::string name, std::string caption)
-    : CaptionedControl(ControlKind::Label, std::move(name), std::move(caption)) {}
 
 void Label::setAlignment(Alignment alignment) {
     m_alignment = alignment;
@@ -118,7 +115,12 @@ void Label::restore(const State& state) {
 }
 
 Frame::Frame(std::string name, std::string caption, bool bordered)
-    : CaptionedControl(ControlKind::Frame, std::move(name), std::move(caption)), m_bordered(bordered) {}
+    : Control(ControlKind::Frame, std::move(name)), m_caption(std::move(caption)), m_bordered(bordered) {}
+
+void Frame::setCaption(std::string_view caption) {
+    m_caption.assign(caption);
+    changed();
+}
 
 void Frame::restore(const State& state) {
     if (visible() != state.visible) {
@@ -182,14 +184,24 @@ void RichTextBox::restore(const State& state) {
 }
 
 CommandButton::CommandButton(std::string name, std::string caption)
-    : CaptionedControl(ControlKind::CommandButton, std::move(name), std::move(caption)) {}
+    : Control(ControlKind::CommandButton, std::move(name)), m_caption(std::move(caption)) {}
+
+void CommandButton::setCaption(std::string_view caption) {
+    m_caption.assign(caption);
+    changed();
+}
 
 void CommandButton::click() const {
     run(onClick);
 }
 
 CheckBox::CheckBox(std::string name, std::string caption)
-    : CaptionedControl(ControlKind::CheckBox, std::move(name), std::move(caption)) {}
+    : Control(ControlKind::CheckBox, std::move(name)), m_caption(std::move(caption)) {}
+
+void CheckBox::setCaption(std::string_view caption) {
+    m_caption.assign(caption);
+    changed();
+}
 
 void CheckBox::setChecked(bool checked) {
     m_checked = checked;
@@ -204,8 +216,14 @@ void CheckBox::restore(const State& state) {
 }
 
 OptionButton::OptionButton(std::string name, std::string caption, std::string tag)
-    : CaptionedControl(ControlKind::OptionButton, std::move(name), std::move(caption)),
+    : Control(ControlKind::OptionButton, std::move(name)),
+      m_caption(std::move(caption)),
       m_tag(std::move(tag)) {}
+
+void OptionButton::setCaption(std::string_view caption) {
+    m_caption.assign(caption);
+    changed();
+}
 
 void OptionButton::joinGroup(OptionGroup& group) {
     m_group = &group;

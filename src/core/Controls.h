@@ -123,21 +123,11 @@ private:
 // The first non-zero help topic of the control or of its containers, 0 if none.
 int findHelpContext(const Control* control);
 
-// A control that shows a caption of its own: labels, frames, buttons, boxes.
-class CaptionedControl : public Control {
-public:
-    const std::string& caption() const { return m_caption; }
-    void setCaption(std::string_view caption);
-
-protected:
-    CaptionedControl(ControlKind kind, std::string name, std::string caption);
-
-    std::string m_caption;
-};
-
-class Label : public CaptionedControl {
+class Label : public Control {
 public:
     explicit Label(std::string name, std::string caption = {});
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string_view caption);
 
     enum class Alignment { Left, Center, Right };
     Alignment alignment() const { return m_alignment; }
@@ -151,12 +141,15 @@ public:
     void restore(const State& state);
 
 private:
+    std::string m_caption;
     Alignment m_alignment = Alignment::Left;
 };
 
-class Frame : public CaptionedControl {
+class Frame : public Control {
 public:
     explicit Frame(std::string name, std::string caption = {}, bool bordered = true);
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string_view caption);
     bool bordered() const { return m_bordered; }
 
     // Which tab's page shows is a frame's visibility.
@@ -168,6 +161,7 @@ public:
     void restore(const State& state);
 
 private:
+    std::string m_caption;
     bool m_bordered;
 };
 
@@ -223,9 +217,11 @@ private:
     SharedRichDocument m_document;
 };
 
-class CommandButton : public CaptionedControl {
+class CommandButton : public Control {
 public:
     explicit CommandButton(std::string name, std::string caption = {});
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string_view caption);
     // A press, by the user or by code.
     void click() const;
 
@@ -237,13 +233,16 @@ public:
     Handler onClick;
 
 private:
+    std::string m_caption;
     bool m_default = false;
     bool m_cancel = false;
 };
 
-class CheckBox : public CaptionedControl {
+class CheckBox : public Control {
 public:
     explicit CheckBox(std::string name, std::string caption = {});
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string_view caption);
     bool checked() const { return m_checked; }
     // Runs onClick, even when the state is unchanged.
     void setChecked(bool checked);
@@ -258,6 +257,7 @@ public:
     Handler onClick;
 
 private:
+    std::string m_caption;
     bool m_checked = false;
 };
 
@@ -273,9 +273,11 @@ private:
     std::vector<OptionButton*> m_members;
 };
 
-class OptionButton : public CaptionedControl {
+class OptionButton : public Control {
 public:
     explicit OptionButton(std::string name, std::string caption = {}, std::string tag = {});
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string_view caption);
     const std::string& tag() const { return m_tag; }
     void setTag(std::string tag) { m_tag = std::move(tag); }
     bool selected() const { return m_selected; }
@@ -297,6 +299,7 @@ public:
     Handler onClick;
 
 private:
+    std::string m_caption;
     std::string m_tag;
     bool m_selected = false;
     OptionGroup* m_group = nullptr;

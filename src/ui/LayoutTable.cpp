@@ -9,6 +9,28 @@ namespace haldrim {
 
 namespace {
 
+template <typename T>
+void setCaptionAs(Control& control, std::string_view caption) {
+    static_cast<T&>(control).setCaption(caption);
+}
+
+void setCaptionOf(Control& control, std::string_view caption) {
+    switch (control.kind()) {
+        case ControlKind::Label:
+            return setCaptionAs<Label>(control, caption);
+        case ControlKind::Frame:
+            return setCaptionAs<Frame>(control, caption);
+        case ControlKind::CommandButton:
+            return setCaptionAs<CommandButton>(control, caption);
+        case ControlKind::CheckBox:
+            return setCaptionAs<CheckBox>(control, caption);
+        case ControlKind::OptionButton:
+            return setCaptionAs<OptionButton>(control, caption);
+        default:
+            throw std::logic_error("a caption for a control without one: " + control.name());
+    }
+}
+
 void placeStaticLabel(MainForm& form, const Placement& row) {
     if (row.parent == nullptr) {
         throw std::logic_error("a static label needs a parent");
@@ -33,11 +55,7 @@ void place(MainForm& form, std::span<const Placement> table) {
         Control& control = *row.control;
         control.setGeometry(row.rect);
         if (!row.caption.empty()) {
-            auto* captioned = dynamic_cast<CaptionedControl*>(&control);
-            if (captioned == nullptr) {
-                throw std::logic_error("a caption for a control without one: " + control.name());
-            }
-            captioned->setCaption(row.caption);
+            setCaptionOf(control, row.caption);
         }
         if (!row.tip.empty()) {
             control.setToolTip(std::string(row.tip));
@@ -48,10 +66,8 @@ void place(MainForm& form, std::span<const Placement> table) {
         if (row.bold) {
             control.setBold(true);
         }
-        if (row.alignment != Label::Alignment::Left) {
-            if (auto* label = dynamic_cast<Label*>(&control)) {
-                label->setAlignment(row.alignment);
-            }
+        if (row.alignment != Label::Alignment::Left && control.kind() == ControlKind::Label) {
+            static_cast<Label&>(control).setAlignment(row.alignment);
         }
     }
 }
