@@ -50,7 +50,7 @@ public:
     virtual bool shadesBehindIndicator() const { return false; }
 };
 
-// A binding of one control class and one widget class; the table below
+// A binding of one control class and one widget class; the table of bindingOf
 // hands it only controls of its own kind.
 template <typename Model, typename View>
 class TypedBinding : public ControlBinding {
