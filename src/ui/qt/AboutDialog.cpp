@@ -1,6 +1,7 @@
 #include "ui/qt/AboutDialog.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/ProgramIcon.h"
