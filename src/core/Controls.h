@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,6 +26,13 @@ enum class ControlKind {
     TabStrip,
     Line,
 };
+
+inline constexpr std::size_t kControlKindCount = static_cast<std::size_t>(ControlKind::Line) + 1;
+
+// Whether the Tab key may stop on a control of this kind.
+constexpr bool takesFocus(ControlKind kind) {
+    return kind != ControlKind::Label && kind != ControlKind::Frame && kind != ControlKind::Line;
+}
 
 // Positions and sizes in twips, relative to the parent control.
 struct Rect {

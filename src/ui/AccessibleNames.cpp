@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/MainForm.h"
-#include "ui/TabOrder.h"
 
 namespace haldrim {
 
@@ -242,12 +241,12 @@ private:
 
 }  // namespace
 
-std::unordered_map<const Control*, std::string> accessibleNames(const MainForm& form) {
+std::unordered_map<const Control*, std::string> accessibleNames(const std::vector<Control*>& controls) {
     std::unordered_map<const Control*, Container> containers;
     std::unordered_map<const Control*, std::string> names;
-    for (const Control* control : form.controls()) {
+    for (const Control* control : controls) {
         containers[control->parent()].add(*control);
-        if (takesFocus(*control) && !isBox(*control)) {
+        if (takesFocus(control->kind()) && !isBox(*control)) {
             names[control] = spoken(captionOf(*control));
         }
     }
@@ -255,6 +254,10 @@ std::unordered_map<const Control*, std::string> accessibleNames(const MainForm& 
         container.name(names);
     }
     return names;
+}
+
+std::unordered_map<const Control*, std::string> accessibleNames(const MainForm& form) {
+    return accessibleNames(form.controls());
 }
 
 }  // namespace haldrim

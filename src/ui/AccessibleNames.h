@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace haldrim {
 
@@ -14,6 +15,7 @@ class MainForm;
 // (with no other field between) and the heading of its column above it,
 // both when it has both ("Type of Unit #1"); a box with neither is named
 // after its frame. A label's closing colon is not read.
+std::unordered_map<const Control*, std::string> accessibleNames(const std::vector<Control*>& controls);
 std::unordered_map<const Control*, std::string> accessibleNames(const MainForm& form);
 
 }  // namespace haldrim

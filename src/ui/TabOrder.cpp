@@ -50,8 +50,8 @@ std::vector<Children> cut(Children children, Span (*axis)(const Control&)) {
 
 class TabOrderBuilder {
 public:
-    explicit TabOrderBuilder(const MainForm& form) {
-        for (Control* control : form.controls()) {
+    explicit TabOrderBuilder(const std::vector<Control*>& controls) {
+        for (Control* control : controls) {
             m_children[control->parent()].push_back(control);
         }
     }
@@ -100,7 +100,7 @@ private:
     }
 
     void visit(Control& control) {
-        if (takesFocus(control)) {
+        if (takesFocus(control.kind())) {
             m_order.push_back(&control);
         }
         visitContainer(&control);
@@ -112,26 +112,12 @@ private:
 
 }  // namespace
 
-bool takesFocus(const Control& control) {
-    switch (control.kind()) {
-        case ControlKind::TextBox:
-        case ControlKind::RichTextBox:
-        case ControlKind::CommandButton:
-        case ControlKind::CheckBox:
-        case ControlKind::OptionButton:
-        case ControlKind::ComboBox:
-        case ControlKind::TabStrip:
-            return true;
-        case ControlKind::Label:
-        case ControlKind::Frame:
-        case ControlKind::Line:
-            break;
-    }
-    return false;
+std::vector<Control*> TabOrder(const std::vector<Control*>& controls) {
+    return TabOrderBuilder(controls).build();
 }
 
 std::vector<Control*> TabOrder(const MainForm& form) {
-    return TabOrderBuilder(form).build();
+    return TabOrder(form.controls());
 }
 
 }  // namespace haldrim

@@ -7,12 +7,10 @@ namespace haldrim {
 class Control;
 class MainForm;
 
-// Whether the Tab key may stop on a control of this kind.
-bool takesFocus(const Control& control);
-
 // The controls that take the keyboard focus, in the order the Tab key visits
 // them: the reading order of the layout, found by cutting each container
 // into bands of rows or columns wherever a gap runs across all its children.
+std::vector<Control*> TabOrder(const std::vector<Control*>& controls);
 std::vector<Control*> TabOrder(const MainForm& form);
 
 }  // namespace haldrim

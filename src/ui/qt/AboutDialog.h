@@ -2,26 +2,29 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <memory>
 
 #include "ui/AboutBox.h"
 
 namespace haldrim {
 
-// Shows a loaded About box: every control at its place, OK as the default
-// and the cancel button.
+class FormBinder;
+
+// Shows a loaded About box: its controls through the form's binder, the
+// program's icon in its picture box, OK as the default and the cancel button.
 class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
     AboutDialog(FrmAbout& form, double twipsPerPixelX, double twipsPerPixelY, const QFont& font);
+    ~AboutDialog() override;
+    AboutDialog(const AboutDialog&) = delete;
+    AboutDialog& operator=(const AboutDialog&) = delete;
 
 private:
-    QRect pixels(const Rect& twips) const;
-    void addControls();
+    void showIcon(QWidget& pictureBox);
 
-    FrmAbout& m_form;
-    double m_twipsPerPixelX;
-    double m_twipsPerPixelY;
+    std::unique_ptr<FormBinder> m_binder;
 };
 
 // The About box's window as the model sees it. The dialog is a window of its

@@ -1,44 +1,19 @@
 #include "ui/qt/FormBinder.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTabBar>
-#include <QTextEdit>
+#include <QWidget>
+#include <algorithm>
 
 #include "core/MainForm.h"
 #include "ui/AccessKeys.h"
 #include "ui/AccessibleNames.h"
 #include "ui/TabOrder.h"
-#include "ui/qt/LineWidget.h"
 #include "ui/qt/OptionGroupKeys.h"
 #include "ui/qt/QtConversions.h"
-#include "ui/qt/RichTextConversion.h"
-#include "ui/qt/ScrollingGroupBox.h"
-#include "ui/qt/TabStripWidget.h"
-#include "ui/qt/ValueListComboBox.h"
 
 namespace haldrim {
 
 namespace {
-
-Qt::Alignment qtAlignment(Label::Alignment alignment) {
-    switch (alignment) {
-        case Label::Alignment::Center:
-            return Qt::AlignHCenter | Qt::AlignTop;
-        case Label::Alignment::Right:
-            return Qt::AlignRight | Qt::AlignTop;
-        case Label::Alignment::Left:
-            break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
 
 // A control without a size or boldness of its own follows its container.
 void showFont(const Control& control, QWidget& widget) {
@@ -58,7 +33,7 @@ void showFont(const Control& control, QWidget& widget) {
     widget.setFont(font);
 }
 
-void showBackColor(const Control& control, QWidget& widget) {
+void showBackColor(const Control& control, QWidget& widget, bool behindIndicator) {
     if (!control.backColor()) {
         return;
     }
@@ -68,9 +43,7 @@ void showBackColor(const Control& control, QWidget& widget) {
     }
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, color);
-    // The shade lies behind a check box or option button; its indicator keeps
-    // the colours that tell an enabled box from a disabled one.
-    if (control.kind() == ControlKind::CheckBox || control.kind() == ControlKind::OptionButton) {
+    if (behindIndicator) {
         widget.setBackgroundRole(QPalette::Window);
     } else {
         palette.setColor(QPalette::Base, color);
@@ -80,7 +53,7 @@ void showBackColor(const Control& control, QWidget& widget) {
     widget.setAutoFillBackground(true);
 }
 
-void showCommon(const Control& control, QWidget& widget) {
+void showCommon(const Control& control, QWidget& widget, bool behindIndicator) {
     if (widget.isEnabled() != control.enabled()) {
         widget.setEnabled(control.enabled());
     }
@@ -89,57 +62,50 @@ void showCommon(const Control& control, QWidget& widget) {
         widget.setToolTip(toolTip);
     }
     showFont(control, widget);
-    showBackColor(control, widget);
+    showBackColor(control, widget, behindIndicator);
     if (widget.isHidden() == control.visible()) {
         widget.setVisible(control.visible());
     }
 }
 
-void showTabs(const TabStripControl& strip, QTabBar& bar) {
-    const auto& tabs = strip.tabs();
-    while (bar.count() > static_cast<int>(tabs.size())) {
-        bar.removeTab(bar.count() - 1);
+FormBinder::Options mainFormOptions(const MainForm& form) {
+    FormBinder::Options options{form.platform.twipsPerPixelX(), form.platform.twipsPerPixelY(), {}, {}};
+    for (const OptionGroup& group : form.optGroup) {
+        options.optionGroups.push_back(&group);
     }
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (index == bar.count()) {
-            bar.addTab(QString());
-        }
-        bar.setTabText(index, toQt(tabs[i].caption));
-        bar.setTabToolTip(index, toQt(tabs[i].toolTip));
-    }
-    const int selected = strip.selectedIndex() - 1;
-    if (selected >= 0 && selected < bar.count()) {
-        bar.setCurrentIndex(selected);
-    }
-}
-
-template <typename Widget>
-void setTextIfChanged(Widget& widget, const std::string& text) {
-    const QString shown = toQt(text);
-    if (widget.text() != shown) {
-        widget.setText(shown);
-    }
+    // The catalogue decides how many rows the misc frame holds.
+    options.scrollingFrames.push_back(&form.FrameMisc);
+    return options;
 }
 
 }  // namespace
 
 FormBinder::FormBinder(MainForm& form, QWidget& root)
-    : m_form(form),
-      m_root(root),
-      m_twipsPerPixelX(form.platform.twipsPerPixelX()),
-      m_twipsPerPixelY(form.platform.twipsPerPixelY()),
-      m_optionKeys(new OptionGroupKeys(form, *this)) {
-    for (Control* control : form.controls()) {
+    : FormBinder(form.controls(), root, mainFormOptions(form)) {
+    m_form = &form;
+    form.bind(this);
+}
+
+FormBinder::FormBinder(const std::vector<Control*>& controls, QWidget& root, Options options)
+    : m_root(root),
+      m_options(std::move(options)),
+      m_optionKeys(new OptionGroupKeys(m_options.optionGroups, *this)) {
+    for (Control* control : controls) {
         controlAdded(*control);
+        control->setObserver(this);
+        control->acknowledge();
     }
     applyKeyboardLayout();
-    form.bind(this);
 }
 
 // Widgets of controls inside others go with their container's.
 FormBinder::~FormBinder() {
-    m_form.bind(nullptr);
+    if (m_form != nullptr) {
+        m_form->bind(nullptr);
+    }
+    for (Control* control : m_controls) {
+        control->setObserver(nullptr);
+    }
     for (const auto& [control, binding] : m_bindings) {
         if (control->parent() == nullptr) {
             delete binding.widget;
@@ -154,16 +120,15 @@ QWidget* FormBinder::widgetOf(const Control& control) const {
 
 QWidget* FormBinder::containerOf(const Control& control) const {
     QWidget* widget = widgetOf(control);
-    if (auto* scrolling = qobject_cast<ScrollingGroupBox*>(widget)) {
-        return &scrolling->rowArea();
-    }
-    return widget;
+    return widget != nullptr ? &bindingOf(control.kind()).childArea(*widget) : nullptr;
 }
 
 void FormBinder::controlAdded(Control& control) {
     QWidget* parent = control.parent() != nullptr ? containerOf(*control.parent()) : nullptr;
+    m_controls.push_back(&control);
     Binding& binding = m_bindings[&control];
-    binding.widget = createWidget(control, parent != nullptr ? parent : &m_root);
+    binding.widget = bindingOf(control.kind()).create(control, parent != nullptr ? *parent : m_root, *this);
+    binding.widget->setObjectName(toQt(control.name()));
     show(control, binding);
     m_keyboardLayoutStale = true;
     queueFlush();
@@ -183,7 +148,7 @@ void FormBinder::queueFlush() {
 
 void FormBinder::applyKeyboardLayout() {
     m_keyboardLayoutStale = false;
-    const std::vector<Control*> order = TabOrder(m_form);
+    const std::vector<Control*> order = TabOrder(m_controls);
     applyTabOrder(order);
     applyAccessKeys(order);
     applyAccessibleNames();
@@ -210,20 +175,30 @@ void FormBinder::applyTabOrder(const std::vector<Control*>& order) {
 void FormBinder::applyAccessKeys(const std::vector<Control*>& order) {
     m_accessKeys = commandButtonKeys(order, m_reservedAccessKeys);
     for (const auto& [control, key] : m_accessKeys) {
-        if (auto* button = qobject_cast<QPushButton*>(widgetOf(*control))) {
-            setTextIfChanged(*button,
-                             markAccessKey(static_cast<const CommandButton*>(control)->caption(), key));
+        const auto found = m_bindings.find(control);
+        if (found != m_bindings.end()) {
+            show(*control, found->second);
         }
     }
 }
 
 void FormBinder::reserveAccessKeys(std::string keys) {
     m_reservedAccessKeys = std::move(keys);
-    applyAccessKeys(TabOrder(m_form));
+    applyAccessKeys(TabOrder(m_controls));
+}
+
+char FormBinder::accessKey(const Control& control) const {
+    const auto found = m_accessKeys.find(&control);
+    return found == m_accessKeys.end() ? 0 : found->second;
+}
+
+bool FormBinder::scrollsRows(const Control& frame) const {
+    const auto& frames = m_options.scrollingFrames;
+    return std::find(frames.begin(), frames.end(), &frame) != frames.end();
 }
 
 void FormBinder::applyAccessibleNames() {
-    for (const auto& [control, name] : accessibleNames(m_form)) {
+    for (const auto& [control, name] : accessibleNames(m_controls)) {
         QWidget* widget = widgetOf(*control);
         if (widget == nullptr || name.empty()) {
             continue;
@@ -232,12 +207,7 @@ void FormBinder::applyAccessibleNames() {
         if (widget->accessibleName() == spoken) {
             continue;
         }
-        widget->setAccessibleName(spoken);
-        // The typing happens in the box's own line.
-        if (auto* combo = qobject_cast<QComboBox*>(widget);
-            combo != nullptr && combo->lineEdit() != nullptr) {
-            combo->lineEdit()->setAccessibleName(spoken);
-        }
+        bindingOf(control->kind()).setAccessibleName(*widget, spoken);
     }
 }
 
@@ -259,194 +229,16 @@ void FormBinder::flush() {
 }
 
 QPoint FormBinder::pixels(float x, float y) const {
-    return {twipsToPixels(x, m_twipsPerPixelX), twipsToPixels(y, m_twipsPerPixelY)};
-}
-
-QWidget* FormBinder::createWidget(Control& control, QWidget* parent) {
-    switch (control.kind()) {
-        case ControlKind::Label: {
-            auto* label = new QLabel(parent);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
-            return label;
-        }
-        case ControlKind::TextBox: {
-            auto& box = static_cast<TextBox&>(control);
-            if (box.multiLine()) {
-                auto* edit = new QPlainTextEdit(parent);
-                connect(edit, &QPlainTextEdit::textChanged, edit,
-                        [&box, edit] { box.setText(edit->toPlainText().toStdString()); });
-                return edit;
-            }
-            auto* edit = new QLineEdit(parent);
-            connect(edit, &QLineEdit::textEdited, edit,
-                    [&box](const QString& text) { box.setText(text.toStdString()); });
-            return edit;
-        }
-        case ControlKind::RichTextBox: {
-            auto* edit = new QTextEdit(parent);
-            edit->setReadOnly(true);
-            return edit;
-        }
-        case ControlKind::CommandButton: {
-            auto& command = static_cast<CommandButton&>(control);
-            auto* button = new QPushButton(parent);
-            button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, button, [&command] { command.click(); });
-            return button;
-        }
-        case ControlKind::CheckBox: {
-            auto& check = static_cast<CheckBox&>(control);
-            auto* button = new QCheckBox(parent);
-            connect(button, &QCheckBox::clicked, button,
-                    [&check](bool checked) { check.setChecked(checked); });
-            return button;
-        }
-        case ControlKind::OptionButton: {
-            auto& option = static_cast<OptionButton&>(control);
-            auto* button = new QRadioButton(parent);
-            // The group's exclusivity is the control's; the widget only mirrors it.
-            button->setAutoExclusive(false);
-            // A click on the selected option changes nothing: running its
-            // handler again would throw away the value chosen in its box.
-            connect(button, &QRadioButton::clicked, button, [&option, button] {
-                if (option.selected()) {
-                    button->setChecked(true);
-                    return;
-                }
-                option.setSelected(true);
-            });
-            return button;
-        }
-        case ControlKind::ComboBox: {
-            auto& combo = static_cast<ComboBox&>(control);
-            auto* box = new ValueListComboBox(parent);
-            connect(box->lineEdit(), &QLineEdit::textEdited, box,
-                    [&combo](const QString& text) { combo.setText(text.toStdString()); });
-            connect(box, &QComboBox::activated, box,
-                    [&combo](int index) { combo.pick(static_cast<std::size_t>(std::max(0, index))); });
-            return box;
-        }
-        case ControlKind::Frame: {
-            const auto& frame = static_cast<const Frame&>(control);
-            // The catalogue decides how many rows the misc frame holds.
-            if (&frame == &m_form.FrameMisc) {
-                return new ScrollingGroupBox(parent);
-            }
-            if (frame.bordered()) {
-                return new QGroupBox(parent);
-            }
-            return new QWidget(parent);
-        }
-        case ControlKind::TabStrip: {
-            auto& strip = static_cast<TabStripControl&>(control);
-            auto* widget = new TabStripWidget(parent);
-            connect(&widget->tabBar(), &QTabBar::currentChanged, widget,
-                    [&strip](int index) { strip.select(index + 1); });
-            return widget;
-        }
-        case ControlKind::Line:
-            return new LineWidget(toQt(static_cast<const Line&>(control).color()), parent);
-    }
-    return new QWidget(parent);
+    return {twipsToPixels(x, m_options.twipsPerPixelX), twipsToPixels(y, m_options.twipsPerPixelY)};
 }
 
 void FormBinder::show(const Control& control, Binding& binding) {
+    const ControlBinding& kind = bindingOf(control.kind());
     QWidget& widget = *binding.widget;
     const QSignalBlocker blocker(widget);
-    switch (control.kind()) {
-        case ControlKind::Label: {
-            const auto& label = static_cast<const Label&>(control);
-            auto& view = static_cast<QLabel&>(widget);
-            setTextIfChanged(view, label.caption());
-            view.setAlignment(qtAlignment(label.alignment()));
-            break;
-        }
-        case ControlKind::TextBox: {
-            const auto& box = static_cast<const TextBox&>(control);
-            if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
-                if (edit->toPlainText() != toQt(box.text())) {
-                    edit->setPlainText(toQt(box.text()));
-                }
-                edit->setReadOnly(box.readOnly());
-                edit->setVerticalScrollBarPolicy(box.verticalScrollBar() ? Qt::ScrollBarAlwaysOn
-                                                                         : Qt::ScrollBarAsNeeded);
-            } else {
-                auto& line = static_cast<QLineEdit&>(widget);
-                setTextIfChanged(line, box.text());
-                line.setReadOnly(box.readOnly());
-            }
-            break;
-        }
-        case ControlKind::RichTextBox: {
-            const auto& box = static_cast<const RichTextBox&>(control);
-            if (binding.shownDocument != box.document()) {
-                ShowRichText(static_cast<QTextEdit&>(widget), box.document());
-                binding.shownDocument = box.document();
-            }
-            break;
-        }
-        case ControlKind::CommandButton: {
-            const auto& command = static_cast<const CommandButton&>(control);
-            auto& button = static_cast<QPushButton&>(widget);
-            const auto key = m_accessKeys.find(&control);
-            setTextIfChanged(button,
-                             markAccessKey(command.caption(), key == m_accessKeys.end() ? 0 : key->second));
-            button.setDefault(command.isDefault());
-            break;
-        }
-        case ControlKind::CheckBox: {
-            const auto& check = static_cast<const CheckBox&>(control);
-            auto& button = static_cast<QCheckBox&>(widget);
-            setTextIfChanged(button, check.caption());
-            button.setChecked(check.checked());
-            break;
-        }
-        case ControlKind::OptionButton: {
-            const auto& option = static_cast<const OptionButton&>(control);
-            auto& button = static_cast<QRadioButton&>(widget);
-            setTextIfChanged(button, option.caption());
-            button.setChecked(option.selected());
-            break;
-        }
-        case ControlKind::ComboBox: {
-            const auto& combo = static_cast<const ComboBox&>(control);
-            auto& box = static_cast<ValueListComboBox&>(widget);
-            const QSignalBlocker editBlocker(box.lineEdit());
-            box.setValues(combo.items());
-            if (box.currentText() != toQt(combo.text())) {
-                box.setEditText(toQt(combo.text()));
-            }
-            break;
-        }
-        case ControlKind::Frame: {
-            if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
-                group->setTitle(toQt(static_cast<const Frame&>(control).caption()));
-            }
-            break;
-        }
-        case ControlKind::TabStrip: {
-            QTabBar& bar = static_cast<TabStripWidget&>(widget).tabBar();
-            const QSignalBlocker barBlocker(bar);
-            showTabs(static_cast<const TabStripControl&>(control), bar);
-            break;
-        }
-        case ControlKind::Line: {
-            const Rect& place = control.geometry();
-            static_cast<LineWidget&>(widget).setEnds(
-                pixels(place.left, place.top), pixels(place.left + place.width, place.top + place.height));
-            showCommon(control, widget);
-            return;
-        }
-    }
-    const Rect& place = control.geometry();
-    const QPoint topLeft = pixels(place.left, place.top);
-    const QPoint size = pixels(place.width, place.height);
-    const QRect geometry(topLeft.x(), topLeft.y(), std::max(0, size.x()), std::max(0, size.y()));
-    if (widget.geometry() != geometry) {
-        widget.setGeometry(geometry);
-    }
-    showCommon(control, widget);
+    kind.show(control, widget, binding.shown, *this);
+    kind.place(control, widget, *this);
+    showCommon(control, widget, kind.shadesBehindIndicator());
 }
 
 }  // namespace haldrim

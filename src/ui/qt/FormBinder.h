@@ -6,23 +6,38 @@
 #include <vector>
 
 #include "core/Controls.h"
+#include "ui/qt/ControlBinding.h"
 
 class QWidget;
 
 namespace haldrim {
 
 class MainForm;
+class OptionGroup;
 class OptionGroupKeys;
 
-// Gives every control of the form a widget under root and keeps the two in
-// step: a user's edit goes into the control at once and runs its handler; a
-// change of the control only marks its widget, and all marked widgets are
-// redrawn together once control is back in the event loop.
-class FormBinder : public QObject, public ControlObserver {
+// Gives every control of a list a widget under root, each through the
+// binding of its kind, and keeps the two in step: a user's edit goes into the
+// control at once and runs its handler; a change of the control only marks
+// its widget, and all marked widgets are redrawn together once control is
+// back in the event loop.
+class FormBinder : public QObject, public ControlObserver, private BindingContext {
     Q_OBJECT
 
 public:
+    struct Options {
+        double twipsPerPixelX = 1.0;
+        double twipsPerPixelY = 1.0;
+        // Each a single Tab stop, whose arrow keys move within it.
+        std::vector<const OptionGroup*> optionGroups;
+        // Frames whose rows may be more than they show.
+        std::vector<const Control*> scrollingFrames;
+    };
+
+    // The main window's form; controls it creates later arrive too.
     FormBinder(MainForm& form, QWidget& root);
+    // A fixed list of controls, parents before their children.
+    FormBinder(const std::vector<Control*>& controls, QWidget& root, Options options);
     ~FormBinder() override;
     FormBinder(const FormBinder&) = delete;
     FormBinder& operator=(const FormBinder&) = delete;
@@ -42,13 +57,15 @@ public:
 private:
     struct Binding {
         QWidget* widget = nullptr;
-        // What the widget shows of state that is costly to compare or redraw.
-        RichDocument shownDocument;
+        ShownState shown;
     };
+
+    QPoint pixels(float x, float y) const override;
+    char accessKey(const Control& control) const override;
+    bool scrollsRows(const Control& frame) const override;
 
     // Where the widgets of the control's children go.
     QWidget* containerOf(const Control& control) const;
-    QWidget* createWidget(Control& control, QWidget* parent);
     void queueFlush();
     // What follows from the layout as a whole, once controls arrived.
     void applyKeyboardLayout();
@@ -56,12 +73,12 @@ private:
     void applyAccessKeys(const std::vector<Control*>& order);
     void applyAccessibleNames();
     void show(const Control& control, Binding& binding);
-    QPoint pixels(float x, float y) const;  // twips to pixels
 
-    MainForm& m_form;
+    MainForm* m_form = nullptr;
     QWidget& m_root;
-    double m_twipsPerPixelX;
-    double m_twipsPerPixelY;
+    Options m_options;
+    // In the order they arrived, as the layout reads them.
+    std::vector<Control*> m_controls;
     std::unordered_map<const Control*, Binding> m_bindings;
     std::vector<Control*> m_dirty;
     bool m_flushQueued = false;

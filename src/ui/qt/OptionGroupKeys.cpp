@@ -2,8 +2,9 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <utility>
 
-#include "core/MainForm.h"
+#include "core/Controls.h"
 #include "ui/OptionGroupNavigation.h"
 #include "ui/qt/FormBinder.h"
 
@@ -30,15 +31,15 @@ int arrowStep(const QKeyEvent& key) {
 
 }  // namespace
 
-OptionGroupKeys::OptionGroupKeys(MainForm& form, FormBinder& binder)
-    : QObject(&binder), m_form(form), m_binder(binder) {}
+OptionGroupKeys::OptionGroupKeys(std::vector<const OptionGroup*> groups, FormBinder& binder)
+    : QObject(&binder), m_groups(std::move(groups)), m_binder(binder) {}
 
 void OptionGroupKeys::attach() {
-    for (const OptionGroup& group : m_form.optGroup) {
-        for (const OptionButton* option : group.members()) {
+    for (const OptionGroup* group : m_groups) {
+        for (const OptionButton* option : group->members()) {
             QWidget* widget = m_binder.widgetOf(*option);
             if (widget != nullptr && m_members.count(widget) == 0) {
-                m_members[widget] = {&group, option};
+                m_members[widget] = {group, option};
                 widget->installEventFilter(this);
             }
         }
@@ -48,9 +49,9 @@ void OptionGroupKeys::attach() {
 
 // The others still take the focus from a click or an arrow key.
 void OptionGroupKeys::refresh() {
-    for (const OptionGroup& group : m_form.optGroup) {
-        const OptionButton* stop = groupTabStop(group);
-        for (const OptionButton* option : group.members()) {
+    for (const OptionGroup* group : m_groups) {
+        const OptionButton* stop = groupTabStop(*group);
+        for (const OptionButton* option : group->members()) {
             QWidget* widget = m_binder.widgetOf(*option);
             const Qt::FocusPolicy policy = option == stop ? Qt::StrongFocus : Qt::ClickFocus;
             if (widget != nullptr && widget->focusPolicy() != policy) {

@@ -2,24 +2,24 @@
 
 #include <QObject>
 #include <unordered_map>
+#include <vector>
 
 class QWidget;
 
 namespace haldrim {
 
 class FormBinder;
-class MainForm;
 class OptionButton;
 class OptionGroup;
 
-// Makes each option group of the form one Tab stop, its selected option (or
+// Makes each option group one Tab stop, its selected option (or
 // its first), and lets the arrow keys select within the group as a click
 // does.
 class OptionGroupKeys : public QObject {
     Q_OBJECT
 
 public:
-    OptionGroupKeys(MainForm& form, FormBinder& binder);
+    OptionGroupKeys(std::vector<const OptionGroup*> groups, FormBinder& binder);
 
     // Watches the keys of every option's widget; again when options arrive.
     void attach();
@@ -35,7 +35,7 @@ private:
         const OptionButton* option;
     };
 
-    MainForm& m_form;
+    std::vector<const OptionGroup*> m_groups;
     FormBinder& m_binder;
     std::unordered_map<const QObject*, Member> m_members;
 };
