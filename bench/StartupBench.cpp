@@ -116,7 +116,7 @@ void BM_TabOrderWithEntries(benchmark::State& state) {
     Program program(platform, random);
     program.Form_Load();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(TabOrder(program.form()));
+        benchmark::DoNotOptimize(tabOrder(program.form()));
     }
     state.SetComplexityN(state.range(0));
 }
@@ -134,7 +134,7 @@ void BM_AccessibleNamesAndKeysWithEntries(benchmark::State& state) {
     SeededRandom random(1);
     Program program(platform, random);
     program.Form_Load();
-    const std::vector<Control*> order = TabOrder(program.form());
+    const std::vector<Control*> order = tabOrder(program.form());
     for (auto _ : state) {
         benchmark::DoNotOptimize(accessibleNames(program.form()));
         benchmark::DoNotOptimize(commandButtonKeys(order, "FWH"));

@@ -112,12 +112,12 @@ private:
 
 }  // namespace
 
-std::vector<Control*> TabOrder(const std::vector<Control*>& controls) {
+std::vector<Control*> tabOrder(const std::vector<Control*>& controls) {
     return TabOrderBuilder(controls).build();
 }
 
-std::vector<Control*> TabOrder(const MainForm& form) {
-    return TabOrder(form.controls());
+std::vector<Control*> tabOrder(const MainForm& form) {
+    return tabOrder(form.controls());
 }
 
 }  // namespace haldrim

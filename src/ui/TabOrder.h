@@ -10,7 +10,7 @@ class MainForm;
 // The controls that take the keyboard focus, in the order the Tab key visits
 // them: the reading order of the layout, found by cutting each container
 // into bands of rows or columns wherever a gap runs across all its children.
-std::vector<Control*> TabOrder(const std::vector<Control*>& controls);
-std::vector<Control*> TabOrder(const MainForm& form);
+std::vector<Control*> tabOrder(const std::vector<Control*>& controls);
+std::vector<Control*> tabOrder(const MainForm& form);
 
 }  // namespace haldrim

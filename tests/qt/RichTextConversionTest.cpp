@@ -62,7 +62,7 @@ private:
 class RichTextConversionTest : public testing::Test {
 protected:
     std::vector<std::vector<Fragment>> show(const RichDocument& document) {
-        ShowRichText(m_view, document);
+        showRichText(m_view, document);
         return fragmentsOf(*m_view.document());
     }
     std::vector<std::vector<Fragment>> show(std::string_view heading, std::string_view text) {

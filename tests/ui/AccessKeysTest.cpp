@@ -76,7 +76,7 @@ TEST_F(AccessKeysOfTheWindowTest, MenusKeepTheirOwnKeysAndAddNoClash) {
 
 TEST_F(AccessKeysOfTheWindowTest, ButtonsOfEachPageGetKeysThatDoNotClash) {
     const std::string menuBar = menuBarAccessKeys(buildMainMenu(form(), {}));
-    const std::unordered_map<const Control*, char> keys = commandButtonKeys(TabOrder(form()), menuBar);
+    const std::unordered_map<const Control*, char> keys = commandButtonKeys(tabOrder(form()), menuBar);
     std::map<const Control*, std::set<char>> used;
     for (const Control* control : form().controls()) {
         if (control->kind() != ControlKind::CommandButton) {

@@ -78,7 +78,7 @@ TEST_F(AccessibleNamesTest, MiscValuesAreNamedByTheirRowsCheckBox) {
 }
 
 TEST_F(AccessibleNamesTest, EveryFocusableControlButTheTabStripHasAName) {
-    for (const Control* control : TabOrder(form())) {
+    for (const Control* control : tabOrder(form())) {
         if (control->kind() != ControlKind::TabStrip && control != form().chkMisc[0].get() &&
             control != form().cmbMisc[0].get()) {
             EXPECT_FALSE(nameOf(*control).empty()) << control->name();

@@ -34,7 +34,7 @@ protected:
     // The names of the visible focusable controls inside container, in Tab order.
     std::vector<std::string> namesInside(const Control& container) const {
         std::vector<std::string> names;
-        for (const Control* control : TabOrder(form)) {
+        for (const Control* control : tabOrder(form)) {
             if (control->visible() && inside(*control, container)) {
                 names.push_back(control->name());
             }
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(TabOrderTest, EveryFocusableControlComesOnce) {
-    const std::vector<Control*> order = TabOrder(form);
+    const std::vector<Control*> order = tabOrder(form);
     const std::set<Control*> unique(order.begin(), order.end());
     EXPECT_EQ(unique.size(), order.size());
     for (const Control* control : form.controls()) {

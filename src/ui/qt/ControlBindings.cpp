@@ -96,7 +96,7 @@ class RichTextBoxBinding final : public TypedBinding<RichTextBox, QTextEdit> {
     void showOn(const RichTextBox& box, QTextEdit& edit, ShownState& shown,
                 const BindingContext&) const override {
         if (shown.document != box.document()) {
-            ShowRichText(edit, box.document());
+            showRichText(edit, box.document());
             shown.document = box.document();
         }
     }

@@ -148,7 +148,7 @@ void FormBinder::queueFlush() {
 
 void FormBinder::applyKeyboardLayout() {
     m_keyboardLayoutStale = false;
-    const std::vector<Control*> order = TabOrder(m_controls);
+    const std::vector<Control*> order = tabOrder(m_controls);
     applyTabOrder(order);
     applyAccessKeys(order);
     applyAccessibleNames();
@@ -184,7 +184,7 @@ void FormBinder::applyAccessKeys(const std::vector<Control*>& order) {
 
 void FormBinder::reserveAccessKeys(std::string keys) {
     m_reservedAccessKeys = std::move(keys);
-    applyAccessKeys(TabOrder(m_controls));
+    applyAccessKeys(tabOrder(m_controls));
 }
 
 char FormBinder::accessKey(const Control& control) const {

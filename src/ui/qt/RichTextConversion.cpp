@@ -105,7 +105,7 @@ void fillTextDocument(QTextDocument& target, const RichDocument& source) {
     }
 }
 
-void ShowRichText(QTextEdit& view, const RichDocument& document) {
+void showRichText(QTextEdit& view, const RichDocument& document) {
     fillTextDocument(*view.document(), document);
 }
 

@@ -13,6 +13,6 @@ namespace haldrim {
 void fillTextDocument(QTextDocument& target, const RichDocument& source);
 
 // Shows a document in a rich-text box.
-void ShowRichText(QTextEdit& view, const RichDocument& document);
+void showRichText(QTextEdit& view, const RichDocument& document);
 
 }  // namespace haldrim
