@@ -20,6 +20,7 @@
 
 #include "FakePlatform.h"
 #include "QtApplicationScope.h"
+#include "StartedWindow.h"
 
 #include "core/ArmyRecord.h"
 #include "core/Random.h"
@@ -46,29 +47,14 @@ QString armyFile(const QTemporaryDir& folder, const QString& name, std::int32_t 
     return path;
 }
 
-// The started program in its window, with nothing remembered from earlier runs.
-class ArmyOpeningTest : public ::testing::Test {
+// The window with nothing remembered from earlier runs.
+class ArmyOpeningTest : public StartedWindow {
 protected:
-    static void SetUpTestSuite() { QtApplicationScope::enter(); }
-    static void TearDownTestSuite() { QtApplicationScope::leave(); }
-
     void SetUp() override {
         QSettings(QStringLiteral("Haldrim"), QStringLiteral("Haldrim")).clear();
-        platform.folder = "/nonexistent-haldrim-folder";
-        program = std::make_unique<Program>(platform, random);
-        program->Form_Load();
-        window = std::make_unique<MainWindow>(*program);
-        window->show();
-        platform.messages.clear();
+        StartedWindow::SetUp();
     }
 
-    void TearDown() override {
-        window.reset();
-        program.reset();
-        QCoreApplication::processEvents();
-    }
-
-    MainForm& form() { return program->form(); }
     QString shown(const Control& control) {
         window->binder().flush();
         return qobject_cast<QLineEdit*>(window->binder().widgetOf(control))->text();
@@ -83,10 +69,6 @@ protected:
         return texts;
     }
 
-    FakePlatform platform;
-    ScriptedRandom random;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<MainWindow> window;
     QTemporaryDir folder;
 };
 

@@ -15,6 +15,7 @@
 
 #include "FakePlatform.h"
 #include "QtApplicationScope.h"
+#include "StartedWindow.h"
 
 #include "core/MainForm.h"
 #include "core/Random.h"
@@ -27,34 +28,13 @@
 namespace haldrim::test {
 namespace {
 
-// The started program with the shipped catalogue in its window, shown and
-// active, so that keys reach it as they reach a user's window.
-class KeyboardTest : public ::testing::Test {
+// The window with the shipped catalogue.
+class KeyboardTest : public StartedWindow {
 protected:
-    static void SetUpTestSuite() { QtApplicationScope::enter(); }
-    static void TearDownTestSuite() { QtApplicationScope::leave(); }
-
-    void SetUp() override {
-        platform.folder =
-            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
-        program = std::make_unique<Program>(platform, random);
-        program->Form_Load();
-        window = std::make_unique<MainWindow>(*program);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        settle();
+    KeyboardTest()
+        : StartedWindow(
+              (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string()) {
     }
-
-    void TearDown() override {
-        window.reset();
-        program.reset();
-        settle();
-    }
-
-    MainForm& form() { return program->form(); }
-    static void settle() { QCoreApplication::processEvents(); }
-    QWidget* widgetOf(const Control& control) { return window->binder().widgetOf(control); }
 
     // The key goes where a user's would: to the widget with the focus.
     static void press(QKeyCombination keys) {
@@ -85,11 +65,6 @@ protected:
     std::string categoryText(int c) {
         return static_cast<QComboBox*>(widgetOf(form().cmbOpt[c]))->currentText().toStdString();
     }
-
-    FakePlatform platform;
-    ScriptedRandom random;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(KeyboardTest, AnOptionGroupIsOneTabStopOnItsSelectedOption) {

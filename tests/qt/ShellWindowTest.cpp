@@ -13,6 +13,7 @@
 
 #include "FakePlatform.h"
 #include "QtApplicationScope.h"
+#include "StartedWindow.h"
 
 #include "core/Random.h"
 #include "ui/Program.h"
@@ -28,33 +29,8 @@ namespace {
 
 constexpr char kChooseSide[] = "Please click on either the Side A or Side B tab before using this menu.";
 
-// The started program in its window, shown and active, so that shortcuts
-// reach it as they reach a user's window.
-class ShellWindowTest : public ::testing::Test {
+class ShellWindowTest : public StartedWindow {
 protected:
-    static void SetUpTestSuite() { QtApplicationScope::enter(); }
-    static void TearDownTestSuite() { QtApplicationScope::leave(); }
-
-    void SetUp() override {
-        platform.folder = "/nonexistent-haldrim-folder";
-        program = std::make_unique<Program>(platform, random);
-        program->Form_Load();
-        window = std::make_unique<MainWindow>(*program);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        platform.messages.clear();
-    }
-
-    void TearDown() override {
-        window.reset();
-        program.reset();
-        settle();
-    }
-
-    MainForm& form() { return program->form(); }
-    static void settle() { QCoreApplication::processEvents(); }
-
     void press(QKeyCombination keys) {
         QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers());
         settle();
@@ -69,11 +45,6 @@ protected:
         }
         return dialogs;
     }
-
-    FakePlatform platform;
-    ScriptedRandom random;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ShellWindowTest, TheMenuBarShowsTheMenusOfTheModel) {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "FakePlatform.h"
+#include "QtApplicationScope.h"
+
+#include "core/Random.h"
+#include "ui/Program.h"
+#include "ui/qt/FormBinder.h"
+#include "ui/qt/MainWindow.h"
+
+namespace haldrim::test {
+
+// The started program in its window, shown and active, so that keys and
+// shortcuts reach it as they reach a user's window. Its catalogue is read
+// from catalogueFolder, none by default; start-up's notices are cleared.
+class StartedWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QtApplicationScope::enter(); }
+    static void TearDownTestSuite() { QtApplicationScope::leave(); }
+
+    explicit StartedWindow(std::string catalogueFolder = "/nonexistent-haldrim-folder") {
+        platform.folder = std::move(catalogueFolder);
+    }
+
+    void SetUp() override {
+        program = std::make_unique<Program>(platform, random);
+        program->Form_Load();
+        window = std::make_unique<MainWindow>(*program);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        settle();
+        platform.messages.clear();
+    }
+
+    void TearDown() override {
+        window.reset();
+        program.reset();
+        settle();
+    }
+
+    MainForm& form() { return program->form(); }
+    QWidget* widgetOf(const Control& control) { return window->binder().widgetOf(control); }
+    static void settle() { QCoreApplication::processEvents(); }
+
+    FakePlatform platform;
+    ScriptedRandom random;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace haldrim::test
