@@ -63,27 +63,29 @@ std::int16_t experienceBonus(float ownLevel, float otherLevel) {
     return kExperienceBonus[static_cast<std::size_t>(std::nearbyint(ratio))];
 }
 
-void CalcTroopRatio(MainForm& form, std::int16_t side) {
-    Armies& armies = form.armies;
-    ArmyRecord* const opposing = opposingSlot(armies, side);
+void rateTroopRatio(MainForm& form, ArmyRecord& own, ArmyRecord* opposing) {
     // Without an opposing slot the opponent is an empty army whose bonus is
     // computed and dropped.
     std::int16_t opposingBonus = 0;
-    const std::int32_t own = armies.CurArmy.TotalNo;
+    const std::int32_t ownTotal = own.TotalNo;
     const std::int32_t other = opposing != nullptr ? opposing->TotalNo : 0;
-    if (own >= other) {
-        const double ratio = ratioOf(own, other);
-        armies.CurArmy.RatioBonus = troopRatioBonus(ratio);
+    if (ownTotal >= other) {
+        const double ratio = ratioOf(ownTotal, other);
+        own.RatioBonus = troopRatioBonus(ratio);
         form.lblRatio.setCaption(ratioText(ratio, form.locale));
     } else {
         form.lblRatio.setCaption(kRatioBelowOne);
-        armies.CurArmy.RatioBonus = 0;
-        opposingBonus = troopRatioBonus(ratioOf(other, own));
+        own.RatioBonus = 0;
+        opposingBonus = troopRatioBonus(ratioOf(other, ownTotal));
     }
-    form.lblRatioBonus.setCaption(SignedText(armies.CurArmy.RatioBonus));
+    form.lblRatioBonus.setCaption(SignedText(own.RatioBonus));
     if (opposing != nullptr) {
         opposing->RatioBonus = opposingBonus;
     }
+}
+
+void CalcTroopRatio(MainForm& form, std::int16_t side) {
+    rateTroopRatio(form, form.armies.CurArmy, opposingSlot(form.armies, side));
 }
 
 }  // namespace haldrim

@@ -30,22 +30,21 @@ void cmdApplyCasualties_Click(MainForm& form, int index) {
         form.txtANum[base + k].setText(decimalText(slot.UnitNum[k]));
     }
 
-    armies.CurArmy = armies.SideArmy[side];
-    SumSoldiers(armies.CurArmy);
-    CalcTroopRatio(form, static_cast<std::int16_t>(side + 1));
-    CalcArmyTotal(armies.CurArmy);
-    armies.SideArmy[side] = armies.CurArmy;
+    // Rated in place rather than through CurArmy and back: the same result
+    // without copying whole records, which a long forecast would feel.
+    SumSoldiers(slot);
+    rateTroopRatio(form, slot, &armies.SideArmy[opposing]);
+    CalcArmyTotal(slot);
 
-    if (armies.CurArmy.TotalNo <= 0) {
+    if (slot.TotalNo <= 0) {
         MessageRequest message;
         message.text = side == 0 ? kAnnihilatedSideA : kAnnihilatedSideB;
         message.title = kProgramTitle;
         form.platform.messageBox(message);
     }
 
+    CalcArmyTotal(armies.SideArmy[opposing]);
     armies.CurArmy = armies.SideArmy[opposing];
-    CalcArmyTotal(armies.CurArmy);
-    armies.SideArmy[opposing] = armies.CurArmy;
 
     showCombatTotals(form);
 }

@@ -57,15 +57,6 @@ void addToTally(BattleTally& tally, const MainForm& form) {
     }
 }
 
-void fightBattle(MainForm& form) {
-    cmdRollAll_Click(form);
-    // A natural one or twenty on the victor's roll calls for one more roll.
-    if (form.chkMinus5.checked() || form.chkPlus5.checked()) {
-        cmdRollCasualty_Click(form);
-        cmdRollVictorCas_Click(form);
-    }
-}
-
 void addLine(std::string& report, std::string_view line) {
     report += line;
     report += kLineEnd;
@@ -98,6 +89,15 @@ std::string reportTitle(std::int32_t fought, std::int32_t asked) {
 }
 
 }  // namespace
+
+void fightBattle(MainForm& form) {
+    cmdRollAll_Click(form);
+    // A natural one or twenty on the victor's roll calls for one more roll.
+    if (form.chkMinus5.checked() || form.chkPlus5.checked()) {
+        cmdRollCasualty_Click(form);
+        cmdRollVictorCas_Click(form);
+    }
+}
 
 SimulationFigures figuresOf(const BattleTally& tally) {
     const double n = tally.N;

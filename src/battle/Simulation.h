@@ -32,6 +32,10 @@ SimulationFigures figuresOf(const BattleTally& tally);
 // The input box's answer as a number of battles, at least 1.
 std::int32_t simulationCount(const std::optional<std::string>& answer);
 
+// One battle as the simulation fights it: Roll All, then the second victor's
+// roll when a natural one or twenty checked a box.
+void fightBattle(MainForm& form);
+
 // Fights count battles through the combat tab's handlers. Stops early when
 // the platform's progress report asks to; N is then the battles fought.
 BattleTally simulateBattles(MainForm& form, std::int32_t count);
