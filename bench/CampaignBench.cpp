@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "cli/BatchPlatform.h"
+#include "core/MainForm.h"
+#include "core/Random.h"
+#include "ui/CampaignForecast.h"
+#include "ui/Program.h"
+
+namespace haldrim {
+namespace {
+
+// Two armies of eight units, close enough that most campaigns run for
+// several battles, on the shipped catalogue.
+struct ArmiesInPlay {
+    ArmiesInPlay() {
+        program.Form_Load();
+        MainForm& form = program.form();
+        for (const int tab : {kTabSideA, kTabSideB}) {
+            form.TabStrip.select(tab);
+            for (int row = 0; row < kUnitRows; ++row) {
+                form.txtUnitType[row].setText("Unit " + std::to_string(row + 1));
+                form.txtUnitNum[row].setText(std::to_string((tab == kTabSideA ? 90 : 80) + 10 * row));
+            }
+        }
+        form.TabStrip.select(kTabCombat);
+    }
+
+    BatchPlatform platform{(std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string()};
+    SeededRandom random{7};
+    Program program{platform, random};
+};
+
+// The command's default: 10,000 campaigns of up to 20 battles.
+void BM_Campaigns(benchmark::State& state) {
+    ArmiesInPlay play;
+    CampaignSettings settings;
+    settings.campaigns = static_cast<std::int32_t>(state.range(0));
+    double battles = 0.0;
+    for (auto _ : state) {
+        const CampaignTally tally = forecastCampaigns(play.program, settings);
+        battles += figuresOf(tally).averageBattles * tally.campaigns;
+        benchmark::DoNotOptimize(tally);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["battles"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
+    state.SetLabel("items: campaigns");
+}
+BENCHMARK(BM_Campaigns)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace haldrim

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/ArmyRecord.h"
+
+namespace haldrim {
+
+class Program;
+
+struct CampaignSettings {
+    std::int32_t campaigns = 10000;
+    // Battles after which a campaign ends undecided.
+    std::int32_t maxBattles = 20;
+    // A side breaks when its soldiers fall below this share of its starting
+    // soldiers; 0 leaves only annihilation.
+    double breakAtPercent = 0.0;
+    std::uint64_t seed = 0;
+};
+
+inline constexpr std::int32_t kMaxCampaignBattles = 1000;
+
+struct CampaignSideTally {
+    // Campaigns that this side ended standing while the other fell.
+    double lastStanding = 0.0;
+    // standingAfter[k - 1]: campaigns in which this side still stood after battle k.
+    std::vector<double> standingAfter;
+    // Sums over the campaigns of each unit row's soldiers at its end, none below 0.
+    std::array<double, kUnitRows> survivors{};
+};
+
+// Counts only, so memory does not grow with the number of campaigns.
+struct CampaignTally {
+    std::int32_t campaigns = 0;  // fought; fewer than asked when cancelled
+    std::int32_t asked = 0;
+    std::int32_t maxBattles = 0;
+    double breakAtPercent = 0.0;
+    std::array<CampaignSideTally, 2> sides;
+    // Undecided campaigns: both sides fell in the same battle, or the cap came first.
+    double bothFell = 0.0;
+    double capReached = 0.0;
+    // endedAfter[k - 1]: campaigns that ended after battle k.
+    std::vector<double> endedAfter;
+};
+
+// Fights campaigns to the finish on a private copy of the program, from the
+// armies and combat tab as they stand: battle after battle as the simulation
+// fights one, then both sides' "Apply Casualties", Side A's first. The
+// original program is never changed; its platform only hears the progress,
+// and a cancel ends the run with the campaigns fought so far.
+CampaignTally forecastCampaigns(const Program& program, const CampaignSettings& settings);
+
+struct CampaignSideFigures {
+    double lastStandingPercent = 0.0;
+    std::vector<double> standingAfterPercent;
+    std::array<double, kUnitRows> averageSurvivors{};
+};
+
+struct CampaignFigures {
+    std::array<CampaignSideFigures, 2> sides;
+    double neitherPercent = 0.0;
+    double bothFellPercent = 0.0;
+    double capReachedPercent = 0.0;
+    double averageBattles = 0.0;
+    std::vector<double> endedAfterPercent;
+};
+
+// Shares of the campaigns fought; all 0 when none was.
+CampaignFigures figuresOf(const CampaignTally& tally);
+
+}  // namespace haldrim
