@@ -24,6 +24,7 @@ public:
     BatchRun& operator=(const BatchRun&) = delete;
 
     MainForm& form() { return m_program.form(); }
+    const Program& program() const { return m_program; }
 
     // Runs the start-up; a chosen catalogue replaces the one beside the program.
     void start(const std::optional<std::string>& catalogue = std::nullopt);

@@ -10,6 +10,7 @@
 
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
+#include "cli/CampaignCommand.h"
 #include "cli/JsonText.h"
 #include "cli/ProgressLine.h"
 #include "cli/RatingReport.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr std::string_view kProgramName = "haldrim-cli";
 constexpr std::string_view kRateCommand = "rate";
 constexpr std::string_view kSimulateCommand = "simulate";
+constexpr std::string_view kCampaignCommand = "campaign";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr char kDefaultModifier[] = "0";
 constexpr char kStoppedBefore[] = "Stopped after ";
@@ -36,11 +38,13 @@ constexpr std::string_view kUsage =
     "                            [--quiet]\n"
     "       haldrim-cli simulate [--mod-a TEXT] [--mod-b TEXT] [-n N] [--seed S] [--json]\n"
     "                            [--quiet]\n"
+    "       haldrim-cli campaign A.Army B.Army [-n M] [--max-battles K] [--break-at PERCENT]\n"
+    "                            [--seed S] [--catalogue PATH] [--json] [--quiet]\n"
     "       haldrim-cli --help\n"
     "\n"
-    "Both commands play what a user would do in the window. With army files they\n"
-    "start the program, load A.Army on the tab \"Army: Side A\" and B.Army on the tab\n"
-    "\"Army: Side B\" with \"Load\", and go back to the tab of Side A.\n"
+    "Every command plays what a user would do in the window. With army files it\n"
+    "starts the program, loads A.Army on the tab \"Army: Side A\" and B.Army on the tab\n"
+    "\"Army: Side B\" with \"Load\", and goes back to the tab of Side A.\n"
     "\n"
     "rate      prints each side's name, soldiers, troop ratio bonus, experience bonus\n"
     "          and total modifier, and the troop ratio that the tab of Side A shows.\n"
@@ -48,13 +52,26 @@ constexpr std::string_view kUsage =
     "          \"Simulate N Battles\" does, and prints how often each side won or tied\n"
     "          and its average casualties. The totals are those of the army files, or\n"
     "          without files those given with --mod-a and --mod-b.\n"
+    "campaign  fights M campaigns to the finish, each from the two armies as loaded:\n"
+    "          battle after battle as the simulation fights one, each followed by\n"
+    "          both sides' \"Apply Casualties\", until a side is annihilated or broken\n"
+    "          or K battles were fought. It prints how often each side was left\n"
+    "          standing, how often neither was (both fell at once, or the cap came\n"
+    "          first), how many battles campaigns lasted, each side's chance of\n"
+    "          standing after every battle and each unit's average survivors.\n"
     "\n"
     "  --mod-a TEXT      Side A's total modifier, typed as into the window (default 0);\n"
     "                    not with army files\n"
     "  --mod-b TEXT      Side B's total modifier (default 0); not with army files\n"
     "  -n N              the number of battles, read as the window reads the answer of\n"
     "                    its input box: 1e3 is 1000, 12.5 is 12, 0 or text is 1\n"
-    "                    (default 1000)\n"
+    "                    (default 1000); for campaign, the number of campaigns, a whole\n"
+    "                    number from 1 to 2000000000 (default 10000)\n"
+    "  --max-battles K   campaign: the battles after which a campaign ends undecided,\n"
+    "                    1 to 1000 (default 20)\n"
+    "  --break-at PERCENT  campaign: a side is broken when its soldiers fall below\n"
+    "                    this share of those it started with, 0 to 100 (default 0:\n"
+    "                    only annihilation ends a campaign)\n"
     "  --seed S          a whole number from 0 to 18446744073709551615; the same seed\n"
     "                    gives the same output (default: a seed from the clock)\n"
     "  --catalogue PATH  the catalogue of miscellaneous modifiers read at start-up\n"
@@ -72,13 +89,15 @@ constexpr std::string_view kUsage =
     "Ctrl+C stops a simulation; the report on the battles fought so far follows the\n"
     "line \"Stopped after K of N battles.\" (with --json: \"stopped\":true and\n"
     "\"battlesAsked\":N), and the exit status is 130.\n"
+    "Campaigns stop the same way, with \"Stopped after K of M campaigns.\" (with\n"
+    "--json: \"stopped\":true and \"campaignsAsked\":M).\n"
     "\n"
     "Exit status: 0 done, 1 an army file or the catalogue could not be read,\n"
-    "2 a bad command line, 130 a simulation stopped by Ctrl+C.\n";
+    "2 a bad command line, 130 a run stopped by Ctrl+C.\n";
 
 constexpr std::string_view kSeeHelp = " (see haldrim-cli --help)";
 
-enum class Option { ModifierA, ModifierB, Count, Seed, Catalogue, Json, Quiet, Help };
+enum class Option { ModifierA, ModifierB, Count, Seed, Catalogue, Json, Quiet, Help, MaxBattles, BreakAt };
 
 struct OptionName {
     std::string_view name;
@@ -98,6 +117,8 @@ constexpr OptionName kOptions[] = {
     {"-q", Option::Quiet, false, true},
     {"--help", Option::Help, false, false},
     {"-h", Option::Help, false, false},
+    {"--max-battles", Option::MaxBattles, true, true},
+    {"--break-at", Option::BreakAt, true, true},
 };
 
 const OptionName* findOption(std::string_view name) {
@@ -139,6 +160,10 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
             return &options.count;
         case Option::Catalogue:
             return &options.catalogue;
+        case Option::MaxBattles:
+            return &options.maxBattles;
+        case Option::BreakAt:
+            return &options.breakAt;
         case Option::Seed:
         case Option::Json:
         case Option::Quiet:
@@ -155,6 +180,17 @@ std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
     }
     if (options.command == Command::Simulate && files != 0 && files != 2) {
         return usageError("simulate needs two army files, Side A's and Side B's, or none");
+    }
+    if (options.command == Command::Campaign && files != 2) {
+        return usageError("campaign needs two army files, Side A's and Side B's");
+    }
+    if (options.command != Command::Campaign && (options.maxBattles || options.breakAt)) {
+        return usageError("--max-battles and --break-at are for campaign only");
+    }
+    if (options.command == Command::Campaign) {
+        if (const std::optional<std::string> wrong = checkCampaignOptions(options)) {
+            return usageError(*wrong);
+        }
     }
     if (files != 0 && (options.modifierA || options.modifierB)) {
         return usageError(
@@ -271,7 +307,11 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
         if (!options.armyFiles.empty() && !loadArmies(batch, options.armyFiles)) {
             return kExitFailure;
         }
-        if (options.command == Command::Simulate) {
+        if (options.command == Command::Campaign) {
+            if (runCampaigns(batch, options, environment, out, err)) {
+                return kExitInterrupted;
+            }
+        } else if (options.command == Command::Simulate) {
             if (simulate(batch, options, environment, out, err)) {
                 return kExitInterrupted;
             }
@@ -299,6 +339,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandOptions options;
     if (arguments[0] == kRateCommand) {
         options.command = Command::Rate;
+    } else if (arguments[0] == kCampaignCommand) {
+        options.command = Command::Campaign;
     } else if (arguments[0] != kSimulateCommand) {
         return usageError("unknown command", arguments[0]);
     }

@@ -16,7 +16,7 @@ inline constexpr int kExitUsage = 2;
 // A run stopped by Ctrl+C, as shells count a program that SIGINT ended.
 inline constexpr int kExitInterrupted = 130;
 
-enum class Command { Rate, Simulate };
+enum class Command { Rate, Simulate, Campaign };
 
 struct CommandOptions {
     Command command = Command::Simulate;
@@ -28,6 +28,9 @@ struct CommandOptions {
     // The input box's answer; without it, the box's own default.
     std::optional<std::string> count;
     std::optional<std::uint64_t> seed;
+    // Campaign only: the cap of battles and the break point in percent.
+    std::optional<std::string> maxBattles;
+    std::optional<std::string> breakAt;
     // In place of the catalogue beside the program.
     std::optional<std::string> catalogue;
     bool json = false;

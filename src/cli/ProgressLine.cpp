@@ -26,8 +26,8 @@ std::string timeLeft(double seconds) {
 
 }  // namespace
 
-ProgressLine::ProgressLine(std::ostream& out, Clock clock)
-    : m_out(out), m_clock(std::move(clock)), m_start(m_clock()) {}
+ProgressLine::ProgressLine(std::ostream& out, Clock clock, std::string_view counted)
+    : m_out(out), m_clock(std::move(clock)), m_counted(counted), m_start(m_clock()) {}
 
 void ProgressLine::report(std::int64_t done, std::int64_t total) {
     if (done >= total) {
@@ -41,8 +41,8 @@ void ProgressLine::report(std::int64_t done, std::int64_t total) {
     }
     m_lastShown = now;
     const double left = elapsed * static_cast<double>(total - done) / static_cast<double>(done);
-    std::string line =
-        decimalText(done) + " of " + decimalText(total) + " battles, about " + timeLeft(left) + " left";
+    std::string line = decimalText(done) + " of " + decimalText(total) + " " + m_counted + ", about " +
+                       timeLeft(left) + " left";
     const std::size_t width = line.size();
     // Blanks over whatever a longer line before left behind.
     line.append(m_width > width ? m_width - width : 0, ' ');

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
 namespace haldrim {
 
@@ -15,7 +17,8 @@ public:
     // Seconds from any fixed point, never going back.
     using Clock = std::function<double()>;
 
-    ProgressLine(std::ostream& out, Clock clock);
+    // What is counted, in the plural.
+    ProgressLine(std::ostream& out, Clock clock, std::string_view counted = "battles");
 
     void report(std::int64_t done, std::int64_t total);
     // Wipes the line, if one was written.
@@ -24,6 +27,7 @@ public:
 private:
     std::ostream& m_out;
     Clock m_clock;
+    std::string m_counted;
     double m_start;
     double m_lastShown = 0.0;
     std::size_t m_width = 0;

@@ -5,30 +5,8 @@
 namespace haldrim::test {
 namespace {
 
-class ArmyFilesTest : public CommandLineTest {
+class ArmyFilesTest : public ArmyFilesFixture {
 protected:
-    std::string save(const ArmyRecord& army, std::string_view name) const {
-        const std::string path = files.file(name);
-        writeBytes(path, encodeArmy(army).bytes);
-        return path;
-    }
-
-    struct Unit {
-        std::string type;
-        std::int32_t count;
-    };
-
-    static ArmyRecord army(std::string name, const std::vector<Unit>& units, float level) {
-        ArmyRecord army;
-        army.ArmyName = std::move(name);
-        for (std::size_t i = 0; i < units.size(); ++i) {
-            army.UnitType[i] = units[i].type;
-            army.UnitNum[i] = units[i].count;
-        }
-        army.AvgLevel = level;
-        return army;
-    }
-
     // 300 soldiers of level 6, Highly Disciplined at +3. The totals stored in
     // the file are stale on purpose: loading recomputes them.
     static ArmyRecord legion() {
@@ -46,8 +24,6 @@ protected:
     static std::size_t lineCount(const std::string& text) {
         return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     }
-
-    TempFolder files;
 };
 
 constexpr char kLegionJson[] =

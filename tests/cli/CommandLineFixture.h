@@ -86,4 +86,32 @@ protected:
     }
 };
 
+// Army files written into a folder of the test's own.
+class ArmyFilesFixture : public CommandLineTest {
+protected:
+    std::string save(const ArmyRecord& army, std::string_view name) const {
+        const std::string path = files.file(name);
+        writeBytes(path, encodeArmy(army).bytes);
+        return path;
+    }
+
+    struct Unit {
+        std::string type;
+        std::int32_t count;
+    };
+
+    static ArmyRecord army(std::string name, const std::vector<Unit>& units, float level) {
+        ArmyRecord army;
+        army.ArmyName = std::move(name);
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            army.UnitType[i] = units[i].type;
+            army.UnitNum[i] = units[i].count;
+        }
+        army.AvgLevel = level;
+        return army;
+    }
+
+    TempFolder files;
+};
+
 }  // namespace haldrim::test

@@ -1,0 +1,118 @@
+#include "cli/CampaignCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <random>
+#include <string_view>
+#include <system_error>
+
+#include "cli/BatchRun.h"
+#include "cli/CampaignReport.h"
+#include "cli/ProgressLine.h"
+#include "core/MainForm.h"
+#include "ui/CampaignForecast.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr std::int32_t kMaxCampaigns = 2000000000;
+constexpr char kStoppedBefore[] = "Stopped after ";
+constexpr char kStoppedMiddle[] = " of ";
+constexpr char kStoppedAfter[] = " campaigns.\n\n";
+
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int32_t> wholeNumber(const std::optional<std::string>& text, std::int32_t fallback,
+                                        std::int32_t most) {
+    if (!text) {
+        return fallback;
+    }
+    const std::optional<std::int32_t> value = parseNumber<std::int32_t>(*text);
+    if (!value || *value < 1 || *value > most) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> breakPoint(const std::optional<std::string>& text) {
+    if (!text) {
+        return 0.0;
+    }
+    const std::optional<double> value = parseNumber<double>(*text);
+    // Written so that NaN fails too.
+    if (!value || !(*value >= 0.0 && *value <= 100.0)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+CampaignSettings settingsOf(const CommandOptions& options) {
+    const CampaignSettings defaults;
+    CampaignSettings settings;
+    settings.campaigns =
+        wholeNumber(options.count, defaults.campaigns, kMaxCampaigns).value_or(defaults.campaigns);
+    settings.maxBattles = wholeNumber(options.maxBattles, defaults.maxBattles, kMaxCampaignBattles)
+                              .value_or(defaults.maxBattles);
+    settings.breakAtPercent = breakPoint(options.breakAt).value_or(defaults.breakAtPercent);
+    settings.seed = options.seed ? *options.seed : std::random_device{}();
+    return settings;
+}
+
+}  // namespace
+
+std::optional<std::string> checkCampaignOptions(const CommandOptions& options) {
+    if (!wholeNumber(options.count, 1, kMaxCampaigns)) {
+        return "the number of campaigns must be a whole number from 1 to 2000000000, not '" + *options.count +
+               "'";
+    }
+    if (!wholeNumber(options.maxBattles, 1, kMaxCampaignBattles)) {
+        return "--max-battles must be a whole number from 1 to 1000, not '" + *options.maxBattles + "'";
+    }
+    if (!breakPoint(options.breakAt)) {
+        return "--break-at must be a percentage from 0 to 100, not '" + *options.breakAt + "'";
+    }
+    return std::nullopt;
+}
+
+bool runCampaigns(BatchRun& batch, const CommandOptions& options, const RunEnvironment& environment,
+                  std::ostream& out, std::ostream& err) {
+    batch.clickTab(kTabCombat);
+    std::optional<ProgressLine> progress;
+    if (environment.errorIsTerminal && environment.clock && !options.quiet) {
+        progress.emplace(err, environment.clock, "campaigns");
+    }
+    batch.setProgress([&](std::int64_t done, std::int64_t total) {
+        if (progress) {
+            progress->report(done, total);
+        }
+        return !(environment.stopRequested && environment.stopRequested());
+    });
+    const CampaignTally tally = forecastCampaigns(batch.program(), settingsOf(options));
+    if (progress) {
+        progress->finish();
+    }
+    const MainForm& form = batch.form();
+    const CampaignStart start{form.armies, form.locale};
+    const bool stopped = tally.campaigns < tally.asked;
+    if (options.json) {
+        writeCampaignJson(out, tally, start);
+        return stopped;
+    }
+    if (stopped) {
+        out << kStoppedBefore << tally.campaigns << kStoppedMiddle << tally.asked << kStoppedAfter;
+    }
+    writeCampaignText(out, tally, start);
+    return stopped;
+}
+
+}  // namespace haldrim

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "CommandLineFixture.h"
+
+namespace haldrim::test {
+namespace {
+
+class CampaignCommandTest : public ArmyFilesFixture {
+protected:
+    void SetUp() override {
+        wolves = save(army("Wolves", {{"Riders", 60}, {"Bowmen", 30}}, 2.0F), "wolves.Army");
+        empty = save(army("Nobody", {}, 1.0F), "nobody.Army");
+        giants = save(army("Giants", {{"Giants", 100000}}, 1.0F), "giants.Army");
+    }
+
+    // The number after "key": where it first stands from the start of section.
+    static double number(const std::string& json, std::string_view key, std::string_view section = {}) {
+        const std::size_t from = section.empty() ? 0 : json.find(section);
+        const std::string quoted = "\"" + std::string(key) + "\":";
+        const std::size_t at = json.find(quoted, from);
+        if (from == std::string::npos || at == std::string::npos) {
+            ADD_FAILURE() << key << " not in " << json;
+            return -1.0;
+        }
+        return std::strtod(json.c_str() + at + quoted.size(), nullptr);
+    }
+
+    std::string wolves;
+    std::string empty;
+    std::string giants;
+};
+
+TEST_F(CampaignCommandTest, JsonAccountsForEveryCampaignAndRepeatsWithTheSeed) {
+    const std::vector<std::string> arguments{"campaign", wolves,   wolves, "-n",
+                                             "400",      "--seed", "9",    "--json"};
+    const CliRun first = run(arguments);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_TRUE(first.err.empty()) << first.err;
+    EXPECT_EQ(first.out.rfind("{\"campaigns\":400,\"maxBattles\":20,\"breakAtPercent\":0,\"sideA\":{", 0), 0U)
+        << first.out;
+    const double a = number(first.out, "lastStandingPercent", "sideA");
+    const double b = number(first.out, "lastStandingPercent", "sideB");
+    EXPECT_NEAR(a + b + number(first.out, "neitherPercent"), 100.0, 1e-9);
+    EXPECT_GT(a, 10.0);
+    EXPECT_GT(b, 10.0);
+    EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 1);
+    EXPECT_EQ(run(arguments).out, first.out);
+}
+
+struct EndCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::optional<double> lastStandingA;  // none where the dice decide
+    double capReached;
+    double averageBattles;
+};
+
+class CampaignEndTest : public CampaignCommandTest, public testing::WithParamInterface<EndCase> {};
+
+// Side B is Giants in every case; Side A is named by the case's first option.
+TEST_P(CampaignEndTest, EndsAsAsked) {
+    const EndCase& c = GetParam();
+    std::vector<std::string> arguments{
+        "campaign", c.options[0] == "empty" ? empty : giants, giants, "-n", "50", "--json"};
+    arguments.insert(arguments.end(), c.options.begin() + 1, c.options.end());
+    const CliRun result = run(arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    if (c.lastStandingA) {
+        EXPECT_EQ(number(result.out, "lastStandingPercent", "sideA"), *c.lastStandingA);
+    }
+    EXPECT_EQ(number(result.out, "capReachedPercent"), c.capReached);
+    EXPECT_EQ(number(result.out, "averageBattles"), c.averageBattles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CampaignEndTest,
+    testing::Values(EndCase{"EmptyArmyAtOnce", {"empty"}, 0.0, 0.0, 1.0},
+                    EndCase{"Cap", {"giants", "--max-battles", "3"}, 0.0, 100.0, 3.0},
+                    EndCase{"WholeArmyBreakPoint", {"giants", "--break-at=100"}, std::nullopt, 0.0, 1.0}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(CampaignCommandTest, TextSaysWhoIsLeftStandingAndWhatSurvives) {
+    const CliRun result = run({"campaign", wolves, empty, "-n", "20", "--max-battles", "1"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("20 campaigns of up to 1 battle; a side falls when annihilated.\n\n"
+                               "Side A (Wolves) is left standing: 100.0 %\n"
+                               "Side B (Nobody) is left standing: 0.0 %\n"
+                               "Neither side: 0.0 % (both fell in the same battle 0.0 %, both still standing "
+                               "after 1 battle 0.0 %)\n"
+                               "Average number of battles: 1.0\n",
+                               0),
+              0U)
+        << result.out;
+    EXPECT_NE(result.out.find("Side B (Nobody)\n   no units\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("   Riders: 60, then "), std::string::npos) << result.out;
+}
+
+TEST_F(CampaignCommandTest, CtrlCReportsOnTheCampaignsFought) {
+    RunEnvironment stopping;
+    stopping.stopRequested = [] { return true; };
+    const CliRun text = run({"campaign", wolves, wolves, "-n", "1000"}, folder(), stopping);
+    EXPECT_EQ(text.status, kExitInterrupted);
+    EXPECT_EQ(text.out.rfind("Stopped after 256 of 1000 campaigns.\n\n256 campaigns of up to 20 battles", 0),
+              0U)
+        << text.out;
+    const CliRun json = run({"campaign", wolves, wolves, "-n", "1000", "--json"}, folder(), stopping);
+    EXPECT_EQ(json.status, kExitInterrupted);
+    EXPECT_NE(json.out.find(",\"stopped\":true,\"campaignsAsked\":1000}\n"), std::string::npos) << json.out;
+}
+
+TEST_F(CampaignCommandTest, ALongRunCountsCampaignsOnATerminal) {
+    const CliRun shown = run({"campaign", wolves, empty, "-n", "1000"}, folder(), terminal(0.5));
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_NE(shown.err.find("\r512 of 1000 campaigns, about "), std::string::npos) << shown.err;
+    EXPECT_EQ(run({"campaign", wolves, empty, "-n", "1000", "-q"}, folder(), terminal(0.5)).err, "");
+}
+
+TEST_F(CampaignCommandTest, BadOptionsAreUsageErrors) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"campaign", wolves}, "campaign needs two army files"},
+        {{"campaign"}, "campaign needs two army files"},
+        {{"campaign", wolves, wolves, "-n", "0"}, "the number of campaigns must be a whole number"},
+        {{"campaign", wolves, wolves, "-n", "1e3"}, "the number of campaigns must be a whole number"},
+        {{"campaign", wolves, wolves, "--max-battles", "0"}, "--max-battles must be"},
+        {{"campaign", wolves, wolves, "--max-battles", "1001"}, "--max-battles must be"},
+        {{"campaign", wolves, wolves, "--max-battles", "abc"}, "--max-battles must be"},
+        {{"campaign", wolves, wolves, "--break-at", "100.5"}, "--break-at must be"},
+        {{"campaign", wolves, wolves, "--break-at", "-1"}, "--break-at must be"},
+        {{"campaign", wolves, wolves, "--break-at", "nan"}, "--break-at must be"},
+        {{"campaign", wolves, wolves, "--break-at", ""}, "--break-at must be"},
+        {{"simulate", "--max-battles", "3"}, "--max-battles and --break-at are for campaign only"},
+        {{"rate", wolves, wolves, "--break-at", "3"}, "rate takes no option"},
+        {{"campaign", wolves, wolves, "--mod-a", "3"},
+         "--mod-a and --mod-b are for battles without army files"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const CliRun result = run(arguments);
+        EXPECT_EQ(result.status, kExitUsage) << arguments.back();
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+        EXPECT_TRUE(result.out.empty());
+    }
+}
+
+TEST_F(CampaignCommandTest, HelpDescribesTheCommand) {
+    const CliRun result = run({"--help"});
+    for (const char* text :
+         {"haldrim-cli campaign A.Army B.Army [-n M] [--max-battles K] [--break-at PERCENT]",
+          "--max-battles K", "--break-at PERCENT", "Stopped after K of M campaigns."}) {
+        EXPECT_NE(result.out.find(text), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+}  // namespace haldrim::test
