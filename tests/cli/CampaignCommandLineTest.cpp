@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CampaignCommandTest, TextSaysWhoIsLeftStandingAndWhatSurvives) {
-    const CliRun result = run({"campaign", wolves, empty, "-n", "20", "--max-battles", "1"});
+    // Seeded: a victor can still fall, after two natural ones on its casualty rolls.
+    const CliRun result = run({"campaign", wolves, empty, "-n", "20", "--max-battles", "1", "--seed", "3"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.rfind("20 campaigns of up to 1 battle; a side falls when annihilated.\n\n"
                                "Side A (Wolves) is left standing: 100.0 %\n"
