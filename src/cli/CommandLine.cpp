@@ -8,9 +8,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "battle/ExactOdds.h"
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
 #include "cli/JsonText.h"
+#include "cli/OddsReport.h"
 #include "cli/ProgressLine.h"
 #include "cli/RatingReport.h"
 #include "core/FileReading.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr std::string_view kProgramName = "haldrim-cli";
 constexpr std::string_view kRateCommand = "rate";
 constexpr std::string_view kSimulateCommand = "simulate";
+constexpr std::string_view kOddsCommand = "odds";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr char kDefaultModifier[] = "0";
 constexpr char kStoppedBefore[] = "Stopped after ";
@@ -36,6 +39,8 @@ constexpr std::string_view kUsage =
     "                            [--quiet]\n"
     "       haldrim-cli simulate [--mod-a TEXT] [--mod-b TEXT] [-n N] [--seed S] [--json]\n"
     "                            [--quiet]\n"
+    "       haldrim-cli odds [--mod-a TEXT] [--mod-b TEXT] [--json]\n"
+    "       haldrim-cli odds A.Army B.Army [--catalogue PATH] [--json]\n"
     "       haldrim-cli --help\n"
     "\n"
     "Both commands play what a user would do in the window. With army files they\n"
@@ -48,6 +53,10 @@ constexpr std::string_view kUsage =
     "          \"Simulate N Battles\" does, and prints how often each side won or tied\n"
     "          and its average casualties. The totals are those of the army files, or\n"
     "          without files those given with --mod-a and --mod-b.\n"
+    "odds      prints the exact chances of the battle that \"Simulate N Battles\"\n"
+    "          would fight next: wins, ties, expected casualties and losses of each\n"
+    "          unit, and the distributions of the margin and of the loser's\n"
+    "          casualties (with --json also of the victor's). No die is rolled.\n"
     "\n"
     "  --mod-a TEXT      Side A's total modifier, typed as into the window (default 0);\n"
     "                    not with army files\n"
@@ -153,8 +162,10 @@ std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
     if (options.command == Command::Rate && files != 2) {
         return usageError("rate needs two army files, Side A's and Side B's");
     }
-    if (options.command == Command::Simulate && files != 0 && files != 2) {
-        return usageError("simulate needs two army files, Side A's and Side B's, or none");
+    if (options.command != Command::Rate && files != 0 && files != 2) {
+        return usageError(options.command == Command::Odds
+                              ? "odds needs two army files, Side A's and Side B's, or none"
+                              : "simulate needs two army files, Side A's and Side B's, or none");
     }
     if (files != 0 && (options.modifierA || options.modifierB)) {
         return usageError(
@@ -223,15 +234,19 @@ bool loadArmies(BatchRun& batch, const std::vector<std::string>& armyFiles) {
     return true;
 }
 
-// Shows the progress where asked and stops at Ctrl+C; true when stopped.
-bool simulate(BatchRun& batch, const CommandOptions& options, const RunEnvironment& environment,
-              std::ostream& out, std::ostream& err) {
+void openCombatTab(BatchRun& batch, const CommandOptions& options) {
     batch.clickTab(kTabCombat);
     if (options.armyFiles.empty()) {
         MainForm& form = batch.form();
         form.txtTotalMod[0].setText(options.modifierA.value_or(kDefaultModifier));
         form.txtTotalMod[1].setText(options.modifierB.value_or(kDefaultModifier));
     }
+}
+
+// Shows the progress where asked and stops at Ctrl+C; true when stopped.
+bool simulate(BatchRun& batch, const CommandOptions& options, const RunEnvironment& environment,
+              std::ostream& out, std::ostream& err) {
+    openCombatTab(batch, options);
     std::optional<ProgressLine> progress;
     if (environment.errorIsTerminal && environment.clock && !options.quiet) {
         progress.emplace(err, environment.clock);
@@ -271,7 +286,11 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
         if (!options.armyFiles.empty() && !loadArmies(batch, options.armyFiles)) {
             return kExitFailure;
         }
-        if (options.command == Command::Simulate) {
+        if (options.command == Command::Odds) {
+            openCombatTab(batch, options);
+            const ExactOdds odds = exactOdds(batch.form());
+            options.json ? writeOddsJson(out, odds) : writeOddsText(out, odds);
+        } else if (options.command == Command::Simulate) {
             if (simulate(batch, options, environment, out, err)) {
                 return kExitInterrupted;
             }
@@ -299,6 +318,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandOptions options;
     if (arguments[0] == kRateCommand) {
         options.command = Command::Rate;
+    } else if (arguments[0] == kOddsCommand) {
+        options.command = Command::Odds;
     } else if (arguments[0] != kSimulateCommand) {
         return usageError("unknown command", arguments[0]);
     }
@@ -332,6 +353,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (option->option == Option::Help) {
             return HelpRequest{};
+        }
+        if (options.command == Command::Odds &&
+            (option->option == Option::Count || option->option == Option::Seed ||
+             option->option == Option::Quiet)) {
+            return usageError("odds rolls no dice and takes no option", name);
         }
         if (option->option == Option::Json || option->option == Option::Quiet) {
             (option->option == Option::Json ? options.json : options.quiet) = true;

@@ -265,5 +265,69 @@ TEST_F(ExactOddsTest, TypedTotalsMatchWhatRollAllReads) {
     EXPECT_EQ(odds.loserCasualties[0].value, 100.0);
 }
 
+// Totals 3 and 0: 247 of the 400 pairs of dice win for Side A, 136 for
+// Side B, 17 tie; a margin of 1 comes from 18 + 16 pairs.
+TEST_F(ExactOddsTest, HandCountedFractions) {
+    setTotals("3", "0");
+    ExactOdds odds = exactOdds(form());
+    EXPECT_EQ(odds.winA, 247.0 / 400.0);
+    EXPECT_EQ(odds.winB, 136.0 / 400.0);
+    EXPECT_EQ(odds.tie, 17.0 / 400.0);
+    EXPECT_EQ(odds.margins[1].value, 1.0);
+    EXPECT_EQ(odds.margins[1].probability, 34.0 / 400.0);
+
+    // 40 against -40: margins 61 to 99, each pair of dice once per
+    // difference, so 61 and 99 have 1 of 400 and 80 has 20.
+    setTotals("40", "-40");
+    odds = exactOdds(form());
+    EXPECT_EQ(odds.winA, 1.0);
+    EXPECT_EQ(odds.averageCasualtiesB, 100.0);
+    ASSERT_EQ(odds.margins.size(), 39U);
+    EXPECT_EQ(odds.margins.front().value, 61.0);
+    EXPECT_EQ(odds.margins.front().probability, 1.0 / 400.0);
+    EXPECT_EQ(odds.margins[19].value, 80.0);
+    EXPECT_EQ(odds.margins[19].probability, 20.0 / 400.0);
+}
+
+TEST_F(ExactOddsTest, FiguresSumToAHundredPercent) {
+    for (const auto& [a, b] : {std::pair{"0", "0"}, {"12", "3"}, {"-5", "8"}, {"19", "0"}, {"", "abc"}}) {
+        setTotals(a, b);
+        const ExactOdds odds = exactOdds(form());
+        EXPECT_NEAR(odds.winA + odds.winB + odds.tie, 1.0, kExact) << a << '/' << b;
+        for (const auto* shares : {&odds.margins, &odds.loserCasualties, &odds.victorCasualties}) {
+            double sum = 0.0;
+            for (const OddsShare& share : *shares) {
+                sum += share.probability;
+            }
+            EXPECT_NEAR(sum, 1.0, kExact) << a << '/' << b;
+        }
+    }
+}
+
+// The program's own simulation, seeded, within five standard errors.
+TEST(ExactOddsSimulationTest, AgreesWithSimulatedBattles) {
+    constexpr std::int32_t kBattles = 20000;
+    for (const auto& [a, b] :
+         {std::pair{"0", "0"}, {"3", "0"}, {"12", "3"}, {"-5", "8"}, {"19", "0"}, {"40", "-40"}}) {
+        FakePlatform platform;
+        SeededRandom random(12);
+        MainForm form(platform, random);
+        wireCombatTab(form);
+        form.txtTotalMod[0].setText(a);
+        form.txtTotalMod[1].setText(b);
+        const ExactOdds odds = exactOdds(form);
+        const BattleTally tally = simulateBattles(form, kBattles);
+        for (const auto& [p, count] :
+             {std::pair{odds.winA, tally.winsA}, {odds.winB, tally.winsB}, {odds.tie, tally.ties}}) {
+            const double error = std::sqrt(p * (1.0 - p) / kBattles);
+            EXPECT_NEAR(count / kBattles, p, 5.0 * error + 1e-12) << a << '/' << b;
+        }
+        // Casualties lie within 0 to 110 %: a bound on their spread.
+        const double casualtyError = 55.0 / std::sqrt(static_cast<double>(kBattles));
+        EXPECT_NEAR(tally.casA / kBattles, odds.averageCasualtiesA, 5.0 * casualtyError) << a << '/' << b;
+        EXPECT_NEAR(tally.casB / kBattles, odds.averageCasualtiesB, 5.0 * casualtyError) << a << '/' << b;
+    }
+}
+
 }  // namespace
 }  // namespace haldrim::test
