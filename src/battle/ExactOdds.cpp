@@ -64,6 +64,10 @@ std::vector<Outcome> battleOutcomes(const BattleSetup& setup) {
     const std::int32_t totalB = SafeInt(setup.totalB);
     const std::int32_t lastB = SafeInt(setup.lastResultB);
     const std::int32_t standingRoll = SafeInt(setup.lastVictorRoll);
+    std::array<std::int32_t, kFaces + 1> resultsB{};
+    for (std::int32_t faceB = 1; faceB <= kFaces; ++faceB) {
+        resultsB[faceB] = readBack(faceB + totalB);
+    }
     std::vector<Outcome> outcomes;
     outcomes.reserve(kRollPairs);
     for (std::int32_t faceA = 1; faceA <= kFaces; ++faceA) {
@@ -73,7 +77,7 @@ std::vector<Outcome> battleOutcomes(const BattleSetup& setup) {
             tieChecks(afterA, standingRoll);
         }
         for (std::int32_t faceB = 1; faceB <= kFaces; ++faceB) {
-            const std::int32_t resB = readBack(faceB + totalB);
+            const std::int32_t resB = resultsB[faceB];
             Outcome outcome{resA > resB   ? kSideAWon
                             : resA < resB ? kSideBWon
                                           : kTie,
@@ -274,13 +278,25 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     std::array<double, 2> victorSums{};
     std::array<std::array<double, kUnitRows>*, 2> losses{&odds.expectedLossesA, &odds.expectedLossesB};
     const std::array<const std::array<std::int32_t, kUnitRows>*, 2> units{&setup.unitsA, &setup.unitsB};
+    // The victor's rows read the one-decimal text back, as the window does;
+    // each text is made once, whichever side won.
+    std::vector<std::int32_t> rowPercentages;
+    const auto rowPercentage = [&](std::int64_t hundredths) {
+        const auto index = static_cast<std::size_t>(hundredths);
+        if (index >= rowPercentages.size()) {
+            rowPercentages.resize(index + 1, -1);
+        }
+        if (rowPercentages[index] < 0) {
+            rowPercentages[index] = SafeInt(formatHundredthsOneDecimal(hundredths, setup.locale));
+        }
+        return rowPercentages[index];
+    };
     for (int side = 0; side < 2; ++side) {
         Counts rows = loserRows[side];
         victorHundredths[side].forEach([&](std::int64_t hundredths, std::int64_t count) {
             allVictors.add(hundredths, count);
             victorSums[side] += static_cast<double>(count) * victorPercentage(hundredths);
-            // The victor's rows read the one-decimal text back, as the window does.
-            rows.add(SafeInt(formatHundredthsOneDecimal(hundredths, setup.locale)), count);
+            rows.add(rowPercentage(hundredths), count);
         });
         rows.forEach([&](std::int64_t percentage, std::int64_t count) {
             for (int i = 0; i < kUnitRows; ++i) {
