@@ -8,10 +8,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "battle/ExactOdds.h"
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
 #include "cli/CampaignCommand.h"
 #include "cli/JsonText.h"
+#include "cli/OddsReport.h"
 #include "cli/ProgressLine.h"
 #include "cli/RatingReport.h"
 #include "core/FileReading.h"
@@ -25,6 +27,7 @@ constexpr std::string_view kProgramName = "haldrim-cli";
 constexpr std::string_view kRateCommand = "rate";
 constexpr std::string_view kSimulateCommand = "simulate";
 constexpr std::string_view kCampaignCommand = "campaign";
+constexpr std::string_view kOddsCommand = "odds";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr char kDefaultModifier[] = "0";
 constexpr char kStoppedBefore[] = "Stopped after ";
@@ -40,6 +43,8 @@ constexpr std::string_view kUsage =
     "                            [--quiet]\n"
     "       haldrim-cli campaign A.Army B.Army [-n M] [--max-battles K] [--break-at PERCENT]\n"
     "                            [--seed S] [--catalogue PATH] [--json] [--quiet]\n"
+    "       haldrim-cli odds [--mod-a TEXT] [--mod-b TEXT] [--json]\n"
+    "       haldrim-cli odds A.Army B.Army [--catalogue PATH] [--json]\n"
     "       haldrim-cli --help\n"
     "\n"
     "Every command plays what a user would do in the window. With army files it\n"
@@ -59,6 +64,10 @@ constexpr std::string_view kUsage =
     "          standing, how often neither was (both fell at once, or the cap came\n"
     "          first), how many battles campaigns lasted, each side's chance of\n"
     "          standing after every battle and each unit's average survivors.\n"
+    "odds      prints the exact chances of the battle that \"Simulate N Battles\"\n"
+    "          would fight next: wins, ties, expected casualties and losses of each\n"
+    "          unit, and the distributions of the margin and of the loser's\n"
+    "          casualties (with --json also of the victor's). No die is rolled.\n"
     "\n"
     "  --mod-a TEXT      Side A's total modifier, typed as into the window (default 0);\n"
     "                    not with army files\n"
@@ -178,8 +187,10 @@ std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
     if (options.command == Command::Rate && files != 2) {
         return usageError("rate needs two army files, Side A's and Side B's");
     }
-    if (options.command == Command::Simulate && files != 0 && files != 2) {
-        return usageError("simulate needs two army files, Side A's and Side B's, or none");
+    if (options.command != Command::Rate && files != 0 && files != 2) {
+        return usageError(options.command == Command::Odds
+                              ? "odds needs two army files, Side A's and Side B's, or none"
+                              : "simulate needs two army files, Side A's and Side B's, or none");
     }
     if (options.command == Command::Campaign && files != 2) {
         return usageError("campaign needs two army files, Side A's and Side B's");
@@ -259,15 +270,19 @@ bool loadArmies(BatchRun& batch, const std::vector<std::string>& armyFiles) {
     return true;
 }
 
-// Shows the progress where asked and stops at Ctrl+C; true when stopped.
-bool simulate(BatchRun& batch, const CommandOptions& options, const RunEnvironment& environment,
-              std::ostream& out, std::ostream& err) {
+void openCombatTab(BatchRun& batch, const CommandOptions& options) {
     batch.clickTab(kTabCombat);
     if (options.armyFiles.empty()) {
         MainForm& form = batch.form();
         form.txtTotalMod[0].setText(options.modifierA.value_or(kDefaultModifier));
         form.txtTotalMod[1].setText(options.modifierB.value_or(kDefaultModifier));
     }
+}
+
+// Shows the progress where asked and stops at Ctrl+C; true when stopped.
+bool simulate(BatchRun& batch, const CommandOptions& options, const RunEnvironment& environment,
+              std::ostream& out, std::ostream& err) {
+    openCombatTab(batch, options);
     std::optional<ProgressLine> progress;
     if (environment.errorIsTerminal && environment.clock && !options.quiet) {
         progress.emplace(err, environment.clock);
@@ -311,6 +326,10 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
             if (runCampaigns(batch, options, environment, out, err)) {
                 return kExitInterrupted;
             }
+        } else if (options.command == Command::Odds) {
+            openCombatTab(batch, options);
+            const ExactOdds odds = exactOdds(batch.form());
+            options.json ? writeOddsJson(out, odds) : writeOddsText(out, odds);
         } else if (options.command == Command::Simulate) {
             if (simulate(batch, options, environment, out, err)) {
                 return kExitInterrupted;
@@ -341,6 +360,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         options.command = Command::Rate;
     } else if (arguments[0] == kCampaignCommand) {
         options.command = Command::Campaign;
+    } else if (arguments[0] == kOddsCommand) {
+        options.command = Command::Odds;
     } else if (arguments[0] != kSimulateCommand) {
         return usageError("unknown command", arguments[0]);
     }
@@ -374,6 +395,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (option->option == Option::Help) {
             return HelpRequest{};
+        }
+        if (options.command == Command::Odds &&
+            (option->option == Option::Count || option->option == Option::Seed ||
+             option->option == Option::Quiet)) {
+            return usageError("odds rolls no dice and takes no option", name);
         }
         if (option->option == Option::Json || option->option == Option::Quiet) {
             (option->option == Option::Json ? options.json : options.quiet) = true;

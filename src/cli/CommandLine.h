@@ -16,7 +16,7 @@ inline constexpr int kExitUsage = 2;
 // A run stopped by Ctrl+C, as shells count a program that SIGINT ended.
 inline constexpr int kExitInterrupted = 130;
 
-enum class Command { Rate, Simulate, Campaign };
+enum class Command { Rate, Simulate, Campaign, Odds };
 
 struct CommandOptions {
     Command command = Command::Simulate;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/Simulation.h"
+#include "core/ArmyRecord.h"
+#include "core/NumberText.h"
+
+namespace haldrim {
+
+class MainForm;
+
+// What the next "Roll All" and its second victor's roll read from the combat
+// tab: the totals, and what the last battle left that a tie reads again.
+struct BattleSetup {
+    std::string totalA;          // txtTotalMod(0)
+    std::string totalB;          // txtTotalMod(1)
+    std::string lastResultB;     // txtResult(1), read when Side A's roll is evaluated
+    std::string lastVictorRoll;  // txtVictorCasRoll, read by a tie before the new roll
+    std::array<std::int32_t, kUnitRows> unitsA{};
+    std::array<std::int32_t, kUnitRows> unitsB{};
+    NumberLocale locale;  // the victor's rows read the "0.0" text
+};
+
+BattleSetup battleSetupOf(const MainForm& form);
+
+// One value of a distribution and its probability (0 to 1).
+struct OddsShare {
+    double value = 0.0;
+    double probability = 0.0;
+};
+
+struct ExactOdds {
+    double winA = 0.0;  // probabilities, 0 to 1
+    double winB = 0.0;
+    double tie = 0.0;
+    double averageCasualtiesA = 0.0;  // percent, as the simulation tallies them
+    double averageCasualtiesB = 0.0;
+    std::vector<OddsShare> margins;           // 0 for a tie
+    std::vector<OddsShare> loserCasualties;   // LC
+    std::vector<OddsShare> victorCasualties;  // VCFinal, the float
+    std::array<double, kUnitRows> expectedLossesA{};
+    std::array<double, kUnitRows> expectedLossesB{};
+};
+
+// The odds of the battle the simulation would fight next, found by walking
+// every die and share; no die is drawn. Probabilities are counted as whole
+// numbers over one common denominator, so they are exact to the last bit of
+// the final division.
+ExactOdds exactOdds(const BattleSetup& setup);
+ExactOdds exactOdds(const MainForm& form);
+
+// The figures in the form of the simulation's report.
+SimulationFigures figuresOf(const ExactOdds& odds);
+
+}  // namespace haldrim

@@ -1,0 +1,333 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CombatTabFixture.h"
+
+#include "battle/ExactOdds.h"
+#include "battle/Simulation.h"
+#include "core/CombatState.h"
+#include "core/NumberText.h"
+
+namespace haldrim::test {
+namespace {
+
+constexpr double kExact = 1e-12;
+
+// The figures of exactOdds, gathered from the handlers' own results.
+// Summed in long double: a walk adds up about a million paths.
+struct Walked {
+    long double winA = 0.0L;
+    long double winB = 0.0L;
+    long double tie = 0.0L;
+    long double casA = 0.0L;
+    long double casB = 0.0L;
+    std::map<double, long double> margins;
+    std::map<double, long double> loserCasualties;
+    std::map<double, long double> victorCasualties;
+    std::array<long double, kUnitRows> lossesA{};
+    std::array<long double, kUnitRows> lossesB{};
+};
+
+// Fights the next battle as the simulation does, once for every combination
+// of dice, each weighted by its chance. The scripted source running dry tells
+// where a path needs one more draw: a tie's share of 100, the share right
+// after the victor's table, or else a d20.
+class DiceWalk {
+public:
+    DiceWalk(MainForm& form, ScriptedRandom& random) : m_form(form), m_random(random) {
+        // A tie's share is drawn from 100 to 100 right after the loser's
+        // percentage is written, or inside the victor's table.
+        const Handler loser = form.txtLoserCasualty.onChange;
+        form.txtLoserCasualty.onChange = [this, loser] {
+            loser();
+            m_oneValueNext = m_form.WinSide == kTie;
+        };
+        const Handler table = form.txtVictorCasRoll.onChange;
+        form.txtVictorCasRoll.onChange = [this, table] {
+            m_oneValueNext = m_form.WinSide == kTie;
+            table();
+            m_shareNext = true;
+        };
+        const Handler share = form.txtVictorCasPercent.onChange;
+        form.txtVictorCasPercent.onChange = [this, share] {
+            m_shareNext = false;
+            m_oneValueNext = false;
+            share();
+        };
+    }
+
+    Walked walk() {
+        m_walked = {};
+        const CombatState start = combatState(m_form);
+        rolls(
+            start, {}, 1.0, [this] { cmdRollAll_Click(m_form); }, [this](long double p) { shares(p, true); });
+        restoreCombatState(m_form, start);
+        return m_walked;
+    }
+
+private:
+    // Runs action with the faces of path; goes deeper where it asks for more.
+    void rolls(const CombatState& start, std::vector<double> path, long double p,
+               const std::function<void()>& action, const std::function<void(long double)>& done) {
+        restoreCombatState(m_form, start);
+        m_shareNext = false;
+        m_oneValueNext = false;
+        for (const double draw : path) {
+            m_random.push(draw);
+        }
+        try {
+            action();
+        } catch (const std::logic_error&) {
+            if (m_shareNext) {
+                done(p);
+                return;
+            }
+            if (m_oneValueNext) {
+                path.push_back(0.5);
+                rolls(start, path, p, action, done);
+                return;
+            }
+            path.push_back(0.0);
+            for (int face = 1; face <= 20; ++face) {
+                path.back() = (face - 0.5) / 20.0;
+                rolls(start, path, p / 20.0L, action, done);
+            }
+            return;
+        }
+        ASSERT_EQ(m_random.remaining(), 0U);
+        done(p);
+    }
+
+    // The form stands before a share draw; firstRoll: the draw of Roll All.
+    // Each draw rewrites all that the one before it wrote. A second roll
+    // rewrites all that the first share wrote, so it is walked once, for the
+    // whole of the first share's range.
+    void shares(long double p, bool firstRoll) {
+        const std::int32_t width = m_form.VCMax - m_form.VCMin + 1;
+        for (std::int32_t s = 0; s < width; ++s) {
+            m_random.push((s + 0.5) / width);
+            cmdRollVictorCas_Click(m_form);
+            if (firstRoll && (m_form.chkMinus5.checked() || m_form.chkPlus5.checked())) {
+                rolls(
+                    combatState(m_form), {}, p, [this] { cmdRollCasualty_Click(m_form); },
+                    [this](long double r) { shares(r, false); });
+                return;
+            }
+            tally(p / width);
+        }
+    }
+
+    void tally(long double p) {
+        const MainForm& f = m_form;
+        const double lc = f.LC;
+        const double vc = f.VCFinal;
+        if (f.WinSide == kSideAWon) {
+            m_walked.winA += p;
+            m_walked.casA += p * vc;
+            m_walked.casB += p * lc;
+        } else {
+            (f.WinSide == kTie ? m_walked.tie : m_walked.winB) += p;
+            m_walked.casA += p * lc;
+            m_walked.casB += p * vc;
+        }
+        m_walked.margins[f.WinBy] += p;
+        m_walked.loserCasualties[lc] += p;
+        m_walked.victorCasualties[vc] += p;
+        for (int i = 0; i < kUnitRows; ++i) {
+            m_walked.lossesA[i] += p * SafeLong(f.txtLoses[i].text());
+            m_walked.lossesB[i] += p * SafeLong(f.txtLoses[kUnitRows + i].text());
+        }
+    }
+
+    MainForm& m_form;
+    ScriptedRandom& m_random;
+    bool m_shareNext = false;
+    bool m_oneValueNext = false;
+    Walked m_walked;
+};
+
+// Relative beyond 1: expected losses run into the hundreds.
+void expectExact(double exact, long double walked, const char* what) {
+    EXPECT_NEAR(exact, static_cast<double>(walked), kExact * std::max(1.0, std::abs(exact))) << what;
+}
+
+void expectDistribution(const std::vector<OddsShare>& exact, const std::map<double, long double>& walked,
+                        const char* what) {
+    std::map<double, double> odds;
+    for (const OddsShare& share : exact) {
+        odds[share.value] = share.probability;
+    }
+    ASSERT_EQ(odds.size(), walked.size()) << what;
+    for (const auto& [value, probability] : walked) {
+        ASSERT_TRUE(odds.count(value)) << what << ' ' << value;
+        expectExact(odds[value], probability, what);
+    }
+}
+
+void expectSame(const ExactOdds& odds, const Walked& walked) {
+    expectExact(odds.winA, walked.winA, "A wins");
+    expectExact(odds.winB, walked.winB, "B wins");
+    expectExact(odds.tie, walked.tie, "tie");
+    expectExact(odds.averageCasualtiesA, walked.casA, "A casualties");
+    expectExact(odds.averageCasualtiesB, walked.casB, "B casualties");
+    expectDistribution(odds.margins, walked.margins, "margin");
+    expectDistribution(odds.loserCasualties, walked.loserCasualties, "LC");
+    expectDistribution(odds.victorCasualties, walked.victorCasualties, "VCFinal");
+    for (int i = 0; i < kUnitRows; ++i) {
+        expectExact(odds.expectedLossesA[i], walked.lossesA[i], "A's losses");
+        expectExact(odds.expectedLossesB[i], walked.lossesB[i], "B's losses");
+    }
+}
+
+class ExactOddsTest : public CombatTabFixture {
+protected:
+    void setTotals(std::string_view a, std::string_view b) {
+        form().txtTotalMod[0].setText(a);
+        form().txtTotalMod[1].setText(b);
+    }
+
+    // One battle of the simulation with every draw given.
+    void fight(std::initializer_list<double> draws) {
+        for (const double draw : draws) {
+            random.push(draw);
+        }
+        simulateBattles(form(), 1);
+        ASSERT_EQ(random.remaining(), 0U);
+    }
+
+    static double face(int f) { return (f - 0.5) / 20.0; }
+
+    void expectWalkAgrees() {
+        const ExactOdds odds = exactOdds(form());
+        const CombatState before = combatState(form());
+        const Walked walked = DiceWalk(form(), random).walk();
+        expectSame(odds, walked);
+        EXPECT_EQ(combatState(form()), before);
+    }
+};
+
+TEST_F(ExactOddsTest, AFreshTabMatchesEveryCombinationOfDice) {
+    setUnits(0, {200, 75, 5, 0, 1});
+    setUnits(1, {150, 33, 25});
+    setTotals("3", "0");
+    expectWalkAgrees();
+}
+
+// Side B's last result is 8 and the victor's roll stands at a natural
+// twenty with its box checked: a Side A roll of 8 ties against the old result
+// and checks +5 again before the victor's roll.
+TEST_F(ExactOddsTest, ANaturalTwentyLeftOnTheTabMatches) {
+    setUnits(0, {120, 7});
+    setUnits(1, {90, 45});
+    setTotals("0", "0");
+    fight({face(10), face(8), face(20), 0.5, face(12), 0.5});
+    ASSERT_EQ(form().txtResult[1].text(), "8");
+    ASSERT_EQ(form().txtVictorCasRoll.text(), "17");
+    for (const double draw : {face(10), face(8), face(20), 0.5}) {
+        random.push(draw);
+    }
+    cmdRollAll_Click(form());
+    ASSERT_TRUE(form().chkPlus5.checked());
+    ASSERT_EQ(form().txtVictorCasRoll.text(), "20");
+    setTotals("-", "0");
+    expectWalkAgrees();
+}
+
+TEST_F(ExactOddsTest, ATieLeftOnTheTabMatches) {
+    setUnits(0, {64});
+    setUnits(1, {81, 3});
+    setTotals("0", "1");
+    fight({face(8), face(7), 0.5, face(1), 0.5, 0.5, face(4), 0.5, 0.5});
+    ASSERT_EQ(form().WinSide, kTie);
+    ASSERT_EQ(form().txtVictorCasRoll.text(), "-1");
+    random.push(0.5);  // the tie's share, as the typed roll runs the table
+    form().txtVictorCasRoll.setText("1");
+    expectWalkAgrees();
+}
+
+TEST_F(ExactOddsTest, TypedTotalsMatchWhatRollAllReads) {
+    setUnits(0, {1000});
+    setUnits(1, {999});
+    setTotals("99999999999", "abc");
+    expectWalkAgrees();
+    // Reads as 1000 against 16: Side A always wins by more than 30.
+    setTotals("1e3", "&H10");
+    const ExactOdds odds = exactOdds(form());
+    EXPECT_EQ(odds.winA, 1.0);
+    ASSERT_EQ(odds.loserCasualties.size(), 1U);
+    EXPECT_EQ(odds.loserCasualties[0].value, 100.0);
+}
+
+// Totals 3 and 0: 247 of the 400 pairs of dice win for Side A, 136 for
+// Side B, 17 tie; a margin of 1 comes from 18 + 16 pairs.
+TEST_F(ExactOddsTest, HandCountedFractions) {
+    setTotals("3", "0");
+    ExactOdds odds = exactOdds(form());
+    EXPECT_EQ(odds.winA, 247.0 / 400.0);
+    EXPECT_EQ(odds.winB, 136.0 / 400.0);
+    EXPECT_EQ(odds.tie, 17.0 / 400.0);
+    EXPECT_EQ(odds.margins[1].value, 1.0);
+    EXPECT_EQ(odds.margins[1].probability, 34.0 / 400.0);
+
+    // 40 against -40: margins 61 to 99, each pair of dice once per
+    // difference, so 61 and 99 have 1 of 400 and 80 has 20.
+    setTotals("40", "-40");
+    odds = exactOdds(form());
+    EXPECT_EQ(odds.winA, 1.0);
+    EXPECT_EQ(odds.averageCasualtiesB, 100.0);
+    ASSERT_EQ(odds.margins.size(), 39U);
+    EXPECT_EQ(odds.margins.front().value, 61.0);
+    EXPECT_EQ(odds.margins.front().probability, 1.0 / 400.0);
+    EXPECT_EQ(odds.margins[19].value, 80.0);
+    EXPECT_EQ(odds.margins[19].probability, 20.0 / 400.0);
+}
+
+TEST_F(ExactOddsTest, FiguresSumToAHundredPercent) {
+    for (const auto& [a, b] : {std::pair{"0", "0"}, {"12", "3"}, {"-5", "8"}, {"19", "0"}, {"", "abc"}}) {
+        setTotals(a, b);
+        const ExactOdds odds = exactOdds(form());
+        EXPECT_NEAR(odds.winA + odds.winB + odds.tie, 1.0, kExact) << a << '/' << b;
+        for (const auto* shares : {&odds.margins, &odds.loserCasualties, &odds.victorCasualties}) {
+            double sum = 0.0;
+            for (const OddsShare& share : *shares) {
+                sum += share.probability;
+            }
+            EXPECT_NEAR(sum, 1.0, kExact) << a << '/' << b;
+        }
+    }
+}
+
+// The program's own simulation, seeded, within five standard errors.
+TEST(ExactOddsSimulationTest, AgreesWithSimulatedBattles) {
+    constexpr std::int32_t kBattles = 20000;
+    for (const auto& [a, b] :
+         {std::pair{"0", "0"}, {"3", "0"}, {"12", "3"}, {"-5", "8"}, {"19", "0"}, {"40", "-40"}}) {
+        FakePlatform platform;
+        SeededRandom random(12);
+        MainForm form(platform, random);
+        wireCombatTab(form);
+        form.txtTotalMod[0].setText(a);
+        form.txtTotalMod[1].setText(b);
+        const ExactOdds odds = exactOdds(form);
+        const BattleTally tally = simulateBattles(form, kBattles);
+        for (const auto& [p, count] :
+             {std::pair{odds.winA, tally.winsA}, {odds.winB, tally.winsB}, {odds.tie, tally.ties}}) {
+            const double error = std::sqrt(p * (1.0 - p) / kBattles);
+            EXPECT_NEAR(count / kBattles, p, 5.0 * error + 1e-12) << a << '/' << b;
+        }
+        // Casualties lie within 0 to 110 %: a bound on their spread.
+        const double casualtyError = 55.0 / std::sqrt(static_cast<double>(kBattles));
+        EXPECT_NEAR(tally.casA / kBattles, odds.averageCasualtiesA, 5.0 * casualtyError) << a << '/' << b;
+        EXPECT_NEAR(tally.casB / kBattles, odds.averageCasualtiesB, 5.0 * casualtyError) << a << '/' << b;
+    }
+}
+
+}  // namespace
+}  // namespace haldrim::test
