@@ -187,7 +187,8 @@ std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
     if (options.command == Command::Rate && files != 2) {
         return usageError("rate needs two army files, Side A's and Side B's");
     }
-    if (options.command != Command::Rate && files != 0 && files != 2) {
+    const bool filesOrNone = options.command == Command::Simulate || options.command == Command::Odds;
+    if (filesOrNone && files != 0 && files != 2) {
         return usageError(options.command == Command::Odds
                               ? "odds needs two army files, Side A's and Side B's, or none"
                               : "simulate needs two army files, Side A's and Side B's, or none");
