@@ -9,7 +9,7 @@
 
 #include "cli/BatchRun.h"
 #include "cli/CampaignReport.h"
-#include "cli/ProgressLine.h"
+#include "cli/RunWatch.h"
 #include "core/MainForm.h"
 #include "ui/CampaignForecast.h"
 
@@ -18,9 +18,6 @@ namespace haldrim {
 namespace {
 
 constexpr std::int32_t kMaxCampaigns = 2000000000;
-constexpr char kStoppedBefore[] = "Stopped after ";
-constexpr char kStoppedMiddle[] = " of ";
-constexpr char kStoppedAfter[] = " campaigns.\n\n";
 
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {
@@ -87,20 +84,9 @@ std::optional<std::string> checkCampaignOptions(const CommandOptions& options) {
 bool runCampaigns(BatchRun& batch, const CommandOptions& options, const RunEnvironment& environment,
                   std::ostream& out, std::ostream& err) {
     batch.clickTab(kTabCombat);
-    std::optional<ProgressLine> progress;
-    if (environment.errorIsTerminal && environment.clock && !options.quiet) {
-        progress.emplace(err, environment.clock, "campaigns");
-    }
-    batch.setProgress([&](std::int64_t done, std::int64_t total) {
-        if (progress) {
-            progress->report(done, total);
-        }
-        return !(environment.stopRequested && environment.stopRequested());
-    });
+    RunWatch watch(batch, options, environment, err, "campaigns");
     const CampaignTally tally = forecastCampaigns(batch.program(), settingsOf(options));
-    if (progress) {
-        progress->finish();
-    }
+    watch.finish();
     const MainForm& form = batch.form();
     const CampaignStart start{form.armies, form.locale};
     const bool stopped = tally.campaigns < tally.asked;
@@ -108,9 +94,7 @@ bool runCampaigns(BatchRun& batch, const CommandOptions& options, const RunEnvir
         writeCampaignJson(out, tally, start);
         return stopped;
     }
-    if (stopped) {
-        out << kStoppedBefore << tally.campaigns << kStoppedMiddle << tally.asked << kStoppedAfter;
-    }
+    watch.writeStopped(out, tally.campaigns);
     writeCampaignText(out, tally, start);
     return stopped;
 }

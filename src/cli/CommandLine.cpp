@@ -14,8 +14,8 @@
 #include "cli/CampaignCommand.h"
 #include "cli/JsonText.h"
 #include "cli/OddsReport.h"
-#include "cli/ProgressLine.h"
 #include "cli/RatingReport.h"
+#include "cli/RunWatch.h"
 #include "core/FileReading.h"
 #include "core/MainForm.h"
 
@@ -30,9 +30,6 @@ constexpr std::string_view kCampaignCommand = "campaign";
 constexpr std::string_view kOddsCommand = "odds";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr char kDefaultModifier[] = "0";
-constexpr char kStoppedBefore[] = "Stopped after ";
-constexpr char kStoppedMiddle[] = " of ";
-constexpr char kStoppedAfter[] = " battles.\n\n";
 constexpr std::string_view kNotAFile = "not a regular file";
 
 constexpr std::string_view kUsage =
@@ -284,30 +281,15 @@ void openCombatTab(BatchRun& batch, const CommandOptions& options) {
 bool simulate(BatchRun& batch, const CommandOptions& options, const RunEnvironment& environment,
               std::ostream& out, std::ostream& err) {
     openCombatTab(batch, options);
-    std::optional<ProgressLine> progress;
-    if (environment.errorIsTerminal && environment.clock && !options.quiet) {
-        progress.emplace(err, environment.clock);
-    }
-    std::int64_t asked = 0;
-    batch.setProgress([&](std::int64_t done, std::int64_t total) {
-        asked = total;
-        if (progress) {
-            progress->report(done, total);
-        }
-        return !(environment.stopRequested && environment.stopRequested());
-    });
+    RunWatch watch(batch, options, environment, err, "battles");
     const BatchRun::Simulation simulation = batch.simulate(options.count);
-    if (progress) {
-        progress->finish();
-    }
-    const bool stopped = simulation.tally.N < asked;
+    watch.finish();
+    const bool stopped = simulation.tally.N < watch.asked();
     if (options.json) {
-        writeSimulationJson(out, simulation.tally, asked);
+        writeSimulationJson(out, simulation.tally, watch.asked());
         return stopped;
     }
-    if (stopped) {
-        out << kStoppedBefore << simulation.tally.N << kStoppedMiddle << asked << kStoppedAfter;
-    }
+    watch.writeStopped(out, simulation.tally.N);
     writeReport(out, simulation.report);
     return stopped;
 }
