@@ -35,6 +35,16 @@ BattleOutcomeResult BattleOutcome(std::int32_t margin);
 // floor(margin / 5), at most 5.
 std::int32_t CasualtyRollBonus(std::int32_t margin);
 
+// The victor's share in a tie: each side loses the tie's percentage.
+inline constexpr std::int32_t kTieShare = 100;
+
+// The bonus of the victor's casualty roll with the second roll's +5 or -5
+// that the checked boxes call for.
+constexpr std::int32_t adjustedCasualtyBonus(std::int32_t bonus, bool plus5Checked, bool minus5Checked) {
+    constexpr std::int32_t kSecondRollAdjustment = 5;
+    return bonus + (plus5Checked ? kSecondRollAdjustment : 0) - (minus5Checked ? kSecondRollAdjustment : 0);
+}
+
 // Soldiers lost: count x percentage / 100, halves away from zero. Taken in
 // 64 bits and clamped to the range a loss is read back in, so it never wraps
 // and what is shown is what is applied. Inline, as it runs for every unit of

@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::int32_t kFaces = 20;
 constexpr std::int64_t kRollPairs = static_cast<std::int64_t>(kFaces) * kFaces;
-constexpr std::int32_t kSecondRollAdjustment = 5;
-constexpr std::int32_t kTieShare = 100;
 
 struct Boxes {
     bool plus = false;
@@ -34,7 +32,7 @@ void checkBox(Boxes& boxes, SecondRoll roll) {
 }
 
 std::int32_t adjustedBonus(std::int32_t bonus, Boxes boxes) {
-    return bonus + (boxes.plus ? kSecondRollAdjustment : 0) - (boxes.minus ? kSecondRollAdjustment : 0);
+    return adjustedCasualtyBonus(bonus, boxes.plus, boxes.minus);
 }
 
 // A number written into a box and read back, as the handlers pass it on.

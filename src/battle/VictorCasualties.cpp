@@ -14,20 +14,12 @@ namespace haldrim {
 
 namespace {
 
-constexpr std::int32_t kSecondRollAdjustment = 5;
-constexpr std::int32_t kTieShare = 100;
 constexpr char kRangeSeparator[] = " to ";
 
 // The bonus text with the second roll's +5 or -5 of the boxes as they stand.
 std::int32_t adjustedBonus(const MainForm& form) {
-    std::int32_t bonus = SafeInt(form.txtCasRollBonus.text());
-    if (form.chkPlus5.checked()) {
-        bonus += kSecondRollAdjustment;
-    }
-    if (form.chkMinus5.checked()) {
-        bonus -= kSecondRollAdjustment;
-    }
-    return bonus;
+    return adjustedCasualtyBonus(SafeInt(form.txtCasRollBonus.text()), form.chkPlus5.checked(),
+                                 form.chkMinus5.checked());
 }
 
 void checkSecondRoll(MainForm& form, SecondRoll check) {
