@@ -234,6 +234,11 @@ TEST_F(BattleRollTest, RollAllPlaysAWholeBattle) {
     for (const TextBox& row : form().txtLoses) {
         EXPECT_NE(row.text(), "x") << "every row holds this battle's losses";
     }
+
+    // Once Roll All is done, a typed result moves the victor's figures again.
+    form().txtResult[1].setText("4");  // Side A by 11: 45 %
+    EXPECT_EQ(form().txtVictorCas.text(), "16.7");
+    EXPECT_EQ(loses(0, 0), "17");
 }
 
 TEST_F(BattleRollTest, SingleRollsLeaveTheCheckBoxesAlone) {
