@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <string>
+
+#include "battle/WinChanceShift.h"
+
+namespace haldrim::test {
+namespace {
+
+using Reach = WinChanceShift::Reach;
+
+struct ShiftCase {
+    const char* totalA;
+    const char* totalB;
+    int side;
+    double target;
+    std::int32_t limit;
+    Reach reach;
+    std::int32_t shift;
+};
+
+// By hand: a side ahead by d wins unless the other's d20 beats its own by d
+// or more, which (20 - d)(21 - d) / 2 of the 400 pairs do. So at d = 0 it
+// wins 190 pairs (47.5 %) and at d = 1 210 (52.5 %); 75 % first at d = 7
+// (91 pairs lose), 90 % at d = 12 (36), 99 % at d = 18 (3).
+constexpr ShiftCase kCases[] = {
+    {"0", "0", 0, 0.50, 100, Reach::Found, 1},
+    {"0", "0", 0, 0.75, 100, Reach::Found, 7},
+    {"0", "0", 0, 0.90, 100, Reach::Found, 12},
+    {"0", "0", 0, 0.99, 100, Reach::Found, 18},
+    {"0", "0", 1, 0.99, 100, Reach::Found, 18},
+    {"+5", "+5", 1, 0.75, 100, Reach::Found, 7},
+    {"3", "0", 0, 0.50, 100, Reach::Found, -2},
+    {"3", "0", 0, 0.90, 100, Reach::Found, 9},
+    {"12", "3", 1, 0.50, 100, Reach::Found, 10},
+    {"12", "3", 1, 0.99, 100, Reach::Found, 27},
+    {"-5", "8", 0, 0.75, 100, Reach::Found, 20},
+    // A certain win at d = 20 already; one less and a pair of 1 and 20 ties.
+    {"19", "0", 0, 0.99, 100, Reach::Found, -1},
+    {"40", "-40", 0, 0.50, 100, Reach::Found, -79},
+    {"40", "-40", 0, 0.50, 20, Reach::LimitStill, -20},
+    {"40", "-40", 1, 0.50, 20, Reach::Unreachable, 20},
+    // Typed texts read as Roll All reads them.
+    {"abc", "", 0, 0.50, 100, Reach::Found, 1},
+    {"1e3", "990", 0, 0.50, 100, Reach::Found, -9},
+    {"&H10", "16", 1, 0.50, 100, Reach::Found, 1},
+    // Both totals at the top of the range: every battle ties, however A's grows.
+    {"99999999999", "99999999999", 0, 0.50, 100, Reach::Unreachable, 100},
+};
+
+class WinChanceShiftTest : public ::testing::TestWithParam<ShiftCase> {};
+
+TEST_P(WinChanceShiftTest, FindsTheLeastShiftThatWinsThatOften) {
+    const ShiftCase& c = GetParam();
+    BattleSetup setup;
+    setup.totalA = c.totalA;
+    setup.totalB = c.totalB;
+    const WinChanceShift found = winChanceShift(setup, c.side, c.target, c.limit);
+    EXPECT_EQ(found.reach, c.reach);
+    EXPECT_EQ(found.shift, c.shift);
+    if (found.reach == Reach::Found) {
+        const auto chance = [&](std::int32_t shift) {
+            const ExactOdds odds = exactOdds(shiftedTotal(setup, c.side, shift));
+            return c.side == 0 ? odds.winA : odds.winB;
+        };
+        EXPECT_GE(chance(found.shift), c.target);
+        EXPECT_LT(chance(found.shift - 1), c.target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, WinChanceShiftTest, ::testing::ValuesIn(kCases));
+
+TEST(ShiftedTotalTest, MovesOnlyThatSidesTotalAsTheHandlersReadIt) {
+    BattleSetup setup;
+    setup.totalA = " 7x";
+    setup.totalB = "abc";
+    setup.lastResultB = "12";
+    const BattleSetup shiftedA = shiftedTotal(setup, 0, -10);
+    EXPECT_EQ(shiftedA.totalA, "-3");
+    EXPECT_EQ(shiftedA.totalB, "abc");
+    EXPECT_EQ(shiftedA.lastResultB, "12");
+    EXPECT_EQ(shiftedTotal(setup, 1, 4).totalB, "+4");
+    EXPECT_EQ(shiftedTotal(setup, 1, 0).totalA, " 7x");
+}
+
+}  // namespace
+}  // namespace haldrim::test
