@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ArmyRecord.h"
+#include "core/NumberText.h"
+#include "ui/CampaignForecast.h"
+
+namespace haldrim {
+
+// The rules the campaigns were fought by, in one sentence.
+std::string campaignRulesLine(const CampaignTally& tally, const NumberLocale& locale);
+
+// Who is left standing (each side, then neither and why) and how many
+// battles a campaign lasts on average; start names the sides.
+std::vector<std::string> campaignOutcomeLines(const CampaignTally& tally, const Armies& start,
+                                              const NumberLocale& locale);
+
+std::string percentText(double percent, const NumberLocale& locale);
+std::string battlesText(std::int32_t battles);
+
+}  // namespace haldrim
