@@ -5,7 +5,7 @@ HALDRIM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 HALDRIM_PACKAGES=(
     cmake ninja-build g++
-    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+    qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl1-mesa-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang-format fonts-dejavu-core
 )

@@ -18,6 +18,9 @@ constexpr char kFile[] = "&File";
 constexpr char kLoad[] = "&Load";
 constexpr char kSave[] = "&Save";
 constexpr char kQuit[] = "&Quit";
+constexpr char kView[] = "&View";
+constexpr char kOdds[] = "&Odds";
+constexpr char kCampaignForecast[] = "&Campaign Forecast...";
 constexpr char kWebLinks[] = "&Web Links";
 constexpr char kCampaign[] = "&Velmoor Campaign";
 const std::string kSystem = titled("&", " System");
@@ -29,6 +32,8 @@ constexpr char kAbout[] = "&About";
 
 constexpr char kLoadShortcut[] = "Ctrl+L";
 constexpr char kSaveShortcut[] = "Ctrl+S";
+constexpr char kOddsShortcut[] = "Ctrl+D";
+constexpr char kCampaignForecastShortcut[] = "Ctrl+G";
 
 MenuItem webItem(MainForm& form, std::int16_t index, std::string_view caption) {
     Handler open;
@@ -48,6 +53,13 @@ std::vector<Menu> buildMainMenu(MainForm& form, WindowCommands window) {
                          {"mnuLoad", kLoad, kLoadShortcut, [&form] { mnuLoad_Click(form); }},
                          {"mnuSave", kSave, kSaveShortcut, [&form] { mnuSave_Click(form); }},
                          {"mnuQuit", kQuit, {}, std::move(window.close)},
+                     }});
+    menus.push_back({"mnuView",
+                     kView,
+                     {
+                         {"mnuOdds", kOdds, kOddsShortcut, std::move(window.showOdds)},
+                         {"mnuCampaignForecast", kCampaignForecast, kCampaignForecastShortcut,
+                          std::move(window.showCampaignForecast)},
                      }});
     menus.push_back({"mnuWebLinks",
                      kWebLinks,

@@ -32,6 +32,8 @@ struct Menu {
 struct WindowCommands {
     Handler close;      // close the main window, through its quit question
     Handler showAbout;  // the About box
+    Handler showOdds;   // the window of the next battle's odds
+    Handler showCampaignForecast;
 };
 
 // The main window's menu bar, each item wired to its command.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -188,7 +189,7 @@ TEST_F(MainWindowTest, OpensAtTheDesignClientSizeAndLaysOutOnResize) {
     EXPECT_TRUE(widgetOf<QWidget>(form().FrameCombat).isVisible());
     EXPECT_FALSE(widgetOf<QWidget>(form().FrameArmy).isVisible());
 
-    window->resize(1000, 700 + window->menuBar()->height());
+    window->resize(1000, 700 + window->menuBar()->height() + window->statusBar()->height());
     settle();
     EXPECT_EQ(form().TabStrip.geometry().width, 15000 - 60);
     EXPECT_EQ(form().FrameCombat.geometry().width, 15000 - 240);

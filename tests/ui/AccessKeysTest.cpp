@@ -64,7 +64,7 @@ TEST_F(AccessKeysOfTheWindowTest, MenusKeepTheirOwnKeysAndAddNoClash) {
     EXPECT_EQ(menuItemCaptions(file), (std::vector<std::string>{"&Load", "R&ecent"}));
 
     const std::vector<Menu> menus = buildMainMenu(form(), {});
-    EXPECT_EQ(menuBarAccessKeys(menus), "FWH");
+    EXPECT_EQ(menuBarAccessKeys(menus), "FVWH");
     for (const Menu& menu : menus) {
         const std::vector<std::string> captions = menuItemCaptions(menu);
         ASSERT_EQ(captions.size(), menu.items.size());

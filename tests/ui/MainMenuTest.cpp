@@ -20,6 +20,8 @@ constexpr ExpectedItem kExpectedItems[] = {
     {"&File", "mnuLoad", "&Load", "Ctrl+L"},
     {"&File", "mnuSave", "&Save", "Ctrl+S"},
     {"&File", "mnuQuit", "&Quit", ""},
+    {"&View", "mnuOdds", "&Odds", "Ctrl+D"},
+    {"&View", "mnuCampaignForecast", "&Campaign Forecast...", "Ctrl+G"},
     {"&Web Links", "mnuWeb(1)", "&Velmoor Campaign", ""},
     {"&Web Links", "mnuWeb(3)", "&Haldrim System", ""},
     {"&Web Links", "mnuWeb(5)", "-", ""},
@@ -32,7 +34,8 @@ constexpr ExpectedItem kExpectedItems[] = {
 class MainMenuTest : public ShellFixture {
 protected:
     MainMenuTest()
-        : menus(buildMainMenu(form(), {[this] { ++closeRequests; }, [this] { ++aboutRequests; }})) {}
+        : menus(buildMainMenu(form(), {[this] { ++closeRequests; }, [this] { ++aboutRequests; },
+                                       [this] { ++oddsRequests; }, [this] { ++forecastRequests; }})) {}
 
     const MenuItem& item(const std::string& name) {
         for (const Menu& menu : menus) {
@@ -47,6 +50,8 @@ protected:
 
     int closeRequests = 0;
     int aboutRequests = 0;
+    int oddsRequests = 0;
+    int forecastRequests = 0;
     std::vector<Menu> menus;
 };
 
@@ -65,7 +70,7 @@ TEST_F(MainMenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
         }
     }
     EXPECT_EQ(next, std::size(kExpectedItems));
-    EXPECT_EQ(menuCaptions, (std::vector<std::string>{"&File", "&Web Links", "&Help"}));
+    EXPECT_EQ(menuCaptions, (std::vector<std::string>{"&File", "&View", "&Web Links", "&Help"}));
 }
 
 TEST_F(MainMenuTest, OnlyTheSeparatorHasNoCommand) {
@@ -109,6 +114,15 @@ TEST_F(MainMenuTest, QuitAndAboutGoToTheWindow) {
     item("mnuAbout").onClick();
     EXPECT_EQ(aboutRequests, 1);
     EXPECT_TRUE(platform.messages.empty()) << "the window asks the quit question, not the menu";
+}
+
+TEST_F(MainMenuTest, OddsAndCampaignForecastGoToTheWindow) {
+    item("mnuOdds").onClick();
+    EXPECT_EQ(oddsRequests, 1);
+    EXPECT_EQ(forecastRequests, 0);
+    item("mnuCampaignForecast").onClick();
+    EXPECT_EQ(forecastRequests, 1);
+    EXPECT_EQ(oddsRequests, 1);
 }
 
 TEST_F(MainMenuTest, HelpContentsOpensTheContents) {

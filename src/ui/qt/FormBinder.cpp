@@ -226,6 +226,9 @@ void FormBinder::flush() {
         }
     }
     m_optionKeys->refresh();
+    if (!dirty.empty()) {
+        emit flushed();
+    }
 }
 
 QPoint FormBinder::pixels(float x, float y) const {

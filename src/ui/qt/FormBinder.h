@@ -54,6 +54,10 @@ public:
     void controlChanged(Control& control) override;
     void controlAdded(Control& control) override;
 
+signals:
+    // After a flush that redrew any widget: the form has changed since the last.
+    void flushed();
+
 private:
     struct Binding {
         QWidget* widget = nullptr;

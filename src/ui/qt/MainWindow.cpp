@@ -3,14 +3,18 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <string>
+#include <utility>
 
 #include "core/ProgramTitle.h"
 #include "ui/Program.h"
 #include "ui/QuitConfirmation.h"
 #include "ui/qt/ArmyFileDrops.h"
 #include "ui/qt/ArmyOpener.h"
+#include "ui/qt/CampaignWindow.h"
 #include "ui/qt/FormBinder.h"
+#include "ui/qt/LiveOddsView.h"
 #include "ui/qt/ProgramIcon.h"
 #include "ui/qt/QtConversions.h"
 #include "ui/qt/RecentArmiesMenu.h"
@@ -42,7 +46,11 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     setFont(windowFont);
     setCentralWidget(m_client);
     m_binder = std::make_unique<FormBinder>(program.form(), *m_client);
-    m_menus = new WindowMenus(*this, program.form(), *m_binder);
+    m_liveOdds = new LiveOddsView(program.form(), *m_binder, *statusBar(), *this);
+    WindowCommands views;
+    views.showOdds = [this] { m_liveOdds->showOddsWindow(); };
+    views.showCampaignForecast = [this] { showCampaignForecast(); };
+    m_menus = new WindowMenus(*this, program.form(), *m_binder, std::move(views));
     m_opener = std::make_unique<ArmyOpener>(program.form(), *this);
     m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
     new ArmyFileDrops(*this, *m_opener);
@@ -51,11 +59,23 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     };
     Platform& platform = program.form().platform;
     resize(twipsToPixels(kClientWidth, platform.twipsPerPixelX()),
-           twipsToPixels(kClientHeight, platform.twipsPerPixelY()) + menuBar()->sizeHint().height());
+           twipsToPixels(kClientHeight, platform.twipsPerPixelY()) + menuBar()->sizeHint().height() +
+               statusBar()->sizeHint().height());
     m_client->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
+
+CampaignWindow& MainWindow::showCampaignForecast() {
+    if (!m_campaign) {
+        m_campaign = new CampaignWindow(m_program, this);
+        m_campaign->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_campaign->show();
+    m_campaign->raise();
+    m_campaign->activateWindow();
+    return *m_campaign;
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_client && event->type() == QEvent::Resize) {

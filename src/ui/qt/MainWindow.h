@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 namespace haldrim {
 
 class ArmyOpener;
+class CampaignWindow;
 class FormBinder;
+class LiveOddsView;
 class Program;
 class RecentArmiesMenu;
 class WindowMenus;
@@ -25,6 +28,9 @@ public:
     WindowMenus& menus() { return *m_menus; }
     ArmyOpener& opener() { return *m_opener; }
     RecentArmiesMenu& recentArmies() { return *m_recent; }
+    LiveOddsView& liveOdds() { return *m_liveOdds; }
+    // The one campaign window, opened or brought to the front.
+    CampaignWindow& showCampaignForecast();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -41,6 +47,8 @@ private:
     WindowMenus* m_menus;
     std::unique_ptr<ArmyOpener> m_opener;
     RecentArmiesMenu* m_recent;
+    LiveOddsView* m_liveOdds;
+    QPointer<CampaignWindow> m_campaign;
 };
 
 }  // namespace haldrim

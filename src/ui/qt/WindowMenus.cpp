@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
+#include <utility>
 
 #include "core/MainForm.h"
 #include "ui/AccessKeys.h"
@@ -15,12 +16,12 @@
 
 namespace haldrim {
 
-WindowMenus::WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder)
+WindowMenus::WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder, WindowCommands commands)
     : QObject(&window),
       m_window(window),
       m_form(form),
       m_binder(binder),
-      m_menus(buildMainMenu(form, {[this] { m_window.close(); }, [this] { m_about.mnuAbout_Click(); }})),
+      m_menus(buildMainMenu(form, withOwnCommands(std::move(commands)))),
       m_about([this](FrmAbout& about) {
           Platform& platform = m_form.platform;
           auto* dialog =
@@ -35,6 +36,12 @@ WindowMenus::WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder
 }
 
 WindowMenus::~WindowMenus() = default;
+
+WindowCommands WindowMenus::withOwnCommands(WindowCommands commands) {
+    commands.close = [this] { m_window.close(); };
+    commands.showAbout = [this] { m_about.mnuAbout_Click(); };
+    return commands;
+}
 
 void WindowMenus::addMenus() {
     QMenuBar* bar = m_window.menuBar();

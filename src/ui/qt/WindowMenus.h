@@ -17,12 +17,13 @@ namespace haldrim {
 class FormBinder;
 class MainForm;
 
-// The main window's menu bar, its About box and F1, built from the menu model.
+// The main window's menu bar, its About box and F1, built from the menu model;
+// commands names what the window itself opens (close and About are added here).
 class WindowMenus : public QObject {
     Q_OBJECT
 
 public:
-    WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder);
+    WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder, WindowCommands commands);
     ~WindowMenus() override;
     WindowMenus(const WindowMenus&) = delete;
     WindowMenus& operator=(const WindowMenus&) = delete;
@@ -34,6 +35,7 @@ public:
     QMenu* menu(const std::string& name) const;
 
 private:
+    WindowCommands withOwnCommands(WindowCommands commands);
     void addMenus();
     void showContextHelp();
     const Control* controlOf(const QWidget* widget) const;

@@ -1,0 +1,52 @@
+#include "ui/qt/LiveOddsView.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+#include "core/MainForm.h"
+#include "ui/qt/FormBinder.h"
+#include "ui/qt/OddsWindow.h"
+#include "ui/qt/QtConversions.h"
+
+namespace haldrim {
+
+LiveOddsView::LiveOddsView(MainForm& form, FormBinder& binder, QStatusBar& bar, QWidget& window)
+    : QObject(&window), m_form(form), m_parent(window), m_live(form), m_status(new QLabel(&bar)) {
+    m_status->setObjectName(QStringLiteral("oddsStatus"));
+    bar.addWidget(m_status, 1);
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(0);
+    connect(&m_refresh, &QTimer::timeout, this, &LiveOddsView::refresh);
+    connect(&binder, &FormBinder::flushed, &m_refresh, qOverload<>(&QTimer::start));
+    refresh();
+}
+
+bool LiveOddsView::refresh() {
+    if (!m_live.refresh()) {
+        return false;
+    }
+    m_status->setText(toQt(liveOddsText(m_live.odds(), m_form.locale)));
+    if (m_window) {
+        m_window->showOdds(m_live, m_form.armies);
+    }
+    return true;
+}
+
+OddsWindow* LiveOddsView::oddsWindow() const {
+    return m_window.data();
+}
+
+void LiveOddsView::showOddsWindow() {
+    if (!m_window) {
+        m_window = new OddsWindow(m_form.locale, &m_parent);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        if (!refresh()) {
+            m_window->showOdds(m_live, m_form.armies);
+        }
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+}  // namespace haldrim

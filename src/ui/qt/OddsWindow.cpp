@@ -1,0 +1,75 @@
+#include "ui/qt/OddsWindow.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/LiveOdds.h"
+#include "ui/OddsPresentation.h"
+#include "ui/qt/BarChartView.h"
+#include "ui/qt/QtConversions.h"
+#include "ui/qt/UnitTable.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr int kWindowWidth = 1000;
+constexpr int kWindowHeight = 720;
+
+QLabel* wrappingLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_locale(locale),
+      m_summary(wrappingLabel(this)),
+      m_loser(new BarChartView(locale, this)),
+      m_victor(new BarChartView(locale, this)),
+      m_margin(new BarChartView(locale, this)),
+      m_losses(makeUnitTable(QStringLiteral("Soldiers"), QStringLiteral("Expected losses"), this)) {
+    setObjectName(QStringLiteral("OddsWindow"));
+    setWindowTitle(QStringLiteral("Odds of the Next Battle"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(m_loser);
+    charts->addWidget(m_victor);
+    charts->addWidget(m_margin);
+    layout->addLayout(charts, 3);
+    layout->addWidget(m_losses, 2);
+    for (int side = 0; side < 2; ++side) {
+        m_whatIf[side] = wrappingLabel(this);
+        layout->addWidget(m_whatIf[side]);
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    resize(kWindowWidth, kWindowHeight);
+}
+
+void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
+    const ExactOdds& odds = live.odds();
+    m_summary->setText(toQt(liveOddsText(odds, m_locale)));
+    m_loser->show(QStringLiteral("Loser's casualties"), QStringLiteral("casualties (%)"),
+                  {{QStringLiteral("Loser"), chartBars(odds.loserCasualties, m_locale)}});
+    m_victor->show(QStringLiteral("Victor's casualties"), QStringLiteral("casualties (%)"),
+                   {{QStringLiteral("Victor"), chartBars(odds.victorCasualties, m_locale)}});
+    m_margin->show(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
+                   {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale)}});
+    fillUnitTable(*m_losses, unitFigureRows(armies, {odds.expectedLossesA, odds.expectedLossesB}), armies,
+                  m_locale);
+    for (int side = 0; side < 2; ++side) {
+        m_whatIf[side]->setText(toQt(whatIfLine(live.setup(), side, m_locale)));
+    }
+}
+
+}  // namespace haldrim
