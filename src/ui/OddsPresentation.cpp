@@ -38,7 +38,7 @@ std::vector<ChartBar> chartBars(const std::vector<OddsShare>& shares, const Numb
     std::vector<ChartBar> bars;
     if (shares.size() <= mostBars) {
         for (const OddsShare& share : shares) {
-            bars.push_back({valueText(share.value, locale), share.probability * kPercent});
+            bars.push_back({valueText(share.value, locale), share.probability * kPercent, {}});
         }
         return bars;
     }
@@ -60,7 +60,8 @@ std::vector<ChartBar> chartBars(const std::vector<OddsShare>& shares, const Numb
         ranges[std::floor(share.value / width) * width] += share.probability * kPercent;
     }
     for (const auto& [start, percent] : ranges) {
-        bars.push_back({valueText(start, locale) + "-" + valueText(start + width, locale), percent});
+        bars.push_back({valueText(start, locale), percent,
+                        valueText(start, locale) + "-" + valueText(start + width, locale)});
     }
     return bars;
 }

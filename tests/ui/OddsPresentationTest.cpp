@@ -21,6 +21,7 @@ TEST(ChartBarsTest, FewValuesKeepABarEach) {
     EXPECT_EQ(bars[1].label, "71,5");
     EXPECT_EQ(bars[2].label, "82,5") << "a float's share prints as the value it stands for";
     EXPECT_DOUBLE_EQ(bars[1].percent, 50.0);
+    EXPECT_TRUE(bars[1].range.empty());
 }
 
 TEST(ChartBarsTest, ManyValuesGatherIntoRoundRangesWithoutLosingAny) {
@@ -30,8 +31,9 @@ TEST(ChartBarsTest, ManyValuesGatherIntoRoundRangesWithoutLosingAny) {
     }
     const std::vector<ChartBar> bars = chartBars(shares, {});
     ASSERT_EQ(bars.size(), 16U) << "80 points wide in ranges of 5";
-    EXPECT_EQ(bars.front().label, "0-5");
-    EXPECT_EQ(bars.back().label, "75-80");
+    EXPECT_EQ(bars.front().label, "0");
+    EXPECT_EQ(bars.front().range, "0-5");
+    EXPECT_EQ(bars.back().range, "75-80");
     EXPECT_NEAR(bars.front().percent, 6.5, 1e-9) << "0.1 to 4.9: 13 values";
     EXPECT_NEAR(sumOf(bars), 100.0, 1e-9);
 }
@@ -43,7 +45,8 @@ TEST(ChartBarsTest, EmptyRangesStillShowAsBars) {
     }
     const std::vector<ChartBar> bars = chartBars(shares, {}, 10);
     ASSERT_EQ(bars.size(), 7U) << "0 to 64 in ranges of 10";
-    EXPECT_EQ(bars[3].label, "30-40");
+    EXPECT_EQ(bars[3].label, "30");
+    EXPECT_EQ(bars[3].range, "30-40");
     EXPECT_EQ(bars[3].percent, 0.0);
 }
 

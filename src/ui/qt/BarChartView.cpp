@@ -54,10 +54,12 @@ void BarChartView::show(const QString& title, const QString& categoryTitle,
         }
     }
     categories->setTitleText(categoryTitle);
+    categories->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* percents = new QValueAxis(chart.get());
-    percents->setRange(0.0, highest > 0.0 ? highest * 1.1 : 1.0);
+    percents->setRange(0.0, highest > 0.0 ? highest : 1.0);
+    percents->applyNiceNumbers();
     percents->setLabelFormat(QStringLiteral("%.0f %%"));
     chart->addAxis(percents, Qt::AlignLeft);
     series->attachAxis(percents);
@@ -68,8 +70,8 @@ void BarChartView::show(const QString& title, const QString& categoryTitle,
 }
 
 QString BarChartView::barTip(const BarSetData& set, const ChartBar& bar) const {
-    return set.name + QStringLiteral(" ") + toQt(bar.label) + QStringLiteral(": ") +
-           toQt(percentText(bar.percent, m_locale));
+    return set.name + QStringLiteral(" ") + toQt(bar.range.empty() ? bar.label : bar.range) +
+           QStringLiteral(": ") + toQt(percentText(bar.percent, m_locale));
 }
 
 void BarChartView::hover(const BarSetData& set, bool entered, int index) {

@@ -1,6 +1,6 @@
 #include "ui/qt/OddsWindow.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
@@ -17,8 +17,8 @@ namespace haldrim {
 
 namespace {
 
-constexpr int kWindowWidth = 1000;
-constexpr int kWindowHeight = 720;
+constexpr int kWindowWidth = 1240;
+constexpr int kWindowHeight = 760;
 
 QLabel* wrappingLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -41,12 +41,15 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
     setWindowTitle(QStringLiteral("Odds of the Next Battle"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
-    auto* charts = new QHBoxLayout;
-    charts->addWidget(m_loser);
-    charts->addWidget(m_victor);
-    charts->addWidget(m_margin);
-    layout->addLayout(charts, 3);
-    layout->addWidget(m_losses, 2);
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_loser, 0, 0);
+    grid->addWidget(m_victor, 0, 1);
+    grid->addWidget(m_margin, 1, 0, 1, 2);
+    grid->addWidget(m_losses, 0, 2, 2, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 4);
+    layout->addLayout(grid, 1);
     for (int side = 0; side < 2; ++side) {
         m_whatIf[side] = wrappingLabel(this);
         layout->addWidget(m_whatIf[side]);
@@ -64,7 +67,7 @@ void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     m_victor->show(QStringLiteral("Victor's casualties"), QStringLiteral("casualties (%)"),
                    {{QStringLiteral("Victor"), chartBars(odds.victorCasualties, m_locale)}});
     m_margin->show(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
-                   {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale)}});
+                   {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, kMostMarginBars)}});
     fillUnitTable(*m_losses, unitFigureRows(armies, {odds.expectedLossesA, odds.expectedLossesB}), armies,
                   m_locale);
     for (int side = 0; side < 2; ++side) {

@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QSpinBox>
 #include <array>
 #include <string_view>
 
 #include "core/MainForm.h"
 #include "ui/Program.h"
 #include "ui/qt/AboutDialog.h"
+#include "ui/qt/CampaignWindow.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/HelpWindow.h"
+#include "ui/qt/LiveOddsView.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/OddsWindow.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/qt/WindowMenus.h"
 
@@ -49,6 +54,8 @@ constexpr std::array kSamples{
 };
 
 constexpr int kHelpTopicShown = 1100;
+constexpr int kCampaignsShown = 2000;
+constexpr int kSettleMs = 200;
 
 // Types the armies in as a user would, through the controls.
 void fillSamples(MainForm& form) {
@@ -70,7 +77,12 @@ void fillSamples(MainForm& form) {
 }
 
 bool save(QWidget& widget, const QDir& folder, const char* name) {
-    QApplication::processEvents();
+    // Charts lay their axes out over a few passes of the event loop.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < kSettleMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, kSettleMs);
+    }
     return widget.grab().save(folder.filePath(QString::fromLatin1(name)));
 }
 
@@ -96,11 +108,25 @@ int takeScreenshots(Program& program, MainWindow& window, QtPlatform& platform, 
     window.binder().flush();
     saved = save(window, target, "run-combat.png") && saved;
 
+    window.liveOdds().showOddsWindow();
+    saved = save(*window.liveOdds().oddsWindow(), target, "odds.png") && saved;
+    window.liveOdds().oddsWindow()->close();
+    CampaignWindow& campaign = window.showCampaignForecast();
+    campaign.campaigns().setValue(kCampaignsShown);
+    campaign.run();
+    saved = save(campaign, target, "campaign.png") && saved;
+    campaign.close();
+
     window.menus().aboutBox().mnuAbout_Click();
+    // Found before any picture: saving runs the event loop, which deletes closed windows.
+    AboutDialog* shownAbout = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* about = qobject_cast<AboutDialog*>(widget); about != nullptr && about->isVisible()) {
-            saved = save(*about, target, "about.png") && saved;
+            shownAbout = about;
         }
+    }
+    if (shownAbout != nullptr) {
+        saved = save(*shownAbout, target, "about.png") && saved;
     }
     platform.showHelpTopic(kHelpTopicShown);
     saved = platform.helpWindow() != nullptr && save(*platform.helpWindow(), target, "help.png") && saved;

@@ -27,7 +27,8 @@ QTableWidget* makeUnitTable(const QString& soldiersHeading, const QString& figur
     table->setHorizontalHeaderLabels(
         {QStringLiteral("Side"), QStringLiteral("Unit"), soldiersHeading, figureHeading});
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setSectionResizeMode(kUnitColumn, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(kSideColumn, QHeaderView::Stretch);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return table;
 }
@@ -43,7 +44,6 @@ void fillUnitTable(QTableWidget& table, const std::vector<UnitFigureRow>& rows, 
         table.setItem(r, kSoldiersColumn, cell(toQt(decimalText(row.soldiers)), true));
         table.setItem(r, kFigureColumn, cell(toQt(formatOneDecimal(row.figure, locale)), true));
     }
-    table.resizeColumnToContents(kSideColumn);
 }
 
 }  // namespace haldrim
