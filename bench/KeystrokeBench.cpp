@@ -1,12 +1,8 @@
 #include <array>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <string>
 
-#include "cli/BatchPlatform.h"
-#include "core/MainForm.h"
-#include "core/Random.h"
-#include "ui/Program.h"
+#include "StartedProgram.h"
 
 namespace haldrim {
 namespace {
@@ -15,16 +11,8 @@ namespace {
 // catalogue: the count is stored, both armies are recomputed and the combat
 // tab's row is mirrored.
 void BM_KeystrokeInUnitCount(benchmark::State& state) {
-    BatchPlatform platform{(std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string()};
-    SeededRandom random(1);
-    Program program(platform, random);
-    program.Form_Load();
-    MainForm& form = program.form();
-    form.txtUnitNum[1].setText("75");
-    form.TabStrip.select(kTabSideB);
-    form.txtUnitNum[0].setText("120");
-    form.opt[3]->setSelected(true);
-    form.TabStrip.select(kTabSideA);
+    StartedProgram started;
+    MainForm& form = started.form();
 
     const std::array<std::string, 2> texts{"250", "2500"};
     std::size_t next = 0;

@@ -7,7 +7,7 @@
 
 namespace haldrim {
 
-// The chances of winning that the what-if line asks about, 0 to 1.
+// The chances of winning that the what-if line asks about, 0 to 1, rising.
 inline constexpr std::array<double, 4> kWinChanceTargets{0.50, 0.75, 0.90, 0.99};
 // Beyond a difference of 20 one side always wins, so this reaches every
 // chance from totals that are apart by up to 80.
@@ -29,6 +29,11 @@ struct WinChanceShift {
 // the search halves the range.
 WinChanceShift winChanceShift(const BattleSetup& setup, int side, double target,
                               std::int32_t limit = kWinChanceShiftLimit);
+
+// The shift for each of kWinChanceTargets, found together: each chance is
+// computed once, and each search starts where the last one ended.
+std::array<WinChanceShift, kWinChanceTargets.size()> winChanceShifts(
+    const BattleSetup& setup, int side, std::int32_t limit = kWinChanceShiftLimit);
 
 // The setup with the side's total read, moved by shift and written back.
 BattleSetup shiftedTotal(const BattleSetup& setup, int side, std::int32_t shift);

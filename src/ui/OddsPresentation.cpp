@@ -68,11 +68,12 @@ std::vector<ChartBar> chartBars(const std::vector<OddsShare>& shares, const Numb
 
 std::string whatIfLine(const BattleSetup& setup, int side, const NumberLocale& locale) {
     std::string line = std::string(kSideNames[side]) + "'s total needs";
+    const auto shifts = winChanceShifts(setup, side);
     for (std::size_t i = 0; i < kWinChanceTargets.size(); ++i) {
         const double target = kWinChanceTargets[i];
         line += i == 0 ? " " : " · ";
-        line += shiftText(winChanceShift(setup, side, target)) + " for " +
-                valueText(target * kPercent, locale) + (i == 0 ? " % wins" : " %");
+        line += shiftText(shifts[i]) + " for " + valueText(target * kPercent, locale) +
+                (i == 0 ? " % wins" : " %");
     }
     return line;
 }

@@ -69,6 +69,20 @@ TEST_P(WinChanceShiftTest, FindsTheLeastShiftThatWinsThatOften) {
 
 INSTANTIATE_TEST_SUITE_P(Totals, WinChanceShiftTest, ::testing::ValuesIn(kCases));
 
+TEST(WinChanceShiftsTest, FoundTogetherTheyEqualEachFoundAlone) {
+    for (const ShiftCase& c : kCases) {
+        BattleSetup setup;
+        setup.totalA = c.totalA;
+        setup.totalB = c.totalB;
+        const auto together = winChanceShifts(setup, c.side, c.limit);
+        for (std::size_t i = 0; i < kWinChanceTargets.size(); ++i) {
+            const WinChanceShift alone = winChanceShift(setup, c.side, kWinChanceTargets[i], c.limit);
+            EXPECT_EQ(together[i].reach, alone.reach) << c.totalA << " " << c.totalB << " target " << i;
+            EXPECT_EQ(together[i].shift, alone.shift) << c.totalA << " " << c.totalB << " target " << i;
+        }
+    }
+}
+
 TEST(ShiftedTotalTest, MovesOnlyThatSidesTotalAsTheHandlersReadIt) {
     BattleSetup setup;
     setup.totalA = " 7x";

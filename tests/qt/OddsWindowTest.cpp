@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
@@ -76,6 +77,23 @@ TEST_F(OddsWindowTest, TypingAUnitCountChangesTheStatusOnEveryTab) {
     form().TabStrip.select(kTabCombat);
     settle();
     EXPECT_TRUE(window->liveOdds().status().isVisible());
+    EXPECT_EQ(status(), QString::fromUtf8(liveOddsText(exactOdds(form()), form().locale)));
+}
+
+TEST_F(OddsWindowTest, NoOddsAreComputedUnderTheProgressOfALongRun) {
+    typeUnit(kTabSideB, 0, "Spearmen", "200");
+    const QString before = status();
+    QProgressDialog progress(window.get());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.show();
+    settle();
+    form().TabStrip.select(kTabSideA);
+    form().txtUnitNum[0].setText("300");
+    settle();
+    QTest::qWait(50);
+    EXPECT_EQ(status(), before);
+    progress.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status() != before; }, 2000));
     EXPECT_EQ(status(), QString::fromUtf8(liveOddsText(exactOdds(form()), form().locale)));
 }
 

@@ -1,6 +1,8 @@
 #include "ui/qt/LiveOddsView.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QStatusBar>
 
 #include "core/MainForm.h"
@@ -10,18 +12,28 @@
 
 namespace haldrim {
 
+namespace {
+
+constexpr int kRunPollMs = 100;
+
+}  // namespace
+
 LiveOddsView::LiveOddsView(MainForm& form, FormBinder& binder, QStatusBar& bar, QWidget& window)
     : QObject(&window), m_form(form), m_parent(window), m_live(form), m_status(new QLabel(&bar)) {
     m_status->setObjectName(QStringLiteral("oddsStatus"));
     bar.addWidget(m_status, 1);
     m_refresh.setSingleShot(true);
-    m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &LiveOddsView::refresh);
-    connect(&binder, &FormBinder::flushed, &m_refresh, qOverload<>(&QTimer::start));
+    connect(&binder, &FormBinder::flushed, this, [this] { m_refresh.start(0); });
     refresh();
 }
 
 bool LiveOddsView::refresh() {
+    // A long run processes events under its progress dialog, in the middle of its chain.
+    if (qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr) {
+        m_refresh.start(kRunPollMs);
+        return false;
+    }
     if (!m_live.refresh()) {
         return false;
     }

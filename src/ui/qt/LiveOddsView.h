@@ -18,7 +18,7 @@ class OddsWindow;
 
 // Keeps the status bar's odds and the Odds window in step with the form:
 // after each redraw of the binder, once control is back in the event loop,
-// never inside a handler chain.
+// never inside a handler chain, nor while a long run shows its progress.
 class LiveOddsView : public QObject {
     Q_OBJECT
 

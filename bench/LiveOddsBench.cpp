@@ -1,0 +1,52 @@
+#include <array>
+#include <benchmark/benchmark.h>
+#include <string>
+
+#include "StartedProgram.h"
+
+#include "ui/LiveOdds.h"
+#include "ui/OddsPresentation.h"
+
+namespace haldrim {
+namespace {
+
+// One keystroke in a unit count and the status bar's odds brought up to date,
+// as the window does once the event is over.
+void BM_KeystrokeWithLiveOdds(benchmark::State& state) {
+    StartedProgram started;
+    LiveOdds live(started.form());
+    const std::array<std::string, 2> texts{"250", "2500"};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        started.form().txtUnitNum[0].setText(texts[next]);
+        next ^= 1U;
+        benchmark::DoNotOptimize(live.refresh());
+        benchmark::DoNotOptimize(liveOddsText(live.odds(), started.form().locale));
+    }
+}
+BENCHMARK(BM_KeystrokeWithLiveOdds)->Unit(benchmark::kMicrosecond);
+
+// What every redraw of the window costs when nothing the battle reads changed.
+void BM_LiveOddsUnchanged(benchmark::State& state) {
+    StartedProgram started;
+    LiveOdds live(started.form());
+    live.refresh();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(live.refresh());
+    }
+}
+BENCHMARK(BM_LiveOddsUnchanged);
+
+// Both what-if lines of the Odds window, redone whenever the odds change.
+void BM_WhatIfLines(benchmark::State& state) {
+    StartedProgram started;
+    const BattleSetup setup = battleSetupOf(started.form());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(whatIfLine(setup, 0, started.form().locale));
+        benchmark::DoNotOptimize(whatIfLine(setup, 1, started.form().locale));
+    }
+}
+BENCHMARK(BM_WhatIfLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace haldrim
