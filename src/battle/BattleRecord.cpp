@@ -86,6 +86,16 @@ BattleRecord withSecondVictorRoll(const BattleRecord& first, const MainForm& for
     return record;
 }
 
+const std::string& armyNameOf(const BattleRecord& record, int side) {
+    static const std::string kNoName;
+    return record.roster ? record.roster->armyNames[side] : kNoName;
+}
+
+const std::string& unitNameOf(const BattleRecord& record, int side, int row) {
+    static const std::string kNoName;
+    return record.roster ? record.roster->unitNames[side][row] : kNoName;
+}
+
 std::string plainText(const RichDocument& document) {
     std::string text;
     for (std::size_t p = 0; p < document.paragraphs.size(); ++p) {

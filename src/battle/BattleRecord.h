@@ -66,6 +66,10 @@ BattleRecord battleRecordOf(const MainForm& form, const SharedBattleRoster& prev
 // stay, the rest is read from the tab again.
 BattleRecord withSecondVictorRoll(const BattleRecord& first, const MainForm& form);
 
+// The names of a side's army and of its unit rows; empty without a roster.
+const std::string& armyNameOf(const BattleRecord& record, int side);
+const std::string& unitNameOf(const BattleRecord& record, int side, int row);
+
 // The plain text of a document, paragraphs joined by '\n'.
 std::string plainText(const RichDocument& document);
 // Its bold runs, in order, joined by a blank.
