@@ -1,5 +1,7 @@
 #include "battle/BattleRecord.h"
 
+#include <charconv>
+
 #include "core/MainForm.h"
 #include "core/NumberText.h"
 
@@ -96,6 +98,24 @@ const std::string& unitNameOf(const BattleRecord& record, int side, int row) {
     return record.roster ? record.roster->unitNames[side][row] : kNoName;
 }
 
+std::string_view naturalRollName(NaturalRoll natural) {
+    switch (natural) {
+        case NaturalRoll::One:
+            return "one";
+        case NaturalRoll::Twenty:
+            return "twenty";
+        case NaturalRoll::None:
+            break;
+    }
+    return "none";
+}
+
+std::string victorCasualtiesText(const BattleRecord& record) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), record.victorCasualties);
+    return {buffer, result.ptr};
+}
+
 std::string plainText(const RichDocument& document) {
     std::string text;
     for (std::size_t p = 0; p < document.paragraphs.size(); ++p) {
@@ -122,6 +142,14 @@ std::string emphasisedText(const RichDocument& document) {
         }
     }
     return text;
+}
+
+std::string plainText(const SharedRichDocument& document) {
+    return document ? plainText(*document) : std::string();
+}
+
+std::string emphasisedText(const SharedRichDocument& document) {
+    return document ? emphasisedText(*document) : std::string();
 }
 
 }  // namespace haldrim

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/ArmyRecord.h"
 #include "core/RichDocument.h"
@@ -70,9 +71,17 @@ BattleRecord withSecondVictorRoll(const BattleRecord& first, const MainForm& for
 const std::string& armyNameOf(const BattleRecord& record, int side);
 const std::string& unitNameOf(const BattleRecord& record, int side, int row);
 
+// "one", "twenty" or "none".
+std::string_view naturalRollName(NaturalRoll natural);
+// The victor's percentage as the shortest text that reads back as the same float.
+std::string victorCasualtiesText(const BattleRecord& record);
+
 // The plain text of a document, paragraphs joined by '\n'.
 std::string plainText(const RichDocument& document);
 // Its bold runs, in order, joined by a blank.
 std::string emphasisedText(const RichDocument& document);
+// The same of a shared document; empty without one.
+std::string plainText(const SharedRichDocument& document);
+std::string emphasisedText(const SharedRichDocument& document);
 
 }  // namespace haldrim

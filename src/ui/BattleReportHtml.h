@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/BattleRecord.h"
+
+namespace haldrim {
+
+// Text with &, <, >, " and ' written as HTML entities.
+std::string htmlEscaped(std::string_view text);
+
+// A page for a reader, printable as it is: each battle, oldest first, with
+// its armies, dice, totals and results, the winner and the outcome, both
+// percentages, the victor's rolls and every unit's losses.
+std::string battleReportHtml(const std::vector<BattleRecord>& battles);
+
+}  // namespace haldrim
