@@ -1,5 +1,7 @@
 #include "ui/BattleReportHtml.h"
 
+#include <algorithm>
+
 #include "battle/BattleAccount.h"
 #include "core/ProgramTitle.h"
 
@@ -111,9 +113,22 @@ std::string htmlEscaped(std::string_view text) {
     return html;
 }
 
+std::string battleReportTitle(const std::vector<BattleRecord>& battles) {
+    std::string title = kReportTitle;
+    std::vector<std::string> pairs;
+    for (const BattleRecord& record : battles) {
+        std::string pair = armyNameOf(record, 0) + " against " + armyNameOf(record, 1);
+        if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) {
+            title += (pairs.empty() ? ": " : "; ") + pair;
+            pairs.push_back(std::move(pair));
+        }
+    }
+    return title;
+}
+
 std::string battleReportHtml(const std::vector<BattleRecord>& battles) {
     std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                       htmlEscaped(kReportTitle) + "</title>\n<style>" + kStyle +
+                       htmlEscaped(battleReportTitle(battles)) + "</title>\n<style>" + kStyle +
                        "</style>\n</head>\n<body>\n<h1>" + htmlEscaped(kReportTitle) + "</h1>\n";
     if (battles.empty()) {
         addParagraph(html, kNoBattles);

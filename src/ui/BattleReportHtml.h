@@ -11,6 +11,10 @@ namespace haldrim {
 // Text with &, <, >, " and ' written as HTML entities.
 std::string htmlEscaped(std::string_view text);
 
+// The report's title with the armies that fought, each pair once:
+// "Haldrim Battle Report: Red against Moor".
+std::string battleReportTitle(const std::vector<BattleRecord>& battles);
+
 // A page for a reader, printable as it is: each battle, oldest first, with
 // its armies, dice, totals and results, the winner and the outcome, both
 // percentages, the victor's rolls and every unit's losses.

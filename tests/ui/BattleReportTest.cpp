@@ -203,6 +203,13 @@ TEST(BattleReportHtmlTest, ShowsEachBattlesFigures) {
     }
 }
 
+TEST(BattleReportHtmlTest, TitleNamesEachPairOfArmiesOnce) {
+    const std::vector<BattleRecord> battles = {battle("Red", "Moor", "", ""), battle("Red", "Moor", "", ""),
+                                               battle("Moor", "Red", "", "")};
+    EXPECT_EQ(battleReportTitle(battles), "Haldrim Battle Report: Red against Moor; Moor against Red");
+    EXPECT_EQ(battleReportTitle({}), "Haldrim Battle Report");
+}
+
 TEST(ReportFileTest, WritesTheBytesOrSaysWhyNot) {
     TempFolder folder;
     const std::string path = folder.file("report.csv");
