@@ -43,7 +43,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     setCentralWidget(m_client);
     m_binder = std::make_unique<FormBinder>(program.form(), *m_client);
     m_menus = new WindowMenus(*this, program.form(), *m_binder);
-    m_opener = std::make_unique<ArmyOpener>(program.form(), *this);
+    m_opener = std::make_unique<ArmyOpener>(program, *this);
     m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
     new ArmyFileDrops(*this, *m_opener);
     program.form().onArmyFileUsed = [](const std::string& path) {
