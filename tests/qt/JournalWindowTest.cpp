@@ -69,6 +69,7 @@ TEST_F(JournalWindowTest, TheBattleLogListsBattlesNewestFirstAndFollowsTheTab) {
     BattleLogWindow& log = menus().showBattleLog();
     ASSERT_TRUE(log.isVisible());
     ASSERT_EQ(log.entryList().count(), 2);
+    EXPECT_TRUE(log.entryList().item(1)->text().startsWith("1. "));
     EXPECT_TRUE(log.entryList().item(0)->text().startsWith("2. Battle: (no name) against Marsh Raiders"));
     EXPECT_TRUE(log.entryList().item(0)->text().contains(", Side B won by "));
     EXPECT_TRUE(log.details().toPlainText().contains("Marsh Raiders"));
@@ -81,6 +82,8 @@ TEST_F(JournalWindowTest, TheBattleLogListsBattlesNewestFirstAndFollowsTheTab) {
 
     rollAll(9, 3);
     EXPECT_EQ(log.entryList().count(), 3);
+    EXPECT_TRUE(log.entryList().item(0)->text().startsWith("3. "));
+    EXPECT_TRUE(log.entryList().item(2)->text().startsWith("1. "));
     clickWidget(form().cmdApplyCasualties[1]);
     log.entryList().setCurrentRow(0);
     EXPECT_TRUE(log.details().toPlainText().contains("Side B: Marsh Raiders (casualties applied)"));

@@ -16,10 +16,10 @@ namespace haldrim {
 namespace {
 
 const std::string kWindowTitle = titled("", " Battle Log");
-constexpr int kWidth = 900;
+constexpr int kWidth = 960;
 constexpr int kHeight = 560;
-constexpr int kListShare = 2;
-constexpr int kDetailsShare = 3;
+constexpr int kListWidth = 460;
+constexpr int kDetailsWidth = 500;
 
 }  // namespace
 
@@ -43,8 +43,7 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, QWidget* parent)
     auto* split = new QSplitter(this);
     split->addWidget(m_list);
     split->addWidget(m_details);
-    split->setStretchFactor(0, kListShare);
-    split->setStretchFactor(1, kDetailsShare);
+    split->setSizes({kListWidth, kDetailsWidth});
     setCentralWidget(split);
     resize(kWidth, kHeight);
 
@@ -65,12 +64,13 @@ int BattleLogWindow::rowOf(std::size_t index) const {
 void BattleLogWindow::entryChanged(std::size_t index) {
     const LogEntry& entry = m_log.entries()[index];
     const QString title = toQt(entryTitle(entry));
-    const int row = rowOf(index);
-    if (m_list->count() < static_cast<int>(m_log.entries().size())) {
-        m_list->insertItem(row, title);
+    // Entries are only ever added at the end of the log, so at the list's top.
+    if (static_cast<std::size_t>(m_list->count()) <= index) {
+        m_list->insertItem(0, title);
     } else {
-        m_list->item(row)->setText(title);
+        m_list->item(rowOf(index))->setText(title);
     }
+    const int row = rowOf(index);
     if (m_list->currentRow() == row) {
         showPicked();
     }
