@@ -52,7 +52,7 @@ TEST_F(ShellWindowTest, TheMenuBarShowsTheMenusOfTheModel) {
     for (const QAction* menu : window->menuBar()->actions()) {
         captions.append(menu->text());
     }
-    EXPECT_EQ(captions, (QStringList{"&File", "&Web Links", "&Help"}));
+    EXPECT_EQ(captions, (QStringList{"&File", "&Edit", "&View", "&Web Links", "&Help"}));
     EXPECT_EQ(window->menus().action("mnuLoad")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
     EXPECT_EQ(window->menus().action("mnuSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(window->menus().action("mnuWeb(7)")->text(), "&Quillkeep - Software for 3rd edition RPG");

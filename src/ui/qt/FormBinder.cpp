@@ -228,6 +228,12 @@ void FormBinder::flush() {
     m_optionKeys->refresh();
 }
 
+void FormBinder::userEdited(const Control& control) const {
+    if (m_form != nullptr) {
+        m_form->tellUserEdit(control);
+    }
+}
+
 QPoint FormBinder::pixels(float x, float y) const {
     return {twipsToPixels(x, m_options.twipsPerPixelX), twipsToPixels(y, m_options.twipsPerPixelY)};
 }

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/ProgramTitle.h"
+#include "ui/AccessKeys.h"
 #include "ui/Program.h"
 #include "ui/QuitConfirmation.h"
 #include "ui/qt/ArmyFileDrops.h"
 #include "ui/qt/ArmyOpener.h"
 #include "ui/qt/FormBinder.h"
+#include "ui/qt/JournalMenus.h"
 #include "ui/qt/ProgramIcon.h"
 #include "ui/qt/QtConversions.h"
 #include "ui/qt/RecentArmiesMenu.h"
@@ -30,6 +32,17 @@ const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLit
                                    QStringLiteral("Helvetica")};
 constexpr double kFontPointSize = 8.0;
 
+// The keys of every menu on the bar, which the buttons leave to it.
+std::string menuBarKeys(const QMenuBar& bar) {
+    std::string keys;
+    for (const QAction* menu : bar.actions()) {
+        if (const char key = markedAccessKey(menu->text().toStdString()); key != 0) {
+            keys += key;
+        }
+    }
+    return keys;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Program& program, QWidget* parent)
@@ -43,7 +56,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     setCentralWidget(m_client);
     m_binder = std::make_unique<FormBinder>(program.form(), *m_client);
     m_menus = new WindowMenus(*this, program.form(), *m_binder);
-    m_opener = std::make_unique<ArmyOpener>(program.form(), *this);
+    m_journalMenus = new JournalMenus(*this, program.journal());
+    m_binder->reserveAccessKeys(menuBarKeys(*menuBar()));
+    m_opener = std::make_unique<ArmyOpener>(program, *this);
     m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
     new ArmyFileDrops(*this, *m_opener);
     program.form().onArmyFileUsed = [](const std::string& path) {

@@ -7,6 +7,7 @@ namespace haldrim {
 
 class ArmyOpener;
 class FormBinder;
+class JournalMenus;
 class Program;
 class RecentArmiesMenu;
 class WindowMenus;
@@ -23,6 +24,7 @@ public:
     FormBinder& binder() { return *m_binder; }
     QWidget& clientArea() { return *m_client; }
     WindowMenus& menus() { return *m_menus; }
+    JournalMenus& journalMenus() { return *m_journalMenus; }
     ArmyOpener& opener() { return *m_opener; }
     RecentArmiesMenu& recentArmies() { return *m_recent; }
 
@@ -39,6 +41,7 @@ private:
     QWidget* m_client;
     std::unique_ptr<FormBinder> m_binder;
     WindowMenus* m_menus;
+    JournalMenus* m_journalMenus;
     std::unique_ptr<ArmyOpener> m_opener;
     RecentArmiesMenu* m_recent;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPixmap>
 #include <array>
 #include <string_view>
@@ -9,8 +10,10 @@
 #include "core/MainForm.h"
 #include "ui/Program.h"
 #include "ui/qt/AboutDialog.h"
+#include "ui/qt/BattleLogWindow.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/HelpWindow.h"
+#include "ui/qt/JournalMenus.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/qt/WindowMenus.h"
@@ -95,6 +98,16 @@ int takeScreenshots(Program& program, MainWindow& window, QtPlatform& platform, 
     form.cmdRollAll.click();
     window.binder().flush();
     saved = save(window, target, "run-combat.png") && saved;
+
+    // A few more battles, one of them with its losses applied, for the log.
+    form.cmdRollAll.click();
+    form.cmdApplyCasualties[0].click();
+    form.cmdApplyCasualties[1].click();
+    form.cmdRollAll.click();
+    BattleLogWindow& log = window.journalMenus().showBattleLog();
+    log.entryList().setCurrentRow(1);
+    saved = save(log, target, "battle-log.png") && saved;
+    log.close();
 
     window.menus().aboutBox().mnuAbout_Click();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
