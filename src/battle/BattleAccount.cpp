@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "battle/CombatTab.h"
+#include "core/LineReader.h"
 
 namespace haldrim {
 
@@ -68,6 +69,30 @@ BattleAccount battleAccountOf(const BattleRecord& record) {
     account.victorCasualties = "Victor's casualties" + sideOf(victorSide(record.winSide)) + ": " +
                                victorCasualtiesText(record) + "%";
     return account;
+}
+
+std::string battleAccountText(const BattleRecord& record) {
+    const BattleAccount account = battleAccountOf(record);
+    std::string text =
+        account.armies + '\n' + account.rolls[0] + '\n' + account.rolls[1] + '\n' + account.winner + '\n';
+    LineReader lines(account.outcome);
+    while (!lines.atEnd()) {
+        text += "  ";
+        text += lines.next();
+        text += '\n';
+    }
+    for (const std::string* line :
+         {&account.loserCasualties, &account.victorRoll, &account.victorShare, &account.victorCasualties}) {
+        text += *line + '\n';
+    }
+    for (int side = 0; side < 2; ++side) {
+        text += account.lossesOf[side] + ":\n";
+        for (const UnitLossLine& unit : account.losses[side]) {
+            text += "  " + unit.name + ": " + std::to_string(unit.losses) + " of " +
+                    std::to_string(unit.had) + '\n';
+        }
+    }
+    return text;
 }
 
 }  // namespace haldrim

@@ -33,4 +33,7 @@ struct BattleAccount {
 
 BattleAccount battleAccountOf(const BattleRecord& record);
 
+// The account as lines of text, the outcome's paragraphs indented.
+std::string battleAccountText(const BattleRecord& record);
+
 }  // namespace haldrim

@@ -6,20 +6,12 @@
 
 #include "battle/BattleAccount.h"
 #include "cli/JsonText.h"
-#include "core/LineReader.h"
 
 namespace haldrim {
 
 namespace {
 
 constexpr std::string_view kJsonSideKeys[] = {"sideA", "sideB"};
-
-void writeIndented(std::ostream& out, std::string_view text) {
-    LineReader lines(text);
-    while (!lines.atEnd()) {
-        out << "  " << lines.next() << '\n';
-    }
-}
 
 void writeJsonSide(std::ostream& out, const BattleRecord& record, int side) {
     const BattleSideRecord& entry = record.sides[side];
@@ -37,22 +29,7 @@ void writeJsonSide(std::ostream& out, const BattleRecord& record, int side) {
 }  // namespace
 
 void writeFightText(std::ostream& out, const BattleRecord& record) {
-    const BattleAccount account = battleAccountOf(record);
-    out << account.armies << '\n'
-        << account.rolls[0] << '\n'
-        << account.rolls[1] << '\n'
-        << account.winner << '\n';
-    writeIndented(out, account.outcome);
-    out << account.loserCasualties << '\n'
-        << account.victorRoll << '\n'
-        << account.victorShare << '\n'
-        << account.victorCasualties << '\n';
-    for (int side = 0; side < 2; ++side) {
-        out << account.lossesOf[side] << ":\n";
-        for (const UnitLossLine& unit : account.losses[side]) {
-            out << "  " << unit.name << ": " << unit.losses << " of " << unit.had << '\n';
-        }
-    }
+    out << battleAccountText(record);
 }
 
 void writeFightJson(std::ostream& out, const BattleRecord& record) {

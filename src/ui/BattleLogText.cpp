@@ -3,6 +3,7 @@
 #include <array>
 #include <variant>
 
+#include "battle/BattleAccount.h"
 #include "core/NumberText.h"
 
 namespace haldrim {
@@ -17,11 +18,9 @@ constexpr char kWonBy[] = " won by ";
 constexpr char kTied[] = "a tie";
 constexpr char kLoad[] = "Load ";
 constexpr char kSimulation[] = "Simulation of ";
-constexpr char kApplied[] = "casualties applied";
-constexpr char kNotApplied[] = "casualties not applied";
 
 std::string armyName(const BattleRecord& record, int side) {
-    const std::string& name = record.roster->armyNames[static_cast<std::size_t>(side)];
+    const std::string& name = armyNameOf(record, side);
     return name.empty() ? kUnnamedArmy : name;
 }
 
@@ -55,61 +54,12 @@ void addLine(std::string& text, const std::string& line) {
     text += '\n';
 }
 
-std::string sideLines(const BattleRecord& record, int side) {
-    const BattleSideRecord& figures = record.sides[static_cast<std::size_t>(side)];
-    std::string text;
-    addLine(text, std::string(kSideNames[static_cast<std::size_t>(side)]) + ": " + armyName(record, side) +
-                      " (" + (figures.applied ? kApplied : kNotApplied) + ")");
-    addLine(text, "  Die " + decimalText(figures.die) + ", total " + figures.total + ", result " +
-                      decimalText(figures.result));
-    for (int unit = 0; unit < kUnitRows; ++unit) {
-        const auto u = static_cast<std::size_t>(unit);
-        const std::string& name = record.roster->unitNames[static_cast<std::size_t>(side)][u];
-        if (name.empty() && figures.had[u] == 0 && figures.losses[u] == 0) {
-            continue;
-        }
-        addLine(text, "  " + (name.empty() ? "Unit #" + decimalText(unit + 1) : name) + ": had " +
-                          decimalText(figures.had[u]) + ", loses " + decimalText(figures.losses[u]));
-    }
-    return text;
-}
-
-std::string naturalText(NaturalRoll natural) {
-    switch (natural) {
-        case NaturalRoll::One:
-            return ", a natural one";
-        case NaturalRoll::Twenty:
-            return ", a natural twenty";
-        case NaturalRoll::None:
-            break;
-    }
-    return {};
-}
-
 struct Details {
     std::string operator()(const BattleRecord& record) const {
         std::string text;
         addLine(text, Title{}(record));
         addLine(text, {});
-        text += sideLines(record, 0);
-        text += sideLines(record, 1);
-        addLine(text, {});
-        if (record.outcome) {
-            addLine(text, "Outcome: " + plainText(*record.outcome));
-        }
-        addLine(text, "Loser's casualties: " + decimalText(record.loserCasualties) + "%");
-        std::string roll = "Victor's roll: " + decimalText(record.victorRoll) + " (bonus " +
-                           SignedText(record.casualtyRollBonus) + naturalText(record.natural) + ")";
-        if (record.secondVictorRoll) {
-            roll += ", second roll " + decimalText(*record.secondVictorRoll);
-        }
-        addLine(text, roll);
-        addLine(text, "Victor's share: " + decimalText(record.victorShare) + "% of the loser's");
-        addLine(text, "Victor's casualties: " + formatOneDecimal(record.victorCasualties, {}) + "%");
-        if (record.victorDescription) {
-            addLine(text, plainText(*record.victorDescription));
-        }
-        return text;
+        return text + battleAccountText(record);
     }
     std::string operator()(const LoadEntry& load) const {
         std::string text;

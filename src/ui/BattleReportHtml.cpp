@@ -84,6 +84,13 @@ void addBattle(std::string& html, const BattleRecord& record, std::size_t number
     addLosses(html, account, 1);
 }
 
+std::string pageStart(const std::string& title) {
+    return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + htmlEscaped(title) +
+           "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+}
+
+constexpr char kPageEnd[] = "</body>\n</html>\n";
+
 }  // namespace
 
 std::string htmlEscaped(std::string_view text) {
@@ -127,17 +134,20 @@ std::string battleReportTitle(const std::vector<BattleRecord>& battles) {
 }
 
 std::string battleReportHtml(const std::vector<BattleRecord>& battles) {
-    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                       htmlEscaped(battleReportTitle(battles)) + "</title>\n<style>" + kStyle +
-                       "</style>\n</head>\n<body>\n<h1>" + htmlEscaped(kReportTitle) + "</h1>\n";
+    std::string html = pageStart(battleReportTitle(battles)) + "<h1>" + htmlEscaped(kReportTitle) + "</h1>\n";
     if (battles.empty()) {
         addParagraph(html, kNoBattles);
     }
     for (std::size_t i = 0; i < battles.size(); ++i) {
         addBattle(html, battles[i], i + 1);
     }
-    html += "</body>\n</html>\n";
-    return html;
+    return html + kPageEnd;
+}
+
+std::string battleEntryHtml(const BattleRecord& battle, std::size_t number) {
+    std::string html = pageStart(battleReportTitle({battle}));
+    addBattle(html, battle, number);
+    return html + kPageEnd;
 }
 
 }  // namespace haldrim

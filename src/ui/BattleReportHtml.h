@@ -20,4 +20,7 @@ std::string battleReportTitle(const std::vector<BattleRecord>& battles);
 // percentages, the victor's rolls and every unit's losses.
 std::string battleReportHtml(const std::vector<BattleRecord>& battles);
 
+// A page with one battle of the report, under its number in the log.
+std::string battleEntryHtml(const BattleRecord& battle, std::size_t number);
+
 }  // namespace haldrim

@@ -3,15 +3,17 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "StartedWindow.h"
 
 #include "core/ModelSnapshot.h"
 #include "ui/qt/BattleLogWindow.h"
+#include "ui/qt/BattleReportActions.h"
 #include "ui/qt/JournalMenus.h"
 
 namespace haldrim::test {
@@ -73,11 +75,11 @@ TEST_F(JournalWindowTest, TheBattleLogListsBattlesNewestFirstAndFollowsTheTab) {
     EXPECT_TRUE(log.entryList().item(0)->text().startsWith("2. Battle: (no name) against Marsh Raiders"));
     EXPECT_TRUE(log.entryList().item(0)->text().contains(", Side B won by "));
     EXPECT_TRUE(log.details().toPlainText().contains("Marsh Raiders"));
-    EXPECT_TRUE(log.details().toPlainText().contains("had 300, loses"));
+    EXPECT_TRUE(log.details().toPlainText().contains("Losses of Marsh Raiders (Side B)"));
 
     const ModelSnapshot shown = takeSnapshot(form());
     log.entryList().setCurrentRow(1);
-    EXPECT_TRUE(log.details().toPlainText().startsWith("1. Battle"));
+    EXPECT_TRUE(log.details().toPlainText().startsWith("Battle 1: "));
     EXPECT_EQ(takeSnapshot(form()), shown);
 
     rollAll(9, 3);
@@ -86,8 +88,31 @@ TEST_F(JournalWindowTest, TheBattleLogListsBattlesNewestFirstAndFollowsTheTab) {
     EXPECT_TRUE(log.entryList().item(2)->text().startsWith("1. "));
     clickWidget(form().cmdApplyCasualties[1]);
     log.entryList().setCurrentRow(0);
-    EXPECT_TRUE(log.details().toPlainText().contains("Side B: Marsh Raiders (casualties applied)"));
+    EXPECT_TRUE(log.details().toPlainText().contains("Losses of Marsh Raiders (Side B), applied"));
     EXPECT_EQ(&menus().showBattleLog(), &log);
+}
+
+TEST_F(JournalWindowTest, TheLogsFileMenuReportsItsBattlesOldestFirstAndNothingElse) {
+    rollAll(15, 4);
+    for (const int face : {12, 3, 10}) {  // the one battle a cancelled count asks for
+        random.pushFace(face);
+    }
+    random.push(0.0);
+    clickWidget(form().cmdSimulate);
+    rollAll(2, 17);
+    BattleLogWindow& log = menus().showBattleLog();
+    ASSERT_EQ(log.entryList().count(), 3);
+    const QList<QAction*> items = log.fileMenu().actions();
+    EXPECT_TRUE(items.contains(log.reportActions().exportCsvAction()));
+    EXPECT_TRUE(items.contains(log.reportActions().printAction()));
+
+    const QString report = log.reportActions().reportDocument()->toPlainText();
+    const qsizetype first = report.indexOf("Battle 1: ");
+    const qsizetype second = report.indexOf("Battle 2: ");
+    ASSERT_GE(first, 0);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(report.indexOf("Battle 3: "), -1);
+    EXPECT_TRUE(report.contains("Side B won by"));
 }
 
 TEST_F(JournalWindowTest, UndoAfterApplyGivesTheSoldiersBack) {

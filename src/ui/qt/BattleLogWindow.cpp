@@ -1,14 +1,16 @@
 #include "ui/qt/BattleLogWindow.h"
 
-#include <QFontDatabase>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTextBrowser>
+#include <variant>
 
 #include "battle/BattleLog.h"
 #include "core/ProgramTitle.h"
 #include "ui/BattleLogText.h"
+#include "ui/BattleReportHtml.h"
+#include "ui/qt/BattleReportActions.h"
 #include "ui/qt/QtConversions.h"
 
 namespace haldrim {
@@ -23,23 +25,25 @@ constexpr int kDetailsWidth = 500;
 
 }  // namespace
 
-BattleLogWindow::BattleLogWindow(BattleLog& log, QWidget* parent)
+BattleLogWindow::BattleLogWindow(BattleLog& log, Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Window),
       m_log(log),
       m_fileMenu(menuBar()->addMenu(QStringLiteral("&File"))),
       m_list(new QListWidget),
-      m_details(new QPlainTextEdit) {
+      m_details(new QTextBrowser),
+      m_report(new BattleReportActions(
+          platform, [this] { return battles(); }, this, this)) {
     setObjectName(QStringLiteral("BattleLogWindow"));
     setWindowTitle(toQt(kWindowTitle));
     m_fileMenu->setObjectName(QStringLiteral("mnuLogFile"));
+    m_report->addTo(*m_fileMenu);
+    m_fileMenu->addSeparator();
     QAction* close = m_fileMenu->addAction(QStringLiteral("&Close"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("mnuLogClose"));
     close->setShortcut(QKeySequence::Close);
 
     m_list->setObjectName(QStringLiteral("lstEntries"));
     m_details->setObjectName(QStringLiteral("txtEntry"));
-    m_details->setReadOnly(true);
-    m_details->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* split = new QSplitter(this);
     split->addWidget(m_list);
     split->addWidget(m_details);
@@ -83,7 +87,22 @@ void BattleLogWindow::showPicked() {
         return;
     }
     const auto index = static_cast<std::size_t>(m_list->count() - 1 - row);
-    m_details->setPlainText(toQt(entryDetails(m_log.entries()[index])));
+    const LogEntry& entry = m_log.entries()[index];
+    if (const auto* battle = std::get_if<BattleRecord>(&entry.content)) {
+        m_details->setHtml(toQt(battleEntryHtml(*battle, static_cast<std::size_t>(entry.number))));
+    } else {
+        m_details->setPlainText(toQt(entryDetails(entry)));
+    }
+}
+
+std::vector<BattleRecord> BattleLogWindow::battles() const {
+    std::vector<BattleRecord> battles;
+    for (const LogEntry& entry : m_log.entries()) {
+        if (const auto* battle = std::get_if<BattleRecord>(&entry.content)) {
+            battles.push_back(*battle);
+        }
+    }
+    return battles;
 }
 
 }  // namespace haldrim

@@ -2,14 +2,19 @@
 
 #include <QMainWindow>
 #include <cstddef>
+#include <vector>
+
+#include "battle/BattleRecord.h"
 
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
+class QTextBrowser;
 
 namespace haldrim {
 
 class BattleLog;
+class BattleReportActions;
+class Platform;
 
 // The entries of the run, newest first; the one picked is shown whole. It
 // reads the log and never writes the form, so the combat tab stays as it is.
@@ -17,15 +22,17 @@ class BattleLogWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit BattleLogWindow(BattleLog& log, QWidget* parent = nullptr);
+    // Dialogs of the export and print commands go through platform.
+    BattleLogWindow(BattleLog& log, Platform& platform, QWidget* parent = nullptr);
     ~BattleLogWindow() override;
     BattleLogWindow(const BattleLogWindow&) = delete;
     BattleLogWindow& operator=(const BattleLogWindow&) = delete;
 
-    // The window's File menu, where the log's export and print commands go.
+    // The window's File menu: export, print and close.
     QMenu& fileMenu() { return *m_fileMenu; }
+    BattleReportActions& reportActions() { return *m_report; }
     QListWidget& entryList() { return *m_list; }
-    QPlainTextEdit& details() { return *m_details; }
+    QTextBrowser& details() { return *m_details; }
 
     // An entry of the log was added or amended.
     void entryChanged(std::size_t index);
@@ -33,11 +40,14 @@ public:
 private:
     int rowOf(std::size_t index) const;
     void showPicked();
+    // The battles of the log, oldest first, for the report.
+    std::vector<BattleRecord> battles() const;
 
     BattleLog& m_log;
     QMenu* m_fileMenu;
     QListWidget* m_list;
-    QPlainTextEdit* m_details;
+    QTextBrowser* m_details;
+    BattleReportActions* m_report;
 };
 
 }  // namespace haldrim

@@ -39,8 +39,8 @@ QString stepCaption(const char* verb, const std::string& name) {
 
 }  // namespace
 
-JournalMenus::JournalMenus(QMainWindow& window, BattleJournal& journal)
-    : QObject(&window), m_window(window), m_journal(journal) {
+JournalMenus::JournalMenus(QMainWindow& window, BattleJournal& journal, Platform& platform)
+    : QObject(&window), m_window(window), m_journal(journal), m_platform(platform) {
     QMenuBar& bar = *window.menuBar();
     const QList<QAction*> menus = bar.actions();
     QMenu* edit = menuAfter(bar, menus.isEmpty() ? nullptr : menus.first(), QStringLiteral("mnuEdit"),
@@ -77,7 +77,7 @@ JournalMenus::~JournalMenus() {
 
 BattleLogWindow& JournalMenus::showBattleLog() {
     if (!m_logWindow) {
-        m_logWindow = new BattleLogWindow(m_journal.log(), &m_window);
+        m_logWindow = new BattleLogWindow(m_journal.log(), m_platform, &m_window);
         m_logWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_logWindow->show();

@@ -11,6 +11,7 @@ namespace haldrim {
 
 class BattleJournal;
 class BattleLogWindow;
+class Platform;
 
 // The main window's Edit menu (Undo, Redo) after File, and the View menu's
 // Battle Log after Edit, with the one Battle Log window they open.
@@ -18,7 +19,7 @@ class JournalMenus : public QObject {
     Q_OBJECT
 
 public:
-    JournalMenus(QMainWindow& window, BattleJournal& journal);
+    JournalMenus(QMainWindow& window, BattleJournal& journal, Platform& platform);
     ~JournalMenus() override;
     JournalMenus(const JournalMenus&) = delete;
     JournalMenus& operator=(const JournalMenus&) = delete;
@@ -34,6 +35,7 @@ private:
 
     QMainWindow& m_window;
     BattleJournal& m_journal;
+    Platform& m_platform;
     QAction* m_undo;
     QAction* m_redo;
     QAction* m_battleLog;

@@ -56,7 +56,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     setCentralWidget(m_client);
     m_binder = std::make_unique<FormBinder>(program.form(), *m_client);
     m_menus = new WindowMenus(*this, program.form(), *m_binder);
-    m_journalMenus = new JournalMenus(*this, program.journal());
+    m_journalMenus = new JournalMenus(*this, program.journal(), program.form().platform);
     m_binder->reserveAccessKeys(menuBarKeys(*menuBar()));
     m_opener = std::make_unique<ArmyOpener>(program, *this);
     m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
