@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 #include <tuple>
 
@@ -301,25 +302,36 @@ float victorPercentage(std::int64_t hundredths) {
 }
 
 // The victor's rows read the one-decimal text back, as the window does. The
-// text depends on the tenths alone, and they come in rising order, so each
-// text is made once.
+// text depends on the tenths and the separators alone, so each thread keeps
+// what it has read: odds recomputed at every keystroke make no texts.
 class RowPercentages {
 public:
-    explicit RowPercentages(const NumberLocale& locale) : m_locale(locale) {}
-
-    std::int32_t of(std::int64_t hundredths) {
-        const std::int64_t tenths = hundredths / 10 + (hundredths % 10 >= 5 ? 1 : 0);
-        if (tenths != m_tenths) {
-            m_tenths = tenths;
-            m_percentage = SafeInt(formatHundredthsOneDecimal(hundredths, m_locale));
+    static RowPercentages& of(const NumberLocale& locale) {
+        thread_local RowPercentages read;
+        if (read.m_locale.decimalSeparator != locale.decimalSeparator ||
+            read.m_locale.thousandsSeparator != locale.thousandsSeparator) {
+            read.m_locale = locale;
+            read.m_byTenths.clear();
         }
-        return m_percentage;
+        return read;
+    }
+
+    std::int32_t at(std::int64_t hundredths) {
+        const auto tenths = static_cast<std::size_t>(hundredths / 10 + (hundredths % 10 >= 5 ? 1 : 0));
+        if (tenths >= m_byTenths.size()) {
+            m_byTenths.resize(tenths + 1, kUnread);
+        }
+        if (m_byTenths[tenths] == kUnread) {
+            m_byTenths[tenths] = SafeInt(formatHundredthsOneDecimal(hundredths, m_locale));
+        }
+        return m_byTenths[tenths];
     }
 
 private:
-    const NumberLocale& m_locale;
-    std::int64_t m_tenths = -1;
-    std::int32_t m_percentage = 0;
+    static constexpr std::int32_t kUnread = std::numeric_limits<std::int32_t>::min();  // no SafeInt reading
+
+    NumberLocale m_locale;
+    std::vector<std::int32_t> m_byTenths;
 };
 
 }  // namespace
@@ -384,12 +396,12 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     odds.loserCasualties = sharesOf(loserCasualties, kRollPairs, wholeValue);
 
     std::array<double, 2> victorSums{};
-    RowPercentages rowPercentages(setup.locale);
+    RowPercentages& rowPercentages = RowPercentages::of(setup.locale);
     VictorHundredths(groups, stages)
         .forEach([&](std::int64_t hundredths, std::int64_t countA, std::int64_t countB) {
             const float percentage = victorPercentage(hundredths);
             odds.victorCasualties.push_back({percentage, static_cast<double>(countA + countB) / denominator});
-            const std::int32_t row = rowPercentages.of(hundredths);
+            const std::int32_t row = rowPercentages.at(hundredths);
             for (const auto& [side, count] : {std::pair{0, countA}, {1, countB}}) {
                 if (count != 0) {
                     victorSums[side] += static_cast<double>(count) * percentage;
