@@ -71,8 +71,8 @@ std::vector<Outcome> battleOutcomes(const BattleSetup& setup) {
         resultsA[face - 1] = readBack(face + totalA);
         resultsB[face - 1] = readBack(face + totalB);
     }
-    const auto [lowA, highA] = std::minmax_element(resultsA.begin(), resultsA.end());
-    const std::int32_t lowest = *lowA - *std::max_element(resultsB.begin(), resultsB.end());
+    const std::int32_t lowest = *std::min_element(resultsA.begin(), resultsA.end()) -
+                                *std::max_element(resultsB.begin(), resultsB.end());
     // By Side A's result minus Side B's, and whether Side A's result tied
     // Side B's last one.
     std::array<std::array<std::int64_t, 2>, kDifferences> pairs{};
