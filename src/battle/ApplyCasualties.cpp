@@ -17,16 +17,12 @@ constexpr char kAnnihilatedSideB[] = "Side B has been annihilated!";
 
 }  // namespace
 
-void cmdApplyCasualties_Click(MainForm& form, int index) {
+void rateAfterLosses(MainForm& form, int side) {
     Armies& armies = form.armies;
-    const int side = index;
     const int opposing = 1 - side;
     const int base = kUnitRows * side;
-
     ArmyRecord& slot = armies.SideArmy[side];
     for (int k = 0; k < kUnitRows; ++k) {
-        const std::int32_t loss = SafeLong(form.txtLoses[base + k].text());
-        slot.UnitNum[k] = clampToLongRange(static_cast<std::int64_t>(slot.UnitNum[k]) - loss);
         form.txtANum[base + k].setText(decimalText(slot.UnitNum[k]));
     }
 
@@ -35,6 +31,20 @@ void cmdApplyCasualties_Click(MainForm& form, int index) {
     SumSoldiers(slot);
     rateTroopRatio(form, slot, &armies.SideArmy[opposing]);
     CalcArmyTotal(slot);
+    CalcArmyTotal(armies.SideArmy[opposing]);
+    armies.CurArmy = armies.SideArmy[opposing];
+
+    showCombatTotals(form);
+}
+
+void cmdApplyCasualties_Click(MainForm& form, int index) {
+    const int side = index;
+    ArmyRecord& slot = form.armies.SideArmy[side];
+    for (int k = 0; k < kUnitRows; ++k) {
+        const std::int32_t loss = SafeLong(form.txtLoses[kUnitRows * side + k].text());
+        slot.UnitNum[k] = clampToLongRange(static_cast<std::int64_t>(slot.UnitNum[k]) - loss);
+    }
+    rateAfterLosses(form, side);
 
     if (slot.TotalNo <= 0) {
         MessageRequest message;
@@ -42,11 +52,6 @@ void cmdApplyCasualties_Click(MainForm& form, int index) {
         message.title = kProgramTitle;
         form.platform.messageBox(message);
     }
-
-    CalcArmyTotal(armies.SideArmy[opposing]);
-    armies.CurArmy = armies.SideArmy[opposing];
-
-    showCombatTotals(form);
 }
 
 void wireApplyCasualties(MainForm& form) {

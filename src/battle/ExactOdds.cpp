@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 #include <tuple>
 
@@ -53,50 +54,54 @@ struct Outcome {
     std::int32_t margin = 0;
     Boxes boxes;
     std::int64_t pairs = 0;
-
-    auto key() const { return std::tie(winSide, margin, boxes); }
 };
+
+// Each result is its face plus a total, clamped, so neither side's 20 results
+// span more than 20 values and their difference takes at most 39.
+constexpr std::size_t kDifferences = 2 * kFaces - 1;
 
 std::vector<Outcome> battleOutcomes(const BattleSetup& setup) {
     const std::int32_t totalA = SafeInt(setup.totalA);
     const std::int32_t totalB = SafeInt(setup.totalB);
     const std::int32_t lastB = SafeInt(setup.lastResultB);
     const std::int32_t standingRoll = SafeInt(setup.lastVictorRoll);
-    std::array<std::int32_t, kFaces + 1> resultsB{};
-    for (std::int32_t faceB = 1; faceB <= kFaces; ++faceB) {
-        resultsB[faceB] = readBack(faceB + totalB);
+    std::array<std::int32_t, kFaces> resultsA{};
+    std::array<std::int32_t, kFaces> resultsB{};
+    for (std::int32_t face = 1; face <= kFaces; ++face) {
+        resultsA[face - 1] = readBack(face + totalA);
+        resultsB[face - 1] = readBack(face + totalB);
     }
-    std::vector<Outcome> outcomes;
-    outcomes.reserve(kRollPairs);
-    for (std::int32_t faceA = 1; faceA <= kFaces; ++faceA) {
-        const std::int32_t resA = readBack(faceA + totalA);
-        Boxes afterA;
-        if (resA == lastB) {
-            tieChecks(afterA, standingRoll);
+    const std::int32_t lowest = *std::min_element(resultsA.begin(), resultsA.end()) -
+                                *std::max_element(resultsB.begin(), resultsB.end());
+    // By Side A's result minus Side B's, and whether Side A's result tied
+    // Side B's last one.
+    std::array<std::array<std::int64_t, 2>, kDifferences> pairs{};
+    for (const std::int32_t resA : resultsA) {
+        const std::size_t tiedLast = resA == lastB ? 1 : 0;
+        for (const std::int32_t resB : resultsB) {
+            ++pairs[static_cast<std::size_t>(resA - resB - lowest)][tiedLast];
         }
-        for (std::int32_t faceB = 1; faceB <= kFaces; ++faceB) {
-            const std::int32_t resB = resultsB[faceB];
-            Outcome outcome{resA > resB   ? kSideAWon
-                            : resA < resB ? kSideBWon
-                                          : kTie,
-                            resA > resB ? resA - resB : resB - resA, afterA, 1};
+    }
+    std::array<Boxes, 2> afterA{};
+    tieChecks(afterA[1], standingRoll);
+    std::vector<Outcome> outcomes;
+    for (std::size_t i = 0; i < kDifferences; ++i) {
+        const std::int32_t difference = lowest + static_cast<std::int32_t>(i);
+        for (std::size_t tiedLast = 0; tiedLast < 2; ++tiedLast) {
+            if (pairs[i][tiedLast] == 0) {
+                continue;
+            }
+            Outcome outcome{difference > 0   ? kSideAWon
+                            : difference < 0 ? kSideBWon
+                                             : kTie,
+                            difference < 0 ? -difference : difference, afterA[tiedLast], pairs[i][tiedLast]};
             if (outcome.winSide == kTie) {
                 tieChecks(outcome.boxes, standingRoll);
             }
             outcomes.push_back(outcome);
         }
     }
-    std::sort(outcomes.begin(), outcomes.end(),
-              [](const Outcome& a, const Outcome& b) { return a.key() < b.key(); });
-    std::vector<Outcome> merged;
-    for (const Outcome& outcome : outcomes) {
-        if (!merged.empty() && merged.back().key() == outcome.key()) {
-            merged.back().pairs += outcome.pairs;
-        } else {
-            merged.push_back(outcome);
-        }
-    }
-    return merged;
+    return outcomes;
 }
 
 // A range of shares drawn with equal chance, standing for `rolls` of the 400
@@ -118,6 +123,17 @@ ShareRange tableRange(std::int32_t face, std::int32_t bonus, Boxes& boxes, bool 
     return tie ? ShareRange{kTieShare, kTieShare, rolls} : ShareRange{row.min, row.max, rolls};
 }
 
+// Faces that give the same range are counted together.
+void addRange(std::vector<ShareRange>& ranges, const ShareRange& added) {
+    for (ShareRange& range : ranges) {
+        if (range.min == added.min && range.max == added.max) {
+            range.rolls += added.rolls;
+            return;
+        }
+    }
+    ranges.push_back(added);
+}
+
 // The victor's roll, then one more after a natural one or twenty.
 std::vector<ShareRange> victorRanges(std::int32_t bonus, Boxes boxes, bool tie) {
     std::vector<ShareRange> ranges;
@@ -125,12 +141,12 @@ std::vector<ShareRange> victorRanges(std::int32_t bonus, Boxes boxes, bool tie) 
         Boxes after = boxes;
         const ShareRange first = tableRange(face, bonus, after, tie, kFaces);
         if (!after.plus && !after.minus) {
-            ranges.push_back(first);
+            addRange(ranges, first);
             continue;
         }
         for (std::int32_t second = 1; second <= kFaces; ++second) {
             Boxes again = after;
-            ranges.push_back(tableRange(second, bonus, again, tie, 1));
+            addRange(ranges, tableRange(second, bonus, again, tie, 1));
         }
     }
     return ranges;
@@ -160,27 +176,113 @@ private:
     std::vector<std::int64_t> m_counts;
 };
 
-// The shares of one victor's roll, counted over 400 x widths.
+struct ShareCount {
+    std::int64_t share = 0;
+    std::int64_t count = 0;
+};
+
+// One victor's roll, and then its shares counted over 400 x widths.
 struct VictorStage {
     std::int32_t bonus = 0;
     Boxes boxes;
     bool tie = false;
     std::vector<ShareRange> ranges;
-    Counts shares;
+    std::vector<ShareCount> shares;  // by rising share
 
     auto key() const { return std::tie(bonus, boxes, tie); }
+
+    void countShares(std::int64_t widths) {
+        std::int32_t highest = 0;
+        for (const ShareRange& range : ranges) {
+            highest = std::max(highest, range.max);
+        }
+        // Each range adds its count from its min on and takes it off past its max.
+        std::vector<std::int64_t> steps(static_cast<std::size_t>(highest) + 2, 0);
+        for (const ShareRange& range : ranges) {
+            const std::int64_t each = range.rolls * (widths / range.width());
+            steps[static_cast<std::size_t>(range.min)] += each;
+            steps[static_cast<std::size_t>(range.max) + 1] -= each;
+        }
+        std::int64_t count = 0;
+        for (std::size_t share = 0; share + 1 < steps.size(); ++share) {
+            count += steps[share];
+            if (count != 0) {
+                shares.push_back({static_cast<std::int64_t>(share), count});
+            }
+        }
+    }
 };
 
-VictorStage& victorStage(std::vector<VictorStage>& stages, const Outcome& outcome) {
+std::size_t victorStage(std::vector<VictorStage>& stages, const Outcome& outcome) {
     VictorStage wanted{CasualtyRollBonus(outcome.margin), outcome.boxes, outcome.winSide == kTie, {}, {}};
-    for (VictorStage& stage : stages) {
-        if (stage.key() == wanted.key()) {
-            return stage;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        if (stages[i].key() == wanted.key()) {
+            return i;
         }
     }
     wanted.ranges = victorRanges(wanted.bonus, wanted.boxes, wanted.tie);
-    return stages.emplace_back(std::move(wanted));
+    stages.push_back(std::move(wanted));
+    return stages.size() - 1;
 }
+
+// The outcomes that share a victor, a loser's percentage and a victor's roll
+// share their victor's casualties too: they are counted once.
+struct VictorGroup {
+    int victor = 0;
+    std::int32_t lc = 0;
+    std::size_t stage = 0;
+    std::int64_t pairs = 0;
+};
+
+void addToGroup(std::vector<VictorGroup>& groups, const VictorGroup& wanted) {
+    for (VictorGroup& group : groups) {
+        if (group.victor == wanted.victor && group.lc == wanted.lc && group.stage == wanted.stage) {
+            group.pairs += wanted.pairs;
+            return;
+        }
+    }
+    groups.push_back(wanted);
+}
+
+// The victor's casualties of each side in hundredths, LC x share. Every
+// product is a multiple of the loser's percentages' common divisor, so the
+// counts are kept by hundredths over that divisor.
+class VictorHundredths {
+public:
+    VictorHundredths(const std::vector<VictorGroup>& groups, const std::vector<VictorStage>& stages) {
+        std::int64_t highest = 0;
+        for (const VictorGroup& group : groups) {
+            m_step = std::gcd(m_step, static_cast<std::int64_t>(group.lc));
+            highest = std::max(highest, group.lc * stages[group.stage].shares.back().share);
+        }
+        m_step = std::max<std::int64_t>(m_step, 1);
+        const auto size = static_cast<std::size_t>(highest / m_step + 1);
+        for (std::vector<std::int64_t>& side : m_counts) {
+            side.assign(size, 0);
+        }
+        for (const VictorGroup& group : groups) {
+            std::vector<std::int64_t>& side = m_counts[static_cast<std::size_t>(group.victor)];
+            const std::int64_t steps = group.lc / m_step;
+            for (const ShareCount& share : stages[group.stage].shares) {
+                side[static_cast<std::size_t>(steps * share.share)] += group.pairs * share.count;
+            }
+        }
+    }
+
+    // visit(hundredths, count of Side A, count of Side B), by rising hundredths.
+    template <typename Visit>
+    void forEach(Visit visit) const {
+        for (std::size_t i = 0; i < m_counts[0].size(); ++i) {
+            if (m_counts[0][i] != 0 || m_counts[1][i] != 0) {
+                visit(static_cast<std::int64_t>(i) * m_step, m_counts[0][i], m_counts[1][i]);
+            }
+        }
+    }
+
+private:
+    std::int64_t m_step = 0;
+    std::array<std::vector<std::int64_t>, 2> m_counts;
+};
 
 std::vector<OddsShare> sharesOf(const Counts& counts, double denominator, double (*valueOf)(std::int64_t)) {
     std::vector<OddsShare> shares;
@@ -199,9 +301,38 @@ float victorPercentage(std::int64_t hundredths) {
     return static_cast<float>(static_cast<double>(hundredths) / 100.0);
 }
 
-double victorValue(std::int64_t hundredths) {
-    return victorPercentage(hundredths);
-}
+// The victor's rows read the one-decimal text back, as the window does. The
+// text depends on the tenths and the separators alone, so each thread keeps
+// what it has read: odds recomputed at every keystroke make no texts.
+class RowPercentages {
+public:
+    static RowPercentages& of(const NumberLocale& locale) {
+        thread_local RowPercentages read;
+        if (read.m_locale.decimalSeparator != locale.decimalSeparator ||
+            read.m_locale.thousandsSeparator != locale.thousandsSeparator) {
+            read.m_locale = locale;
+            read.m_byTenths.clear();
+        }
+        return read;
+    }
+
+    std::int32_t at(std::int64_t hundredths) {
+        const auto tenths = static_cast<std::size_t>(hundredths / 10 + (hundredths % 10 >= 5 ? 1 : 0));
+        if (tenths >= m_byTenths.size()) {
+            m_byTenths.resize(tenths + 1, kUnread);
+        }
+        if (m_byTenths[tenths] == kUnread) {
+            m_byTenths[tenths] = SafeInt(formatHundredthsOneDecimal(hundredths, m_locale));
+        }
+        return m_byTenths[tenths];
+    }
+
+private:
+    static constexpr std::int32_t kUnread = std::numeric_limits<std::int32_t>::min();  // no SafeInt reading
+
+    NumberLocale m_locale;
+    std::vector<std::int32_t> m_byTenths;
+};
 
 }  // namespace
 
@@ -222,24 +353,21 @@ BattleSetup battleSetupOf(const MainForm& form) {
 ExactOdds exactOdds(const BattleSetup& setup) {
     const std::vector<Outcome> outcomes = battleOutcomes(setup);
     std::vector<VictorStage> stages;
-    std::vector<const VictorStage*> stageOf;
-    stages.reserve(outcomes.size());
+    std::vector<VictorGroup> groups;
     for (const Outcome& outcome : outcomes) {
-        stageOf.push_back(&victorStage(stages, outcome));
+        addToGroup(groups, {victorSide(outcome.winSide), BattleOutcome(outcome.margin).percentage,
+                            victorStage(stages, outcome), outcome.pairs});
     }
     std::int64_t widths = 1;  // the least common multiple of every range's width
     for (const VictorStage& stage : stages) {
         for (const ShareRange& range : stage.ranges) {
-            widths = std::lcm(widths, range.width());
+            if (widths % range.width() != 0) {
+                widths = std::lcm(widths, range.width());
+            }
         }
     }
     for (VictorStage& stage : stages) {
-        for (const ShareRange& range : stage.ranges) {
-            const std::int64_t each = range.rolls * (widths / range.width());
-            for (std::int64_t share = range.min; share <= range.max; ++share) {
-                stage.shares.add(share, each);
-            }
-        }
+        stage.countShares(widths);
     }
     // Every path counts as a whole number of 1 / (400 x 400 x widths).
     const std::int64_t victorPaths = kRollPairs * widths;
@@ -249,21 +377,16 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     std::array<std::int64_t, 3> wins{};
     Counts margins;
     Counts loserCasualties;
-    std::array<Counts, 2> victorHundredths;  // by the victor's side
-    std::array<Counts, 2> loserRows;         // by the loser's side
+    std::array<Counts, 2> rows;  // by the percentage a side's loss rows read
     std::array<std::int64_t, 2> loserSums{};
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        const Outcome& outcome = outcomes[i];
+    for (const Outcome& outcome : outcomes) {
         const std::int32_t lc = BattleOutcome(outcome.margin).percentage;
         wins[static_cast<std::size_t>(outcome.winSide)] += outcome.pairs;
         margins.add(outcome.margin, outcome.pairs);
         loserCasualties.add(lc, outcome.pairs);
         const int loser = loserSide(outcome.winSide);
-        loserRows[loser].add(lc, outcome.pairs * victorPaths);
+        rows[loser].add(lc, outcome.pairs * victorPaths);
         loserSums[loser] += outcome.pairs * victorPaths * lc;
-        Counts& victor = victorHundredths[victorSide(outcome.winSide)];
-        stageOf[i]->shares.forEach(
-            [&](std::int64_t share, std::int64_t count) { victor.add(lc * share, outcome.pairs * count); });
     }
 
     odds.winA = static_cast<double>(wins[kSideAWon]) / kRollPairs;
@@ -272,31 +395,24 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     odds.margins = sharesOf(margins, kRollPairs, wholeValue);
     odds.loserCasualties = sharesOf(loserCasualties, kRollPairs, wholeValue);
 
-    Counts allVictors;
     std::array<double, 2> victorSums{};
+    RowPercentages& rowPercentages = RowPercentages::of(setup.locale);
+    VictorHundredths(groups, stages)
+        .forEach([&](std::int64_t hundredths, std::int64_t countA, std::int64_t countB) {
+            const float percentage = victorPercentage(hundredths);
+            odds.victorCasualties.push_back({percentage, static_cast<double>(countA + countB) / denominator});
+            const std::int32_t row = rowPercentages.at(hundredths);
+            for (const auto& [side, count] : {std::pair{0, countA}, {1, countB}}) {
+                if (count != 0) {
+                    victorSums[side] += static_cast<double>(count) * percentage;
+                    rows[side].add(row, count);
+                }
+            }
+        });
     std::array<std::array<double, kUnitRows>*, 2> losses{&odds.expectedLossesA, &odds.expectedLossesB};
     const std::array<const std::array<std::int32_t, kUnitRows>*, 2> units{&setup.unitsA, &setup.unitsB};
-    // The victor's rows read the one-decimal text back, as the window does;
-    // each text is made once, whichever side won.
-    std::vector<std::int32_t> rowPercentages;
-    const auto rowPercentage = [&](std::int64_t hundredths) {
-        const auto index = static_cast<std::size_t>(hundredths);
-        if (index >= rowPercentages.size()) {
-            rowPercentages.resize(index + 1, -1);
-        }
-        if (rowPercentages[index] < 0) {
-            rowPercentages[index] = SafeInt(formatHundredthsOneDecimal(hundredths, setup.locale));
-        }
-        return rowPercentages[index];
-    };
     for (int side = 0; side < 2; ++side) {
-        Counts rows = loserRows[side];
-        victorHundredths[side].forEach([&](std::int64_t hundredths, std::int64_t count) {
-            allVictors.add(hundredths, count);
-            victorSums[side] += static_cast<double>(count) * victorPercentage(hundredths);
-            rows.add(rowPercentage(hundredths), count);
-        });
-        rows.forEach([&](std::int64_t percentage, std::int64_t count) {
+        rows[side].forEach([&](std::int64_t percentage, std::int64_t count) {
             for (int i = 0; i < kUnitRows; ++i) {
                 (*losses[side])[i] += static_cast<double>(count) *
                                       UnitLosses((*units[side])[i], static_cast<std::int32_t>(percentage)) /
@@ -304,7 +420,6 @@ ExactOdds exactOdds(const BattleSetup& setup) {
             }
         });
     }
-    odds.victorCasualties = sharesOf(allVictors, denominator, victorValue);
     odds.averageCasualtiesA = (static_cast<double>(loserSums[0]) + victorSums[0]) / denominator;
     odds.averageCasualtiesB = (static_cast<double>(loserSums[1]) + victorSums[1]) / denominator;
     return odds;

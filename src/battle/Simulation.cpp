@@ -88,15 +88,33 @@ std::string reportTitle(std::int32_t fought, std::int32_t asked) {
            kStoppedAfter;
 }
 
+// A natural one or twenty on the victor's roll calls for one more roll.
+bool secondVictorRollDue(const MainForm& form) {
+    return form.chkMinus5.checked() || form.chkPlus5.checked();
+}
+
+void rollSecondVictorRoll(MainForm& form) {
+    cmdRollCasualty_Click(form);
+    cmdRollVictorCas_Click(form);
+}
+
 }  // namespace
 
 void fightBattle(MainForm& form) {
     cmdRollAll_Click(form);
-    // A natural one or twenty on the victor's roll calls for one more roll.
-    if (form.chkMinus5.checked() || form.chkPlus5.checked()) {
-        cmdRollCasualty_Click(form);
-        cmdRollVictorCas_Click(form);
+    if (secondVictorRollDue(form)) {
+        rollSecondVictorRoll(form);
     }
+}
+
+BattleRecord fightRecordedBattle(MainForm& form) {
+    cmdRollAll_Click(form);
+    const BattleRecord first = battleRecordOf(form);
+    if (!secondVictorRollDue(form)) {
+        return first;
+    }
+    rollSecondVictorRoll(form);
+    return withSecondVictorRoll(first, form);
 }
 
 SimulationFigures figuresOf(const BattleTally& tally) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/BattleRecord.h"
 #include "core/NumberText.h"
 
 namespace haldrim {
@@ -35,6 +36,9 @@ std::int32_t simulationCount(const std::optional<std::string>& answer);
 // One battle as the simulation fights it: Roll All, then the second victor's
 // roll when a natural one or twenty checked a box.
 void fightBattle(MainForm& form);
+// The same battle, with its record: as the tab showed it after Roll All, and
+// after the second victor's roll when there was one.
+BattleRecord fightRecordedBattle(MainForm& form);
 
 // Fights count battles through the combat tab's handlers. Stops early when
 // the platform's progress report asks to; N is then the battles fought.

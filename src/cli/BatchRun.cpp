@@ -57,6 +57,24 @@ bool BatchRun::loadArmy(int tab, const std::string& path) {
     return !passOnNotices(path);
 }
 
+bool BatchRun::saveArmy(int tab, const std::string& path) {
+    clickTab(tab);
+    bool saved = false;
+    form().onArmyFileUsed = [&saved](const std::string&) { saved = true; };
+    m_platform.setFileAnswer(path);
+    form().cmdSaveArmy.click();
+    m_platform.setFileAnswer(std::nullopt);
+    form().onArmyFileUsed = nullptr;
+    passOnNotices(path);
+    return saved;
+}
+
+void BatchRun::applyCasualties(int side) {
+    clickTab(kTabCombat);
+    form().cmdApplyCasualties[side].click();
+    passOnNotices();
+}
+
 BatchRun::Simulation BatchRun::simulate(const std::optional<std::string>& count) {
     m_platform.setInputAnswer(count);
     Simulation simulation{runSimulation(form()), m_platform.messages().back().text};

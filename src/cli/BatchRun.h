@@ -33,6 +33,12 @@ public:
     // the program told why it could not load the army.
     bool loadArmy(int tab, const std::string& path);
 
+    // Clicks "Save" on an army tab and picks path in the dialog. False when
+    // the file was not written; the program told why.
+    bool saveArmy(int tab, const std::string& path);
+    // Clicks "Apply Casualties" of side (0 A, 1 B) on the combat tab.
+    void applyCasualties(int side);
+
     struct Simulation {
         BattleTally tally;
         std::string report;  // as its message box shows it

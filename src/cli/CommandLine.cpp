@@ -12,6 +12,7 @@
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
 #include "cli/CampaignCommand.h"
+#include "cli/FightCommand.h"
 #include "cli/JsonText.h"
 #include "cli/OddsReport.h"
 #include "cli/RatingReport.h"
@@ -28,6 +29,7 @@ constexpr std::string_view kRateCommand = "rate";
 constexpr std::string_view kSimulateCommand = "simulate";
 constexpr std::string_view kCampaignCommand = "campaign";
 constexpr std::string_view kOddsCommand = "odds";
+constexpr std::string_view kFightCommand = "fight";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr char kDefaultModifier[] = "0";
 constexpr std::string_view kNotAFile = "not a regular file";
@@ -42,6 +44,7 @@ constexpr std::string_view kUsage =
     "                            [--seed S] [--catalogue PATH] [--json] [--quiet]\n"
     "       haldrim-cli odds [--mod-a TEXT] [--mod-b TEXT] [--json]\n"
     "       haldrim-cli odds A.Army B.Army [--catalogue PATH] [--json]\n"
+    "       haldrim-cli fight A.Army B.Army [--seed S] [--catalogue PATH] [--json] [--apply]\n"
     "       haldrim-cli --help\n"
     "\n"
     "Every command plays what a user would do in the window. With army files it\n"
@@ -65,6 +68,14 @@ constexpr std::string_view kUsage =
     "          would fight next: wins, ties, expected casualties and losses of each\n"
     "          unit, and the distributions of the margin and of the loser's\n"
     "          casualties (with --json also of the victor's). No die is rolled.\n"
+    "fight     fights one battle exactly as \"Simulate N Battles\" fights each of\n"
+    "          its battles (\"Roll All\", then the victor's second roll after a\n"
+    "          natural one or twenty) and prints it: both armies, each side's die +\n"
+    "          total = result, the winner and margin, the outcome, the loser's\n"
+    "          casualties, the victor's roll (die and bonus, the natural die and\n"
+    "          the second roll), the victor's share and casualties, and each\n"
+    "          unit's losses out of what it had. With the same seed it fights the\n"
+    "          battle that simulate -n 1 fights.\n"
     "\n"
     "  --mod-a TEXT      Side A's total modifier, typed as into the window (default 0);\n"
     "                    not with army files\n"
@@ -83,7 +94,13 @@ constexpr std::string_view kUsage =
     "  --catalogue PATH  the catalogue of miscellaneous modifiers read at start-up\n"
     "                    (default: modif.txt beside the program, else in its installed\n"
     "                    data folder)\n"
-    "  --json            one JSON line instead of the text\n"
+    "  --json            one JSON line instead of the text; for fight the record's\n"
+    "                    fields, among them \"winSide\" (0 Side A won, 1 Side B,\n"
+    "                    2 tie), \"loserCasualties\" and \"victorCasualties\"\n"
+    "  --apply           fight: then \"Apply Casualties\" for Side A and Side B, and\n"
+    "                    save both reduced armies back to their files as \"Save\"\n"
+    "                    does; when Side A's file cannot be written Side B's is left\n"
+    "                    as it was\n"
     "  --quiet, -q       no progress line; without it, a simulation that lasts more\n"
     "                    than a second shows one on standard error when that is a\n"
     "                    terminal\n"
@@ -98,12 +115,25 @@ constexpr std::string_view kUsage =
     "Campaigns stop the same way, with \"Stopped after K of M campaigns.\" (with\n"
     "--json: \"stopped\":true and \"campaignsAsked\":M).\n"
     "\n"
-    "Exit status: 0 done, 1 an army file or the catalogue could not be read,\n"
+    "Exit status: 0 done, 1 an army file or the catalogue could not be read or an\n"
+    "army file could not be saved,\n"
     "2 a bad command line, 130 a run stopped by Ctrl+C.\n";
 
 constexpr std::string_view kSeeHelp = " (see haldrim-cli --help)";
 
-enum class Option { ModifierA, ModifierB, Count, Seed, Catalogue, Json, Quiet, Help, MaxBattles, BreakAt };
+enum class Option {
+    ModifierA,
+    ModifierB,
+    Count,
+    Seed,
+    Catalogue,
+    Json,
+    Quiet,
+    Help,
+    MaxBattles,
+    BreakAt,
+    Apply
+};
 
 struct OptionName {
     std::string_view name;
@@ -125,6 +155,7 @@ constexpr OptionName kOptions[] = {
     {"-h", Option::Help, false, false},
     {"--max-battles", Option::MaxBattles, true, true},
     {"--break-at", Option::BreakAt, true, true},
+    {"--apply", Option::Apply, false, true},
 };
 
 const OptionName* findOption(std::string_view name) {
@@ -174,9 +205,23 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
         case Option::Json:
         case Option::Quiet:
         case Option::Help:
+        case Option::Apply:
             break;
     }
     return nullptr;
+}
+
+bool* flagSlot(CommandOptions& options, Option option) {
+    switch (option) {
+        case Option::Json:
+            return &options.json;
+        case Option::Quiet:
+            return &options.quiet;
+        case Option::Apply:
+            return &options.apply;
+        default:
+            return nullptr;
+    }
 }
 
 std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
@@ -192,6 +237,12 @@ std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
     }
     if (options.command == Command::Campaign && files != 2) {
         return usageError("campaign needs two army files, Side A's and Side B's");
+    }
+    if (options.command == Command::Fight && files != 2) {
+        return usageError("fight needs two army files, Side A's and Side B's");
+    }
+    if (options.command != Command::Fight && options.apply) {
+        return usageError("--apply is for fight only");
     }
     if (options.command != Command::Campaign && (options.maxBattles || options.breakAt)) {
         return usageError("--max-battles and --break-at are for campaign only");
@@ -260,6 +311,14 @@ bool catalogueReadable(const std::string& path, std::ostream& err) {
     return true;
 }
 
+// Both sides saved to one file would keep only Side B's losses.
+constexpr std::string_view kApplyToOneFile = "--apply needs two different army files";
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code unexamined;
+    return std::filesystem::equivalent(a, b, unexamined);
+}
+
 bool loadArmies(BatchRun& batch, const std::vector<std::string>& armyFiles) {
     if (!batch.loadArmy(kTabSideA, armyFiles[0]) || !batch.loadArmy(kTabSideB, armyFiles[1])) {
         return false;
@@ -299,6 +358,10 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
     if (options.catalogue && !catalogueReadable(*options.catalogue, err)) {
         return kExitFailure;
     }
+    if (options.apply && sameFile(options.armyFiles[0], options.armyFiles[1])) {
+        err << kProgramName << ": " << usageError(kApplyToOneFile).message << '\n';
+        return kExitUsage;
+    }
     BatchRun batch(programFolder, options.seed, err);
     try {
         batch.start(options.catalogue);
@@ -313,6 +376,10 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
             openCombatTab(batch, options);
             const ExactOdds odds = exactOdds(batch.form());
             options.json ? writeOddsJson(out, odds) : writeOddsText(out, odds);
+        } else if (options.command == Command::Fight) {
+            if (!runFight(batch, options, out, err)) {
+                return kExitFailure;
+            }
         } else if (options.command == Command::Simulate) {
             if (simulate(batch, options, environment, out, err)) {
                 return kExitInterrupted;
@@ -345,6 +412,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         options.command = Command::Campaign;
     } else if (arguments[0] == kOddsCommand) {
         options.command = Command::Odds;
+    } else if (arguments[0] == kFightCommand) {
+        options.command = Command::Fight;
     } else if (arguments[0] != kSimulateCommand) {
         return usageError("unknown command", arguments[0]);
     }
@@ -384,8 +453,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
              option->option == Option::Quiet)) {
             return usageError("odds rolls no dice and takes no option", name);
         }
-        if (option->option == Option::Json || option->option == Option::Quiet) {
-            (option->option == Option::Json ? options.json : options.quiet) = true;
+        if (options.command == Command::Fight &&
+            (option->option == Option::Count || option->option == Option::Quiet)) {
+            return usageError("fight fights one battle and takes no option", name);
+        }
+        if (bool* const flag = flagSlot(options, option->option)) {
+            *flag = true;
             continue;
         }
         if (!value) {

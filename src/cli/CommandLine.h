@@ -16,7 +16,7 @@ inline constexpr int kExitUsage = 2;
 // A run stopped by Ctrl+C, as shells count a program that SIGINT ended.
 inline constexpr int kExitInterrupted = 130;
 
-enum class Command { Rate, Simulate, Campaign, Odds };
+enum class Command { Rate, Simulate, Campaign, Odds, Fight };
 
 struct CommandOptions {
     Command command = Command::Simulate;
@@ -34,6 +34,8 @@ struct CommandOptions {
     // In place of the catalogue beside the program.
     std::optional<std::string> catalogue;
     bool json = false;
+    // Fight only: apply both sides' losses and save both army files.
+    bool apply = false;
     // No progress line, even on a terminal.
     bool quiet = false;
 };

@@ -71,6 +71,9 @@ public:
     std::string CommonDialogFileName;
     // Told of each army file loaded or saved, for the window's recent list.
     std::function<void(const std::string& path)> onArmyFileUsed;
+    // Told after a user's edit went into a control and its handler ran: the
+    // window's binder calls it, never a handler, so a chain costs it nothing.
+    std::function<void(const Control& control)> onUserEdit;
 
     // The catalogue start-up reads; empty: the one beside the program, else
     // in its installed data folder.
@@ -154,6 +157,13 @@ public:
     const std::vector<Control*>& controls() const { return m_controls; }
     // A view that wants to hear of changes and of controls added later.
     void bind(ControlObserver* observer);
+
+    // Passes a user's edit of control, already made, on to onUserEdit.
+    void tellUserEdit(const Control& control) const {
+        if (onUserEdit) {
+            onUserEdit(control);
+        }
+    }
 
     // The selected tab: 1 Side A, 2 Side B, 3 the combat tab.
     int selectedTab() const { return TabStrip.selectedIndex(); }

@@ -96,10 +96,12 @@ void tellFileUsed(MainForm& form, const std::string& path) {
     }
 }
 
-void loadChosenFile(MainForm& form, const std::string& path) {
+bool loadChosenFile(MainForm& form, const std::string& path) {
     if (!FileExists(path)) {
         tell(form, kFileNotFoundText, MessageIcon::None);
-    } else if (ReadArmyFile(form, path)) {
+        return false;
+    }
+    if (ReadArmyFile(form, path)) {
         // The file's opposing level is the one of whatever army faced it
         // when it was saved; it faces the army on the other tab now.
         if (const ArmyRecord* opposing = opposingSlot(form.armies, form.selectedTab())) {
@@ -109,26 +111,29 @@ void loadChosenFile(MainForm& form, const std::string& path) {
         CurArmy_Update(form);
         CalcTotal(form);
         tellFileUsed(form, path);
+        return true;
     }
+    return false;
 }
 
 }  // namespace
 
-void cmdLoadArmy_Click(MainForm& form) {
+bool cmdLoadArmy_Click(MainForm& form) {
     if (refusedOnCombatTab(form)) {
-        return;
+        return false;
     }
     if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Open)) {
-        loadChosenFile(form, *path);
+        return loadChosenFile(form, *path);
     }
+    return false;
 }
 
-void loadArmyFrom(MainForm& form, const std::string& path) {
+bool loadArmyFrom(MainForm& form, const std::string& path) {
     if (refusedOnCombatTab(form)) {
-        return;
+        return false;
     }
     form.CommonDialogFileName = path;
-    loadChosenFile(form, path);
+    return loadChosenFile(form, path);
 }
 
 void cmdSaveArmy_Click(MainForm& form) {

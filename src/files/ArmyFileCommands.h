@@ -6,11 +6,12 @@ namespace haldrim {
 
 class MainForm;
 
-void cmdLoadArmy_Click(MainForm& form);
+// Both loads say whether an army was loaded; CommonDialogFileName then names its file.
+bool cmdLoadArmy_Click(MainForm& form);
 // Load on the army tab shown, as if the Load dialog had answered path: for a
 // file named on the command line, dropped on the window or picked from the
 // recent ones. Refused on the combat tab, as Load is.
-void loadArmyFrom(MainForm& form, const std::string& path);
+bool loadArmyFrom(MainForm& form, const std::string& path);
 void cmdSaveArmy_Click(MainForm& form);
 
 // Attaches the Load and Save buttons of the army tab.

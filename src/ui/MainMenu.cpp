@@ -79,8 +79,9 @@ std::vector<Menu> buildMainMenu(MainForm& form, WindowCommands window) {
     return menus;
 }
 
+// Through the button, so that whatever listens to Load hears the menu too.
 void mnuLoad_Click(MainForm& form) {
-    cmdLoadArmy_Click(form);
+    form.cmdLoadArmy.click();
 }
 
 void mnuSave_Click(MainForm& form) {

@@ -44,6 +44,7 @@ Program::Program(Platform& platform, RandomSource& random) : m_form(platform, ra
     wireCombatTab(m_form);
     wireApplyCasualties(m_form);
     wireArmyFiles(m_form);
+    m_journal.wire();
 }
 
 void Program::Form_Load() {
@@ -63,7 +64,7 @@ void Program::openArmies(const std::vector<std::string>& paths) {
     }
     for (int side = 0; side < 2 && side < static_cast<int>(paths.size()); ++side) {
         m_form.TabStrip.select(kTabSideA + side);
-        loadArmyFrom(m_form, paths[static_cast<std::size_t>(side)]);
+        loadArmyFrom(paths[static_cast<std::size_t>(side)]);
     }
     m_form.TabStrip.select(kTabSideA);
 }

@@ -289,11 +289,29 @@ TEST_F(ExactOddsTest, HandCountedFractions) {
     EXPECT_EQ(odds.margins[19].probability, 20.0 / 400.0);
 }
 
+// The armies have no soldiers. Totals 32000 apart lie beyond the outcome
+// table, where the loser's percentage is 0.
 TEST_F(ExactOddsTest, FiguresSumToAHundredPercent) {
-    for (const auto& [a, b] : {std::pair{"0", "0"}, {"12", "3"}, {"-5", "8"}, {"19", "0"}, {"", "abc"}}) {
+    for (const auto& [a, b] : {std::pair{"0", "0"},
+                               {"12", "3"},
+                               {"-5", "8"},
+                               {"19", "0"},
+                               {"", "abc"},
+                               {"7", "7"},
+                               {"-", "1e3"},
+                               {"&H10", "-40"},
+                               {"99999999999", "-99999999999"}}) {
         setTotals(a, b);
         const ExactOdds odds = exactOdds(form());
         EXPECT_NEAR(odds.winA + odds.winB + odds.tie, 1.0, kExact) << a << '/' << b;
+        for (const double casualties : {odds.averageCasualtiesA, odds.averageCasualtiesB}) {
+            EXPECT_GE(casualties, 0.0) << a << '/' << b;
+            EXPECT_LE(casualties, 110.0) << a << '/' << b;
+        }
+        for (int i = 0; i < kUnitRows; ++i) {
+            EXPECT_EQ(odds.expectedLossesA[i], 0.0) << a << '/' << b;
+            EXPECT_EQ(odds.expectedLossesB[i], 0.0) << a << '/' << b;
+        }
         for (const auto* shares : {&odds.margins, &odds.loserCasualties, &odds.victorCasualties}) {
             double sum = 0.0;
             for (const OddsShare& share : *shares) {
@@ -302,6 +320,32 @@ TEST_F(ExactOddsTest, FiguresSumToAHundredPercent) {
             EXPECT_NEAR(sum, 1.0, kExact) << a << '/' << b;
         }
     }
+}
+
+// Side A's best result, 23, ties Side B's last one and reads the standing
+// natural one: the -5 box is checked before A's victor's roll. No result
+// changes hands, only A's casualties; a standing roll that checks no box
+// leaves the odds of a fresh tab.
+TEST(ExactOddsCarriedStateTest, ATieWithTheLastResultMovesOnlyTheVictorsCasualties) {
+    BattleSetup fresh;
+    fresh.totalA = "3";
+    fresh.totalB = "0";
+    fresh.unitsA = {400};
+    const ExactOdds freshOdds = exactOdds(fresh);
+    BattleSetup left = fresh;
+    left.lastResultB = "23";
+    left.lastVictorRoll = "1";
+    const ExactOdds leftOdds = exactOdds(left);
+    EXPECT_EQ(leftOdds.winA, freshOdds.winA);
+    EXPECT_EQ(leftOdds.tie, freshOdds.tie);
+    EXPECT_EQ(leftOdds.averageCasualtiesB, freshOdds.averageCasualtiesB);
+    EXPECT_GT(leftOdds.averageCasualtiesA, freshOdds.averageCasualtiesA + 0.1);
+    EXPECT_GT(leftOdds.expectedLossesA[0], freshOdds.expectedLossesA[0]);
+
+    left.lastVictorRoll = "10";
+    const ExactOdds plainOdds = exactOdds(left);
+    EXPECT_EQ(plainOdds.averageCasualtiesA, freshOdds.averageCasualtiesA);
+    EXPECT_EQ(plainOdds.expectedLossesA, freshOdds.expectedLossesA);
 }
 
 // The program's own simulation, seeded, within five standard errors.

@@ -178,6 +178,37 @@ TEST_F(SimulationTest, NaturalTwentyIsRolledAgainWithTheBonus) {
     EXPECT_DOUBLE_EQ(tally.casA, 9.0);
 }
 
+TEST_F(SimulationTest, RecordedBattleKeepsBothVictorsRollsAfterANaturalOne) {
+    setUnits(0, {1000});
+    const struct {
+        int victorDie;
+        NaturalRoll natural;
+        std::optional<std::int32_t> second;
+        float victorCasualties;
+    } cases[] = {
+        {1, NaturalRoll::One, -2, 49.5F},
+        {10, NaturalRoll::None, std::nullopt, 9.0F},
+    };
+    for (const auto& c : cases) {
+        random.pushFace(15);  // Side A
+        random.pushFace(4);   // Side B: margin 11, 45 %, bonus 2
+        random.pushFace(c.victorDie);
+        random.push(0.5);
+        if (c.second) {
+            random.pushFace(1);
+            random.push(0.5);
+        }
+        const BattleRecord record = fightRecordedBattle(form());
+        EXPECT_EQ(random.remaining(), 0U);
+        EXPECT_EQ(record.victorRoll, c.victorDie + 2);
+        EXPECT_EQ(record.natural, c.natural);
+        EXPECT_EQ(record.secondVictorRoll, c.second);
+        EXPECT_FLOAT_EQ(record.victorCasualties, c.victorCasualties);
+        EXPECT_EQ(record.victorCasualties, form().VCFinal);
+        EXPECT_EQ(record.loserCasualties, 45);
+    }
+}
+
 class SeededSimulationTest : public ::testing::Test {
 protected:
     SeededSimulationTest() { wireCombatTab(form); }

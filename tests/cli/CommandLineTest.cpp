@@ -10,6 +10,7 @@ TEST_F(CommandLineTest, HelpDescribesEveryForm) {
         "Usage: haldrim-cli rate A.Army B.Army [--catalogue PATH] [--json]\n",
         "       haldrim-cli simulate A.Army B.Army [-n N] [--seed S] [--catalogue PATH] [--json]\n",
         "       haldrim-cli simulate [--mod-a TEXT] [--mod-b TEXT] [-n N] [--seed S] [--json]\n",
+        "       haldrim-cli fight A.Army B.Army [--seed S] [--catalogue PATH] [--json] [--apply]\n",
         "       haldrim-cli --help\n",
     };
     for (const auto& arguments : {std::vector<std::string>{"--help"},
@@ -57,6 +58,13 @@ TEST_F(CommandLineTest, BadCommandLinesGetOneLineOnStandardErrorAndStatusTwo) {
         {"rate", "--", "a.Army", "b.Army", "--json"},
         {"rate", "a.Army", "b.Army", "--quiet"},
         {"simulate", "--quiet=1"},
+        {"fight", "a.Army"},
+        {"fight", "a.Army", "b.Army", "-n", "5"},
+        {"fight", "a.Army", "b.Army", "--quiet"},
+        {"fight", "a.Army", "b.Army", "--mod-a", "1"},
+        {"fight", "a.Army", "b.Army", "--apply=1"},
+        {"simulate", "a.Army", "b.Army", "--apply"},
+        {"rate", "a.Army", "b.Army", "--apply"},
     };
     for (const auto& arguments : cases) {
         const CliRun result = run(arguments);

@@ -52,13 +52,18 @@ TEST_F(ShellWindowTest, TheMenuBarShowsTheMenusOfTheModel) {
     for (const QAction* menu : window->menuBar()->actions()) {
         captions.append(menu->text());
     }
-    EXPECT_EQ(captions, (QStringList{"&File", "&View", "&Web Links", "&Help"}));
+    EXPECT_EQ(captions, (QStringList{"&File", "&Edit", "&View", "&Web Links", "&Help"}));
     EXPECT_EQ(window->menus().action("mnuLoad")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
     EXPECT_EQ(window->menus().action("mnuSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(window->menus().action("mnuOdds")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     EXPECT_EQ(window->menus().action("mnuCampaignForecast")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     EXPECT_EQ(window->menus().action("mnuWeb(7)")->text(), "&Quillkeep - Software for 3rd edition RPG");
     EXPECT_TRUE(window->menus().action("mnuWeb(5)")->isSeparator());
+    QStringList viewItems;
+    for (const QAction* item : window->menus().menu("mnuView")->actions()) {
+        viewItems.append(item->text());
+    }
+    EXPECT_EQ(viewItems, (QStringList{"Battle &Log", "&Odds", "&Campaign Forecast..."}));
 }
 
 TEST_F(ShellWindowTest, CtrlLAndCtrlSOnTheCombatTabOnlyWarn) {

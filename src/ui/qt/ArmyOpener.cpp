@@ -8,7 +8,7 @@
 
 #include "core/MainForm.h"
 #include "core/ProgramTitle.h"
-#include "files/ArmyFileCommands.h"
+#include "ui/Program.h"
 #include "ui/qt/QtConversions.h"
 
 namespace haldrim {
@@ -23,8 +23,11 @@ std::string pathText(const QString& path) {
 
 }  // namespace
 
-ArmyOpener::ArmyOpener(MainForm& form, QWidget& window)
-    : m_form(form), m_window(window), m_chooseSide([this](const QString& path) { return askSide(path); }) {}
+ArmyOpener::ArmyOpener(Program& program, QWidget& window)
+    : m_program(program),
+      m_form(program.form()),
+      m_window(window),
+      m_chooseSide([this](const QString& path) { return askSide(path); }) {}
 
 void ArmyOpener::open(const QString& path) {
     if (m_form.selectedTab() == kTabCombat) {
@@ -34,7 +37,7 @@ void ArmyOpener::open(const QString& path) {
         }
         m_form.TabStrip.select(*tab);
     }
-    loadArmyFrom(m_form, pathText(path));
+    m_program.loadArmyFrom(pathText(path));
 }
 
 void ArmyOpener::open(const QStringList& paths) {
@@ -44,7 +47,7 @@ void ArmyOpener::open(const QStringList& paths) {
     }
     for (int side = 0; side < kMostArmies && side < paths.size(); ++side) {
         m_form.TabStrip.select(kTabSideA + side);
-        loadArmyFrom(m_form, pathText(paths[side]));
+        m_program.loadArmyFrom(pathText(paths[side]));
     }
     m_form.TabStrip.select(kTabSideA);
 }

@@ -11,6 +11,7 @@ class QWidget;
 namespace haldrim {
 
 class MainForm;
+class Program;
 
 // Opens army files that come from outside the Load dialog (dropped on the
 // window, picked from the recent armies): on the army tab shown, or, on the
@@ -21,7 +22,7 @@ public:
     // The tab (1 Side A, 2 Side B) to load path on, or none to leave it.
     using SideChooser = std::function<std::optional<int>(const QString& path)>;
 
-    ArmyOpener(MainForm& form, QWidget& window);
+    ArmyOpener(Program& program, QWidget& window);
 
     void open(const QString& path);
     // Two files at once go to Side A and Side B, as on the command line.
@@ -32,6 +33,7 @@ public:
 private:
     std::optional<int> askSide(const QString& path) const;
 
+    Program& m_program;
     MainForm& m_form;
     QWidget& m_window;
     SideChooser m_chooseSide;

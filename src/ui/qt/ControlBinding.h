@@ -19,6 +19,8 @@ public:
     virtual char accessKey(const Control& control) const = 0;
     // Whether a frame holds more rows than it shows and scrolls them.
     virtual bool scrollsRows(const Control& frame) const = 0;
+    // Called after a user's edit went into the control and its handler ran.
+    virtual void userEdited(const Control& control) const = 0;
 
 protected:
     ~BindingContext() = default;

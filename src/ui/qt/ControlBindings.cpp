@@ -59,16 +59,20 @@ class LabelBinding final : public TypedBinding<Label, QLabel> {
 
 // One line or several: the box decides once, when it is made.
 class TextBoxBinding final : public TypedBinding<TextBox, QWidget> {
-    QWidget* make(TextBox& box, QWidget& parent, const BindingContext&) const override {
+    QWidget* make(TextBox& box, QWidget& parent, const BindingContext& context) const override {
         if (box.multiLine()) {
             auto* edit = new QPlainTextEdit(&parent);
-            QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
-                             [&box, edit] { box.setText(edit->toPlainText().toStdString()); });
+            QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [&box, &context, edit] {
+                box.setText(edit->toPlainText().toStdString());
+                context.userEdited(box);
+            });
             return edit;
         }
         auto* edit = new QLineEdit(&parent);
-        QObject::connect(edit, &QLineEdit::textEdited, edit,
-                         [&box](const QString& text) { box.setText(text.toStdString()); });
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [&box, &context](const QString& text) {
+            box.setText(text.toStdString());
+            context.userEdited(box);
+        });
         return edit;
     }
     void showOn(const TextBox& box, QWidget& widget, ShownState&, const BindingContext&) const override {
@@ -119,10 +123,12 @@ class CommandButtonBinding final : public TypedBinding<CommandButton, QPushButto
 };
 
 class CheckBoxBinding final : public TypedBinding<CheckBox, QCheckBox> {
-    QCheckBox* make(CheckBox& check, QWidget& parent, const BindingContext&) const override {
+    QCheckBox* make(CheckBox& check, QWidget& parent, const BindingContext& context) const override {
         auto* button = new QCheckBox(&parent);
-        QObject::connect(button, &QCheckBox::clicked, button,
-                         [&check](bool checked) { check.setChecked(checked); });
+        QObject::connect(button, &QCheckBox::clicked, button, [&check, &context](bool checked) {
+            check.setChecked(checked);
+            context.userEdited(check);
+        });
         return button;
     }
     void showOn(const CheckBox& check, QCheckBox& button, ShownState&, const BindingContext&) const override {
@@ -133,18 +139,19 @@ class CheckBoxBinding final : public TypedBinding<CheckBox, QCheckBox> {
 };
 
 class OptionButtonBinding final : public TypedBinding<OptionButton, QRadioButton> {
-    QRadioButton* make(OptionButton& option, QWidget& parent, const BindingContext&) const override {
+    QRadioButton* make(OptionButton& option, QWidget& parent, const BindingContext& context) const override {
         auto* button = new QRadioButton(&parent);
         // The group's exclusivity is the control's; the widget only mirrors it.
         button->setAutoExclusive(false);
         // A click on the selected option changes nothing: running its
         // handler again would throw away the value chosen in its box.
-        QObject::connect(button, &QRadioButton::clicked, button, [&option, button] {
+        QObject::connect(button, &QRadioButton::clicked, button, [&option, &context, button] {
             if (option.selected()) {
                 button->setChecked(true);
                 return;
             }
             option.setSelected(true);
+            context.userEdited(option);
         });
         return button;
     }
@@ -157,12 +164,17 @@ class OptionButtonBinding final : public TypedBinding<OptionButton, QRadioButton
 };
 
 class ComboBoxBinding final : public TypedBinding<ComboBox, ValueListComboBox> {
-    ValueListComboBox* make(ComboBox& combo, QWidget& parent, const BindingContext&) const override {
+    ValueListComboBox* make(ComboBox& combo, QWidget& parent, const BindingContext& context) const override {
         auto* box = new ValueListComboBox(&parent);
         QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box,
-                         [&combo](const QString& text) { combo.setText(text.toStdString()); });
-        QObject::connect(box, &QComboBox::activated, box,
-                         [&combo](int index) { combo.pick(static_cast<std::size_t>(std::max(0, index))); });
+                         [&combo, &context](const QString& text) {
+                             combo.setText(text.toStdString());
+                             context.userEdited(combo);
+                         });
+        QObject::connect(box, &QComboBox::activated, box, [&combo, &context](int index) {
+            combo.pick(static_cast<std::size_t>(std::max(0, index)));
+            context.userEdited(combo);
+        });
         return box;
     }
     void showOn(const ComboBox& combo, ValueListComboBox& box, ShownState&,

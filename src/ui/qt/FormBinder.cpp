@@ -231,6 +231,12 @@ void FormBinder::flush() {
     }
 }
 
+void FormBinder::userEdited(const Control& control) const {
+    if (m_form != nullptr) {
+        m_form->tellUserEdit(control);
+    }
+}
+
 QPoint FormBinder::pixels(float x, float y) const {
     return {twipsToPixels(x, m_options.twipsPerPixelX), twipsToPixels(y, m_options.twipsPerPixelY)};
 }

@@ -67,6 +67,7 @@ private:
     QPoint pixels(float x, float y) const override;
     char accessKey(const Control& control) const override;
     bool scrollsRows(const Control& frame) const override;
+    void userEdited(const Control& control) const override;
 
     // Where the widgets of the control's children go.
     QWidget* containerOf(const Control& control) const;

@@ -8,12 +8,14 @@
 #include <utility>
 
 #include "core/ProgramTitle.h"
+#include "ui/AccessKeys.h"
 #include "ui/Program.h"
 #include "ui/QuitConfirmation.h"
 #include "ui/qt/ArmyFileDrops.h"
 #include "ui/qt/ArmyOpener.h"
 #include "ui/qt/CampaignWindow.h"
 #include "ui/qt/FormBinder.h"
+#include "ui/qt/JournalMenus.h"
 #include "ui/qt/LiveOddsView.h"
 #include "ui/qt/ProgramIcon.h"
 #include "ui/qt/QtConversions.h"
@@ -34,6 +36,17 @@ const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLit
                                    QStringLiteral("Helvetica")};
 constexpr double kFontPointSize = 8.0;
 
+// The keys of every menu on the bar, which the buttons leave to it.
+std::string menuBarKeys(const QMenuBar& bar) {
+    std::string keys;
+    for (const QAction* menu : bar.actions()) {
+        if (const char key = markedAccessKey(menu->text().toStdString()); key != 0) {
+            keys += key;
+        }
+    }
+    return keys;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Program& program, QWidget* parent)
@@ -51,7 +64,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     views.showOdds = [this] { m_liveOdds->showOddsWindow(); };
     views.showCampaignForecast = [this] { showCampaignForecast(); };
     m_menus = new WindowMenus(*this, program.form(), *m_binder, std::move(views));
-    m_opener = std::make_unique<ArmyOpener>(program.form(), *this);
+    m_journalMenus = new JournalMenus(*this, program.journal(), program.form().platform);
+    m_binder->reserveAccessKeys(menuBarKeys(*menuBar()));
+    m_opener = std::make_unique<ArmyOpener>(program, *this);
     m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
     new ArmyFileDrops(*this, *m_opener);
     program.form().onArmyFileUsed = [](const std::string& path) {

@@ -9,6 +9,7 @@ namespace haldrim {
 class ArmyOpener;
 class CampaignWindow;
 class FormBinder;
+class JournalMenus;
 class LiveOddsView;
 class Program;
 class RecentArmiesMenu;
@@ -26,6 +27,7 @@ public:
     FormBinder& binder() { return *m_binder; }
     QWidget& clientArea() { return *m_client; }
     WindowMenus& menus() { return *m_menus; }
+    JournalMenus& journalMenus() { return *m_journalMenus; }
     ArmyOpener& opener() { return *m_opener; }
     RecentArmiesMenu& recentArmies() { return *m_recent; }
     LiveOddsView& liveOdds() { return *m_liveOdds; }
@@ -45,6 +47,7 @@ private:
     QWidget* m_client;
     std::unique_ptr<FormBinder> m_binder;
     WindowMenus* m_menus;
+    JournalMenus* m_journalMenus;
     std::unique_ptr<ArmyOpener> m_opener;
     RecentArmiesMenu* m_recent;
     LiveOddsView* m_liveOdds;

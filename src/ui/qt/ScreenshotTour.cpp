@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QPixmap>
 #include <QSpinBox>
 #include <array>
@@ -11,9 +12,11 @@
 #include "core/MainForm.h"
 #include "ui/Program.h"
 #include "ui/qt/AboutDialog.h"
+#include "ui/qt/BattleLogWindow.h"
 #include "ui/qt/CampaignWindow.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/HelpWindow.h"
+#include "ui/qt/JournalMenus.h"
 #include "ui/qt/LiveOddsView.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/OddsWindow.h"
@@ -116,6 +119,16 @@ int takeScreenshots(Program& program, MainWindow& window, QtPlatform& platform, 
     campaign.run();
     saved = save(campaign, target, "campaign.png") && saved;
     campaign.close();
+
+    // A few more battles, one of them with its losses applied, for the log.
+    form.cmdRollAll.click();
+    form.cmdApplyCasualties[0].click();
+    form.cmdApplyCasualties[1].click();
+    form.cmdRollAll.click();
+    BattleLogWindow& log = window.journalMenus().showBattleLog();
+    log.entryList().setCurrentRow(1);
+    saved = save(log, target, "battle-log.png") && saved;
+    log.close();
 
     window.menus().aboutBox().mnuAbout_Click();
     // Found before any picture: saving runs the event loop, which deletes closed windows.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleRecord.h"
+
+namespace haldrim {
+
+// The battles as CSV, oldest first: a heading row, then one row per battle
+// with one column per figure and, for each side, a name, had and losses
+// column per unit row. UTF-8; a field holding a comma, quote, CR or LF is
+// quoted with its quotes doubled; every row ends in CR LF.
+std::string battlesCsv(const std::vector<BattleRecord>& battles);
+
+}  // namespace haldrim

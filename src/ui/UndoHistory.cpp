@@ -1,0 +1,132 @@
+#include "ui/UndoHistory.h"
+
+#include <utility>
+
+#include "battle/ApplyCasualties.h"
+#include "battle/BattleLog.h"
+#include "core/MainForm.h"
+#include "core/NumberText.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kApplyName[] = "Apply Casualties to ";
+constexpr char kLoadName[] = "Load ";
+constexpr const char* kSideNames[] = {"Side A", "Side B"};
+constexpr char kSimulateName[] = "Simulate ";
+constexpr char kBattles[] = " Battles";
+constexpr char kOneBattle[] = " Battle";
+
+void showTab(MainForm& form, int tab) {
+    if (form.selectedTab() != tab) {
+        form.TabStrip.select(tab);
+    }
+}
+
+// The model goes from the state `from` to `to` for the step's part only.
+void carryOut(MainForm& form, const UndoStep& step, const ModelSnapshot& from, const ModelSnapshot& to) {
+    if (takeSnapshot(form) == from) {
+        restoreSnapshot(form, to);
+        return;
+    }
+    const auto side = static_cast<std::size_t>(step.side);
+    switch (step.action) {
+        case UndoableAction::ApplyCasualties: {
+            showTab(form, kTabCombat);
+            // Only the rows that had losses: a row edited since keeps its count.
+            const ArmyRecord& was = from.armies.SideArmy[side];
+            const ArmyRecord& counts = to.armies.SideArmy[side];
+            ArmyRecord& slot = form.armies.SideArmy[side];
+            for (int k = 0; k < kUnitRows; ++k) {
+                if (was.UnitNum[k] != counts.UnitNum[k]) {
+                    slot.UnitNum[k] = counts.UnitNum[k];
+                }
+            }
+            rateAfterLosses(form, step.side);
+            break;
+        }
+        case UndoableAction::Load:
+            form.armies.SideArmy[side] = to.armies.SideArmy[side];
+            // Shown through its tab, which rates both armies again.
+            form.TabStrip.select(kTabSideA + step.side);
+            break;
+        case UndoableAction::Simulation: {
+            showTab(form, kTabCombat);
+            // The armies' rows belong to the armies, which may have changed since.
+            CombatState battle = to.combat;
+            const CombatState now = combatState(form);
+            battle.txtTotalMod = now.txtTotalMod;
+            battle.txtAName = now.txtAName;
+            battle.txtANum = now.txtANum;
+            restoreCombatState(form, battle);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+std::string undoStepName(const UndoStep& step) {
+    switch (step.action) {
+        case UndoableAction::ApplyCasualties:
+            return kApplyName + std::string(kSideNames[step.side]);
+        case UndoableAction::Load:
+            return kLoadName + std::string(kSideNames[step.side]);
+        case UndoableAction::Simulation:
+            return kSimulateName + decimalText(step.battles) + (step.battles == 1 ? kOneBattle : kBattles);
+    }
+    return {};
+}
+
+void UndoHistory::push(UndoStep step) {
+    m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
+    m_steps.push_back(std::move(step));
+    if (m_steps.size() > kKeptSteps) {
+        m_steps.pop_front();
+    }
+    m_done = m_steps.size();
+    changed();
+}
+
+std::string UndoHistory::undoName() const {
+    return canUndo() ? undoStepName(m_steps[m_done - 1]) : std::string();
+}
+
+std::string UndoHistory::redoName() const {
+    return canRedo() ? undoStepName(m_steps[m_done]) : std::string();
+}
+
+void UndoHistory::undo(MainForm& form, BattleLog& log) {
+    if (!canUndo()) {
+        return;
+    }
+    --m_done;
+    const UndoStep& step = m_steps[m_done];
+    carryOut(form, step, step.after, step.before);
+    if (step.battle) {
+        log.setApplied(*step.battle, step.side, false);
+    }
+    changed();
+}
+
+void UndoHistory::redo(MainForm& form, BattleLog& log) {
+    if (!canRedo()) {
+        return;
+    }
+    const UndoStep& step = m_steps[m_done];
+    ++m_done;
+    carryOut(form, step, step.before, step.after);
+    if (step.battle) {
+        log.setApplied(*step.battle, step.side, true);
+    }
+    changed();
+}
+
+void UndoHistory::changed() const {
+    if (onChanged) {
+        onChanged();
+    }
+}
+
+}  // namespace haldrim

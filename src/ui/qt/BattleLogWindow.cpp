@@ -1,0 +1,108 @@
+#include "ui/qt/BattleLogWindow.h"
+
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <variant>
+
+#include "battle/BattleLog.h"
+#include "core/ProgramTitle.h"
+#include "ui/BattleLogText.h"
+#include "ui/BattleReportHtml.h"
+#include "ui/qt/BattleReportActions.h"
+#include "ui/qt/QtConversions.h"
+
+namespace haldrim {
+
+namespace {
+
+const std::string kWindowTitle = titled("", " Battle Log");
+constexpr int kWidth = 960;
+constexpr int kHeight = 560;
+constexpr int kListWidth = 460;
+constexpr int kDetailsWidth = 500;
+
+}  // namespace
+
+BattleLogWindow::BattleLogWindow(BattleLog& log, Platform& platform, QWidget* parent)
+    : QMainWindow(parent, Qt::Window),
+      m_log(log),
+      m_fileMenu(menuBar()->addMenu(QStringLiteral("&File"))),
+      m_list(new QListWidget),
+      m_details(new QTextBrowser),
+      m_report(new BattleReportActions(
+          platform, [this] { return battles(); }, this, this)) {
+    setObjectName(QStringLiteral("BattleLogWindow"));
+    setWindowTitle(toQt(kWindowTitle));
+    m_fileMenu->setObjectName(QStringLiteral("mnuLogFile"));
+    m_report->addTo(*m_fileMenu);
+    m_fileMenu->addSeparator();
+    QAction* close = m_fileMenu->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    close->setObjectName(QStringLiteral("mnuLogClose"));
+    close->setShortcut(QKeySequence::Close);
+
+    m_list->setObjectName(QStringLiteral("lstEntries"));
+    m_details->setObjectName(QStringLiteral("txtEntry"));
+    auto* split = new QSplitter(this);
+    split->addWidget(m_list);
+    split->addWidget(m_details);
+    split->setSizes({kListWidth, kDetailsWidth});
+    setCentralWidget(split);
+    resize(kWidth, kHeight);
+
+    for (std::size_t index = 0; index < m_log.entries().size(); ++index) {
+        entryChanged(index);
+    }
+    connect(m_list, &QListWidget::currentRowChanged, this, &BattleLogWindow::showPicked);
+    m_list->setCurrentRow(0);
+}
+
+BattleLogWindow::~BattleLogWindow() = default;
+
+// Newest first: entry i of n stands in row n - 1 - i.
+int BattleLogWindow::rowOf(std::size_t index) const {
+    return static_cast<int>(m_log.entries().size() - 1 - index);
+}
+
+void BattleLogWindow::entryChanged(std::size_t index) {
+    const LogEntry& entry = m_log.entries()[index];
+    const QString title = toQt(entryTitle(entry));
+    // Entries are only ever added at the end of the log, so at the list's top.
+    if (static_cast<std::size_t>(m_list->count()) <= index) {
+        m_list->insertItem(0, title);
+    } else {
+        m_list->item(rowOf(index))->setText(title);
+    }
+    const int row = rowOf(index);
+    if (m_list->currentRow() == row) {
+        showPicked();
+    }
+}
+
+void BattleLogWindow::showPicked() {
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= m_list->count()) {
+        m_details->clear();
+        return;
+    }
+    const auto index = static_cast<std::size_t>(m_list->count() - 1 - row);
+    const LogEntry& entry = m_log.entries()[index];
+    if (const auto* battle = std::get_if<BattleRecord>(&entry.content)) {
+        m_details->setHtml(toQt(battleEntryHtml(*battle, static_cast<std::size_t>(entry.number))));
+    } else {
+        m_details->setPlainText(toQt(entryDetails(entry)));
+    }
+}
+
+std::vector<BattleRecord> BattleLogWindow::battles() const {
+    std::vector<BattleRecord> battles;
+    for (const LogEntry& entry : m_log.entries()) {
+        if (const auto* battle = std::get_if<BattleRecord>(&entry.content)) {
+            battles.push_back(*battle);
+        }
+    }
+    return battles;
+}
+
+}  // namespace haldrim

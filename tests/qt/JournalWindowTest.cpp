@@ -1,0 +1,159 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "StartedWindow.h"
+
+#include "core/ModelSnapshot.h"
+#include "ui/qt/BattleLogWindow.h"
+#include "ui/qt/BattleReportActions.h"
+#include "ui/qt/JournalMenus.h"
+
+namespace haldrim::test {
+namespace {
+
+class JournalWindowTest : public StartedWindow {
+protected:
+    void SetUp() override {
+        StartedWindow::SetUp();
+        form().TabStrip.select(kTabSideB);
+        form().txtArmyName.setText("Marsh Raiders");
+        form().txtUnitNum[0].setText("300");
+        form().TabStrip.select(kTabCombat);
+        settle();
+    }
+
+    JournalMenus& menus() { return window->journalMenus(); }
+
+    void clickWidget(const Control& control) {
+        QTest::mouseClick(widgetOf(control), Qt::LeftButton);
+        settle();
+    }
+
+    void rollAll(int dieA, int dieB) {
+        random.pushFace(dieA);
+        random.pushFace(dieB);
+        random.pushFace(10);
+        random.push(0.0);
+        clickWidget(form().cmdRollAll);
+    }
+
+    void pressOn(QWidget* widget, QKeyCombination keys) {
+        QTest::keyClick(widget, keys.key(), keys.keyboardModifiers());
+        settle();
+    }
+};
+
+TEST_F(JournalWindowTest, EditAndViewFollowFileAndUndoIsGreyedUntilThereIsAStep) {
+    QStringList titles;
+    for (const QAction* menu : window->menuBar()->actions()) {
+        titles << menu->text();
+    }
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_EQ(titles.mid(1, 2), (QStringList{"&Edit", "&View"}));
+    EXPECT_FALSE(menus().undoAction().isEnabled());
+    EXPECT_FALSE(menus().redoAction().isEnabled());
+    EXPECT_EQ(menus().undoAction().text(), "&Undo");
+    EXPECT_EQ(menus().battleLogAction().shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+}
+
+TEST_F(JournalWindowTest, TheBattleLogListsBattlesNewestFirstAndFollowsTheTab) {
+    rollAll(15, 4);
+    rollAll(2, 17);
+    pressOn(widgetOf(form().cmdRollAll), QKeyCombination(Qt::ControlModifier, Qt::Key_B));
+    BattleLogWindow& log = menus().showBattleLog();
+    ASSERT_TRUE(log.isVisible());
+    ASSERT_EQ(log.entryList().count(), 2);
+    EXPECT_TRUE(log.entryList().item(1)->text().startsWith("1. "));
+    EXPECT_TRUE(log.entryList().item(0)->text().startsWith("2. Battle: (no name) against Marsh Raiders"));
+    EXPECT_TRUE(log.entryList().item(0)->text().contains(", Side B won by "));
+    EXPECT_TRUE(log.details().toPlainText().contains("Marsh Raiders"));
+    EXPECT_TRUE(log.details().toPlainText().contains("Losses of Marsh Raiders (Side B)"));
+
+    const ModelSnapshot shown = takeSnapshot(form());
+    log.entryList().setCurrentRow(1);
+    EXPECT_TRUE(log.details().toPlainText().startsWith("Battle 1: "));
+    EXPECT_EQ(takeSnapshot(form()), shown);
+
+    rollAll(9, 3);
+    EXPECT_EQ(log.entryList().count(), 3);
+    EXPECT_TRUE(log.entryList().item(0)->text().startsWith("3. "));
+    EXPECT_TRUE(log.entryList().item(2)->text().startsWith("1. "));
+    clickWidget(form().cmdApplyCasualties[1]);
+    log.entryList().setCurrentRow(0);
+    EXPECT_TRUE(log.details().toPlainText().contains("Losses of Marsh Raiders (Side B), applied"));
+    EXPECT_EQ(&menus().showBattleLog(), &log);
+}
+
+TEST_F(JournalWindowTest, TheLogsFileMenuReportsItsBattlesOldestFirstAndNothingElse) {
+    rollAll(15, 4);
+    for (const int face : {12, 3, 10}) {  // the one battle a cancelled count asks for
+        random.pushFace(face);
+    }
+    random.push(0.0);
+    clickWidget(form().cmdSimulate);
+    rollAll(2, 17);
+    BattleLogWindow& log = menus().showBattleLog();
+    ASSERT_EQ(log.entryList().count(), 3);
+    const QList<QAction*> items = log.fileMenu().actions();
+    EXPECT_TRUE(items.contains(log.reportActions().exportCsvAction()));
+    EXPECT_TRUE(items.contains(log.reportActions().printAction()));
+
+    const QString report = log.reportActions().reportDocument()->toPlainText();
+    const qsizetype first = report.indexOf("Battle 1: ");
+    const qsizetype second = report.indexOf("Battle 2: ");
+    ASSERT_GE(first, 0);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(report.indexOf("Battle 3: "), -1);
+    EXPECT_TRUE(report.contains("Side B won by"));
+}
+
+TEST_F(JournalWindowTest, UndoAfterApplyGivesTheSoldiersBack) {
+    rollAll(15, 4);
+    clickWidget(form().cmdApplyCasualties[1]);
+    const std::int32_t left = form().armies.SideArmy[1].UnitNum[0];
+    ASSERT_LT(left, 300);
+    EXPECT_EQ(menus().undoAction().text(), "&Undo Apply Casualties to Side B");
+
+    pressOn(widgetOf(form().cmdApplyCasualties[1]), QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    window->binder().flush();
+    EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], 300);
+    EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(form().txtANum[8]))->text(), "300");
+    EXPECT_EQ(menus().redoAction().text(), "&Redo Apply Casualties to Side B");
+
+    pressOn(widgetOf(form().cmdApplyCasualties[1]), QKeyCombination(Qt::ControlModifier, Qt::Key_Y));
+    EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], left);
+}
+
+TEST_F(JournalWindowTest, CtrlZInATextBoxUndoesItsTypingWhileTheMenuStillUndoesTheApply) {
+    rollAll(15, 4);
+    clickWidget(form().cmdApplyCasualties[1]);
+    const std::int32_t left = form().armies.SideArmy[1].UnitNum[0];
+    auto* result = static_cast<QLineEdit*>(widgetOf(form().txtResult[0]));
+    result->setFocus(Qt::TabFocusReason);
+    settle();
+    const QString rolled = result->text();
+    QTest::keyClick(result, Qt::Key_End);
+    QTest::keyClicks(result, "7");
+    settle();
+    ASSERT_EQ(form().txtResult[0].text(), (rolled + "7").toStdString());
+
+    pressOn(result, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    EXPECT_EQ(result->text(), rolled);
+    EXPECT_EQ(form().txtResult[0].text(), rolled.toStdString());
+    EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], left);
+
+    menus().undoAction().trigger();
+    settle();
+    EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], 300);
+}
+
+}  // namespace
+}  // namespace haldrim::test

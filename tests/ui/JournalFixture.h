@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+
+#include "../files/TempFolder.h"
+#include "PlayedProgram.h"
+#include "UserEdits.h"
+
+#include "battle/BattleLog.h"
+#include "core/ArmyRecord.h"
+#include "files/ArmyFileCodec.h"
+
+namespace haldrim::test {
+
+// The started program with two armies raised, on the combat tab.
+class JournalFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        raiseArmies(form());
+        form().TabStrip.select(kTabCombat);
+        started.platform.messages.clear();
+    }
+
+    MainForm& form() { return started.form(); }
+    ScriptedRandom& random() { return started.random; }
+    BattleJournal& journal() { return started.program.journal(); }
+    const BattleLog& log() { return journal().log(); }
+
+    // Side A's die, Side B's, the victor's die and the share's draw.
+    void rollAll(int dieA, int dieB, int victorDie, double share = 0.0) {
+        for (const int face : {dieA, dieB, victorDie}) {
+            random().pushFace(face);
+        }
+        random().push(share);
+        form().cmdRollAll.click();
+    }
+
+    const BattleRecord& battle(std::size_t index) {
+        return std::get<BattleRecord>(log().entries().at(index).content);
+    }
+
+    std::string armyFile(const std::string& name, std::int32_t soldiers) {
+        ArmyRecord army;
+        army.ArmyName = name;
+        army.UnitType[0] = "Wardens";
+        army.UnitNum[0] = soldiers;
+        const std::string path = folder.file(name + ".Army");
+        writeBytes(path, encodeArmy(army).bytes);
+        return path;
+    }
+
+    // Load on side's tab through the Load button.
+    void load(int side, const std::string& path) {
+        form().TabStrip.select(kTabSideA + side);
+        started.platform.fileDialogAnswers.push_back(path);
+        form().cmdLoadArmy.click();
+    }
+
+    StartedProgram started;
+    TempFolder folder;
+};
+
+}  // namespace haldrim::test

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "ControlDescription.h"
+#include "JournalFixture.h"
+
+#include "core/ModelSnapshot.h"
+
+namespace haldrim::test {
+namespace {
+
+class UndoHistoryTest : public JournalFixture {
+protected:
+    UndoHistory& history() { return journal().history(); }
+
+    // The model and everything each control shows, compared as one.
+    struct Seen {
+        ModelSnapshot snapshot;
+        std::vector<std::string> controls;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen() { return {takeSnapshot(form()), describeAll(form())}; }
+
+    void simulate(int battles) {
+        started.platform.inputAnswers.push_back(std::to_string(battles));
+        for (int b = 0; b < battles; ++b) {
+            for (const int face : {12, 5, 10}) {
+                random().pushFace(face);
+            }
+            random().push(0.0);
+        }
+        form().cmdSimulate.click();
+    }
+};
+
+TEST_F(UndoHistoryTest, NothingToUndoAtFirst) {
+    EXPECT_FALSE(history().canUndo());
+    EXPECT_FALSE(history().canRedo());
+    EXPECT_EQ(history().undoName(), "");
+    journal().undo();
+    journal().redo();
+}
+
+TEST_F(UndoHistoryTest, UndoOfApplyGivesTheSoldiersBackAndRedoTakesThemAgain) {
+    rollAll(15, 4, 10, 0.5);
+    const Seen before = seen();
+    form().cmdApplyCasualties[1].click();
+    const Seen after = seen();
+    ASSERT_LT(form().armies.SideArmy[1].TotalNo, before.snapshot.armies.SideArmy[1].TotalNo);
+    EXPECT_EQ(history().undoName(), "Apply Casualties to Side B");
+    EXPECT_TRUE(battle(0).sides[1].applied);
+
+    journal().undo();
+    EXPECT_EQ(seen(), before);
+    EXPECT_FALSE(battle(0).sides[1].applied);
+    EXPECT_EQ(history().redoName(), "Apply Casualties to Side B");
+    EXPECT_FALSE(history().canUndo());
+
+    journal().redo();
+    EXPECT_EQ(seen(), after);
+    EXPECT_TRUE(battle(0).sides[1].applied);
+}
+
+TEST_F(UndoHistoryTest, UndoOfLoadPutsBackTheArmyItReplaced) {
+    form().TabStrip.select(kTabSideA);
+    const Seen before = seen();
+    load(0, armyFile("Saltmarsh", 120));
+    const Seen after = seen();
+    ASSERT_EQ(form().armies.SideArmy[0].ArmyName, "Saltmarsh");
+    EXPECT_EQ(history().undoName(), "Load Side A");
+
+    journal().undo();
+    EXPECT_EQ(seen(), before);
+    journal().redo();
+    EXPECT_EQ(seen(), after);
+}
+
+TEST_F(UndoHistoryTest, UndoOfASimulationPutsBackTheBattleItOverwrote) {
+    rollAll(3, 18, 10, 0.5);
+    const Seen before = seen();
+    simulate(3);
+    const Seen after = seen();
+    ASSERT_NE(form().lblWinner.caption(), before.snapshot.combat.lblWinner.caption);
+    EXPECT_EQ(history().undoName(), "Simulate 3 Battles");
+
+    journal().undo();
+    EXPECT_EQ(seen(), before);
+    journal().redo();
+    EXPECT_EQ(seen(), after);
+}
+
+TEST_F(UndoHistoryTest, EditsMadeAfterTheActionSurviveItsUndo) {
+    rollAll(15, 4, 10, 0.5);
+    const Armies before = form().armies;
+    form().cmdApplyCasualties[1].click();
+    form().TabStrip.select(kTabSideB);
+    form().txtArmyName.setText("Ashford Levy");
+    form().txtUnitType[1].setText("Slingers");
+    form().txtUnitNum[1].setText("40");
+
+    journal().undo();
+
+    EXPECT_EQ(form().selectedTab(), kTabCombat);
+    const ArmyRecord& sideB = form().armies.SideArmy[1];
+    EXPECT_EQ(sideB.ArmyName, "Ashford Levy");
+    EXPECT_EQ(sideB.UnitType[1], "Slingers");
+    EXPECT_EQ(sideB.UnitNum[0], before.SideArmy[1].UnitNum[0]);
+    EXPECT_EQ(sideB.UnitNum[1], 40);
+    EXPECT_EQ(sideB.TotalNo, before.SideArmy[1].TotalNo + 40);
+    EXPECT_EQ(form().txtANum[8].text(), std::to_string(before.SideArmy[1].UnitNum[0]));
+    EXPECT_EQ(form().txtANum[9].text(), "40");
+    EXPECT_EQ(form().txtTotalMod[1].text(), std::to_string(sideB.TotalMod));
+    EXPECT_EQ(form().armies.SideArmy[0], before.SideArmy[0]);
+}
+
+TEST_F(UndoHistoryTest, UndoOfALoadKeepsTheOtherArmysEdits) {
+    form().TabStrip.select(kTabSideA);
+    const ArmyRecord replaced = form().armies.SideArmy[0];
+    load(0, armyFile("Saltmarsh", 120));
+    form().TabStrip.select(kTabSideB);
+    form().txtArmyName.setText("Ashford Levy");
+
+    journal().undo();
+
+    EXPECT_EQ(form().selectedTab(), kTabSideA);
+    EXPECT_EQ(form().txtArmyName.text(), replaced.ArmyName);
+    EXPECT_EQ(form().armies.SideArmy[0].UnitNum, replaced.UnitNum);
+    EXPECT_EQ(form().armies.SideArmy[1].ArmyName, "Ashford Levy");
+}
+
+TEST_F(UndoHistoryTest, UndoOfASimulationKeepsAnArmyRenamedSince) {
+    rollAll(3, 18, 10, 0.5);
+    const CombatState battleBefore = combatState(form());
+    simulate(2);
+    form().TabStrip.select(kTabSideB);
+    form().txtUnitType[0].setText("Lancers");
+
+    journal().undo();
+
+    EXPECT_EQ(form().selectedTab(), kTabCombat);
+    EXPECT_EQ(form().txtAName[8].text(), "Lancers");
+    EXPECT_EQ(form().txtResult[0].text(), battleBefore.txtResult[0].text);
+    EXPECT_EQ(form().lblWinner.caption(), battleBefore.lblWinner.caption);
+    EXPECT_EQ(combatState(form()).txtLoses, battleBefore.txtLoses);
+}
+
+TEST_F(UndoHistoryTest, ANewActionAfterAnUndoDropsTheRedo) {
+    rollAll(15, 4, 10, 0.5);
+    form().cmdApplyCasualties[0].click();
+    journal().undo();
+    ASSERT_TRUE(history().canRedo());
+    form().cmdApplyCasualties[1].click();
+    EXPECT_FALSE(history().canRedo());
+    EXPECT_EQ(history().undoName(), "Apply Casualties to Side B");
+    journal().undo();
+    EXPECT_FALSE(history().canUndo());
+}
+
+TEST_F(UndoHistoryTest, KeepsTheLastHundredSteps) {
+    rollAll(15, 4, 10, 0.5);
+    const int steps = static_cast<int>(UndoHistory::kKeptSteps) + 5;
+    std::vector<std::int32_t> counts;
+    for (int i = 0; i < steps; ++i) {
+        counts.push_back(form().armies.SideArmy[1].UnitNum[0]);
+        form().cmdApplyCasualties[1].click();
+    }
+    for (std::size_t i = 0; i < UndoHistory::kKeptSteps; ++i) {
+        ASSERT_TRUE(history().canUndo());
+        journal().undo();
+    }
+    EXPECT_FALSE(history().canUndo());
+    EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], counts[5]);
+}
+
+}  // namespace
+}  // namespace haldrim::test
