@@ -21,6 +21,14 @@ std::string campaignRulesLine(const CampaignTally& tally, const NumberLocale& lo
     return line + ".";
 }
 
+std::string campaignStoppedLine(const CampaignTally& tally) {
+    if (tally.campaigns >= tally.asked) {
+        return {};
+    }
+    return "Stopped after " + decimalText(tally.campaigns) + " of " + decimalText(tally.asked) +
+           " campaigns.";
+}
+
 std::vector<std::string> campaignOutcomeLines(const CampaignTally& tally, const Armies& start,
                                               const NumberLocale& locale) {
     const CampaignFigures figures = figuresOf(tally);

@@ -12,6 +12,9 @@ namespace haldrim {
 // The rules the campaigns were fought by, in one sentence.
 std::string campaignRulesLine(const CampaignTally& tally, const NumberLocale& locale);
 
+// "Stopped after K of M campaigns." when a cancel ended the run early, else empty.
+std::string campaignStoppedLine(const CampaignTally& tally);
+
 // Who is left standing (each side, then neither and why) and how many
 // battles a campaign lasts on average; start names the sides.
 std::vector<std::string> campaignOutcomeLines(const CampaignTally& tally, const Armies& start,

@@ -135,9 +135,8 @@ void CampaignWindow::run() {
 void CampaignWindow::showReport(const CampaignTally& tally, const Armies& start) {
     const NumberLocale& locale = m_program.form().locale;
     QStringList lines{toQt(campaignRulesLine(tally, locale))};
-    if (tally.campaigns < tally.asked) {
-        lines.front() += QStringLiteral(" Stopped after %1 of %2 campaigns.")
-                             .arg(toQt(decimalText(tally.campaigns)), toQt(decimalText(tally.asked)));
+    if (const std::string stopped = campaignStoppedLine(tally); !stopped.empty()) {
+        lines.front() += QStringLiteral(" ") + toQt(stopped);
     }
     for (const std::string& line : campaignOutcomeLines(tally, start, locale)) {
         lines.append(toQt(line));
