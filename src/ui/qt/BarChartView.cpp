@@ -29,8 +29,8 @@ BarChartView::BarChartView(NumberLocale locale, QWidget* parent)
     setMinimumSize(kChartMinimumWidth, kChartMinimumHeight);
 }
 
-void BarChartView::show(const QString& title, const QString& categoryTitle,
-                        const std::vector<BarSetData>& sets) {
+void BarChartView::showBars(const QString& title, const QString& categoryTitle,
+                            const std::vector<BarSetData>& sets) {
     m_sets = sets;
     auto chart = std::make_unique<QChart>();
     chart->setTitle(title);

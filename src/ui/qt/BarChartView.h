@@ -16,14 +16,14 @@ struct BarSetData {
 };
 
 // A bar chart of percentages. Hovering a bar shows its figure as the view's
-// tool tip; each show() replaces the whole chart.
+// tool tip; each showBars() replaces the whole chart.
 class BarChartView : public QChartView {
     Q_OBJECT
 
 public:
     BarChartView(NumberLocale locale, QWidget* parent = nullptr);
 
-    void show(const QString& title, const QString& categoryTitle, const std::vector<BarSetData>& sets);
+    void showBars(const QString& title, const QString& categoryTitle, const std::vector<BarSetData>& sets);
 
     // What the tool tip says of a bar of a set.
     QString barTip(const BarSetData& set, const ChartBar& bar) const;

@@ -143,11 +143,12 @@ void CampaignWindow::showReport(const CampaignTally& tally, const Armies& start)
     }
     m_report->setText(lines.join(QLatin1Char('\n')));
     const CampaignFigures figures = figuresOf(tally);
-    m_battles->show(QStringLiteral("Campaigns that ended after battle k"), QStringLiteral("battle k"),
-                    {{QStringLiteral("Ended"), afterBattleBars(figures.endedAfterPercent)}});
-    m_standing->show(QStringLiteral("Still standing after battle k"), QStringLiteral("battle k"),
-                     {{QStringLiteral("Side A"), afterBattleBars(figures.sides[0].standingAfterPercent)},
-                      {QStringLiteral("Side B"), afterBattleBars(figures.sides[1].standingAfterPercent)}});
+    m_battles->showBars(QStringLiteral("Campaigns that ended after battle k"), QStringLiteral("battle k"),
+                        {{QStringLiteral("Ended"), afterBattleBars(figures.endedAfterPercent)}});
+    m_standing->showBars(
+        QStringLiteral("Still standing after battle k"), QStringLiteral("battle k"),
+        {{QStringLiteral("Side A"), afterBattleBars(figures.sides[0].standingAfterPercent)},
+         {QStringLiteral("Side B"), afterBattleBars(figures.sides[1].standingAfterPercent)}});
     fillUnitTable(
         *m_survivors,
         unitFigureRows(start, {figures.sides[0].averageSurvivors, figures.sides[1].averageSurvivors}), start,

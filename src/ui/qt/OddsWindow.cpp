@@ -62,12 +62,12 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
 void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     const ExactOdds& odds = live.odds();
     m_summary->setText(toQt(liveOddsText(odds, m_locale)));
-    m_loser->show(QStringLiteral("Loser's casualties"), QStringLiteral("casualties (%)"),
-                  {{QStringLiteral("Loser"), chartBars(odds.loserCasualties, m_locale)}});
-    m_victor->show(QStringLiteral("Victor's casualties"), QStringLiteral("casualties (%)"),
-                   {{QStringLiteral("Victor"), chartBars(odds.victorCasualties, m_locale)}});
-    m_margin->show(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
-                   {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, kMostMarginBars)}});
+    m_loser->showBars(QStringLiteral("Loser's casualties"), QStringLiteral("casualties (%)"),
+                      {{QStringLiteral("Loser"), chartBars(odds.loserCasualties, m_locale)}});
+    m_victor->showBars(QStringLiteral("Victor's casualties"), QStringLiteral("casualties (%)"),
+                       {{QStringLiteral("Victor"), chartBars(odds.victorCasualties, m_locale)}});
+    m_margin->showBars(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
+                       {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, kMostMarginBars)}});
     fillUnitTable(*m_losses, unitFigureRows(armies, {odds.expectedLossesA, odds.expectedLossesB}), armies,
                   m_locale);
     for (int side = 0; side < 2; ++side) {

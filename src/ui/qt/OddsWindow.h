@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "core/ArmyRecord.h"
 #include "core/NumberText.h"
