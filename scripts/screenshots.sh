@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under a virtual X server: the three tabs,
-# the About box and the help window, at 100 %, at 125 % scaling and with
-# 120-dpi fonts, into docs/screenshots/.
+# the Odds, Campaign Forecast and Battle Log windows, the About box and the
+# help window, at 100 %, at 125 % scaling and with 120-dpi fonts, into
+# docs/screenshots/.
 #   HALDRIM_BUILD_DIR   build directory, from the repository root (build)
 set -euo pipefail
 
