@@ -284,6 +284,44 @@ private:
     std::array<std::vector<std::int64_t>, 2> m_counts;
 };
 
+// VCFinal as the program stores it, from LC x share.
+float victorPercentage(std::int64_t hundredths) {
+    return static_cast<float>(static_cast<double>(hundredths) / 100.0);
+}
+
+// A side's casualties in hundredths of a percent and their counts: as the
+// loser, a few whole percentages in any order; as the victor, many, told in
+// rising order. Merged into the side's distribution.
+class SideCasualties {
+public:
+    void addAsLoser(std::int64_t hundredths, std::int64_t count) { m_loser.emplace_back(hundredths, count); }
+    void addAsVictor(std::int64_t hundredths, std::int64_t count) {
+        m_victor.emplace_back(hundredths, count);
+    }
+
+    std::vector<OddsShare> shares(double denominator) {
+        std::sort(m_loser.begin(), m_loser.end());
+        std::vector<std::pair<std::int64_t, std::int64_t>> all(m_loser.size() + m_victor.size());
+        std::merge(m_loser.begin(), m_loser.end(), m_victor.begin(), m_victor.end(), all.begin());
+        std::vector<OddsShare> shares;
+        for (std::size_t i = 0; i < all.size();) {
+            const std::int64_t hundredths = all[i].first;
+            std::int64_t count = 0;
+            for (; i < all.size() && all[i].first == hundredths; ++i) {
+                count += all[i].second;
+            }
+            // Whole percentages are exact in a float, so a loser's LC and an
+            // equal VCFinal meet in one value.
+            shares.push_back({victorPercentage(hundredths), static_cast<double>(count) / denominator});
+        }
+        return shares;
+    }
+
+private:
+    std::vector<std::pair<std::int64_t, std::int64_t>> m_loser;
+    std::vector<std::pair<std::int64_t, std::int64_t>> m_victor;
+};
+
 std::vector<OddsShare> sharesOf(const Counts& counts, double denominator, double (*valueOf)(std::int64_t)) {
     std::vector<OddsShare> shares;
     counts.forEach([&](std::int64_t value, std::int64_t count) {
@@ -294,11 +332,6 @@ std::vector<OddsShare> sharesOf(const Counts& counts, double denominator, double
 
 double wholeValue(std::int64_t value) {
     return static_cast<double>(value);
-}
-
-// VCFinal as the program stores it, from LC x share.
-float victorPercentage(std::int64_t hundredths) {
-    return static_cast<float>(static_cast<double>(hundredths) / 100.0);
 }
 
 // The victor's rows read the one-decimal text back, as the window does. The
@@ -379,6 +412,7 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     Counts loserCasualties;
     std::array<Counts, 2> rows;  // by the percentage a side's loss rows read
     std::array<std::int64_t, 2> loserSums{};
+    std::array<SideCasualties, 2> sideCasualties;
     for (const Outcome& outcome : outcomes) {
         const std::int32_t lc = BattleOutcome(outcome.margin).percentage;
         wins[static_cast<std::size_t>(outcome.winSide)] += outcome.pairs;
@@ -387,6 +421,7 @@ ExactOdds exactOdds(const BattleSetup& setup) {
         const int loser = loserSide(outcome.winSide);
         rows[loser].add(lc, outcome.pairs * victorPaths);
         loserSums[loser] += outcome.pairs * victorPaths * lc;
+        sideCasualties[loser].addAsLoser(std::int64_t{lc} * 100, outcome.pairs * victorPaths);
     }
 
     odds.winA = static_cast<double>(wins[kSideAWon]) / kRollPairs;
@@ -406,6 +441,7 @@ ExactOdds exactOdds(const BattleSetup& setup) {
                 if (count != 0) {
                     victorSums[side] += static_cast<double>(count) * percentage;
                     rows[side].add(row, count);
+                    sideCasualties[side].addAsVictor(hundredths, count);
                 }
             }
         });
@@ -420,6 +456,8 @@ ExactOdds exactOdds(const BattleSetup& setup) {
             }
         });
     }
+    odds.casualtiesA = sideCasualties[0].shares(denominator);
+    odds.casualtiesB = sideCasualties[1].shares(denominator);
     odds.averageCasualtiesA = (static_cast<double>(loserSums[0]) + victorSums[0]) / denominator;
     odds.averageCasualtiesB = (static_cast<double>(loserSums[1]) + victorSums[1]) / denominator;
     return odds;

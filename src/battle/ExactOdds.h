@@ -42,6 +42,9 @@ struct ExactOdds {
     std::vector<OddsShare> margins;           // 0 for a tie
     std::vector<OddsShare> loserCasualties;   // LC
     std::vector<OddsShare> victorCasualties;  // VCFinal, the float
+    // Each side's casualty percentage, LC or VCFinal, as the simulation tallies it.
+    std::vector<OddsShare> casualtiesA;
+    std::vector<OddsShare> casualtiesB;
     std::array<double, kUnitRows> expectedLossesA{};
     std::array<double, kUnitRows> expectedLossesB{};
 };

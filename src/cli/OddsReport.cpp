@@ -77,6 +77,8 @@ void writeOddsJson(std::ostream& out, const ExactOdds& odds) {
     writeJsonShares(out, "margins", odds.margins);
     writeJsonShares(out, "loserCasualties", odds.loserCasualties);
     writeJsonShares(out, "victorCasualties", odds.victorCasualties);
+    writeJsonShares(out, "casualtiesA", odds.casualtiesA);
+    writeJsonShares(out, "casualtiesB", odds.casualtiesB);
     out << "}\n";
 }
 

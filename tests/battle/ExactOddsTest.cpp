@@ -31,6 +31,8 @@ struct Walked {
     std::map<double, long double> margins;
     std::map<double, long double> loserCasualties;
     std::map<double, long double> victorCasualties;
+    std::map<double, long double> casualtiesA;
+    std::map<double, long double> casualtiesB;
     std::array<long double, kUnitRows> lossesA{};
     std::array<long double, kUnitRows> lossesB{};
 };
@@ -132,10 +134,14 @@ private:
             m_walked.winA += p;
             m_walked.casA += p * vc;
             m_walked.casB += p * lc;
+            m_walked.casualtiesA[vc] += p;
+            m_walked.casualtiesB[lc] += p;
         } else {
             (f.WinSide == kTie ? m_walked.tie : m_walked.winB) += p;
             m_walked.casA += p * lc;
             m_walked.casB += p * vc;
+            m_walked.casualtiesA[lc] += p;
+            m_walked.casualtiesB[vc] += p;
         }
         m_walked.margins[f.WinBy] += p;
         m_walked.loserCasualties[lc] += p;
@@ -180,6 +186,8 @@ void expectSame(const ExactOdds& odds, const Walked& walked) {
     expectDistribution(odds.margins, walked.margins, "margin");
     expectDistribution(odds.loserCasualties, walked.loserCasualties, "LC");
     expectDistribution(odds.victorCasualties, walked.victorCasualties, "VCFinal");
+    expectDistribution(odds.casualtiesA, walked.casualtiesA, "A's casualties");
+    expectDistribution(odds.casualtiesB, walked.casualtiesB, "B's casualties");
     for (int i = 0; i < kUnitRows; ++i) {
         expectExact(odds.expectedLossesA[i], walked.lossesA[i], "A's losses");
         expectExact(odds.expectedLossesB[i], walked.lossesB[i], "B's losses");
@@ -312,12 +320,21 @@ TEST_F(ExactOddsTest, FiguresSumToAHundredPercent) {
             EXPECT_EQ(odds.expectedLossesA[i], 0.0) << a << '/' << b;
             EXPECT_EQ(odds.expectedLossesB[i], 0.0) << a << '/' << b;
         }
-        for (const auto* shares : {&odds.margins, &odds.loserCasualties, &odds.victorCasualties}) {
+        for (const auto* shares : {&odds.margins, &odds.loserCasualties, &odds.victorCasualties,
+                                   &odds.casualtiesA, &odds.casualtiesB}) {
             double sum = 0.0;
             for (const OddsShare& share : *shares) {
                 sum += share.probability;
             }
             EXPECT_NEAR(sum, 1.0, kExact) << a << '/' << b;
+        }
+        for (const auto& [shares, average] : {std::pair{&odds.casualtiesA, odds.averageCasualtiesA},
+                                              {&odds.casualtiesB, odds.averageCasualtiesB}}) {
+            double mean = 0.0;
+            for (const OddsShare& share : *shares) {
+                mean += share.value * share.probability;
+            }
+            EXPECT_NEAR(mean, average, kExact * 100.0) << a << '/' << b;
         }
     }
 }

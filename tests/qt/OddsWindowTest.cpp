@@ -111,7 +111,7 @@ TEST_F(OddsWindowTest, CtrlDOpensOneOddsWindowThatFollowsTheArmiesAndEscapeClose
     EXPECT_EQ(odds.losses().item(1, 1)->text(), "Spearmen");
     EXPECT_TRUE(odds.whatIf(0).text().startsWith("Side A's total needs "));
     EXPECT_TRUE(odds.whatIf(1).text().startsWith("Side B's total needs "));
-    for (BarChartView* chart : {&odds.loserChart(), &odds.victorChart(), &odds.marginChart()}) {
+    for (BarChartView* chart : {&odds.casualtyChart(0), &odds.casualtyChart(1), &odds.marginChart()}) {
         EXPECT_GT(firstSet(*chart).count(), 1) << chart->chart()->title().toStdString();
     }
 

@@ -9,6 +9,7 @@
 
 #include "ui/LiveOdds.h"
 #include "ui/OddsPresentation.h"
+#include "ui/UnitRows.h"
 #include "ui/qt/BarChartView.h"
 #include "ui/qt/QtConversions.h"
 #include "ui/qt/UnitTable.h"
@@ -33,8 +34,7 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_locale(locale),
       m_summary(wrappingLabel(this)),
-      m_loser(new BarChartView(locale, this)),
-      m_victor(new BarChartView(locale, this)),
+      m_casualties{new BarChartView(locale, this), new BarChartView(locale, this)},
       m_margin(new BarChartView(locale, this)),
       m_losses(makeUnitTable(QStringLiteral("Soldiers"), QStringLiteral("Expected losses"), this)) {
     setObjectName(QStringLiteral("OddsWindow"));
@@ -42,8 +42,8 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     auto* grid = new QGridLayout;
-    grid->addWidget(m_loser, 0, 0);
-    grid->addWidget(m_victor, 0, 1);
+    grid->addWidget(m_casualties[0], 0, 0);
+    grid->addWidget(m_casualties[1], 0, 1);
     grid->addWidget(m_margin, 1, 0, 1, 2);
     grid->addWidget(m_losses, 0, 2, 2, 1);
     grid->setColumnStretch(0, 3);
@@ -62,10 +62,13 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
 void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     const ExactOdds& odds = live.odds();
     m_summary->setText(toQt(liveOddsText(odds, m_locale)));
-    m_loser->showBars(QStringLiteral("Loser's casualties"), QStringLiteral("casualties (%)"),
-                      {{QStringLiteral("Loser"), chartBars(odds.loserCasualties, m_locale)}});
-    m_victor->showBars(QStringLiteral("Victor's casualties"), QStringLiteral("casualties (%)"),
-                       {{QStringLiteral("Victor"), chartBars(odds.victorCasualties, m_locale)}});
+    const std::array<const std::vector<OddsShare>*, 2> casualties{&odds.casualtiesA, &odds.casualtiesB};
+    for (std::size_t side = 0; side < 2; ++side) {
+        const QString name =
+            toQt("Casualties of " + sideTitle(static_cast<int>(side), armies.SideArmy[side]));
+        m_casualties[side]->showBars(name, QStringLiteral("casualties (%)"),
+                                     {{name, chartBars(*casualties[side], m_locale)}});
+    }
     m_margin->showBars(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
                        {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, kMostMarginBars)}});
     fillUnitTable(*m_losses, unitFigureRows(armies, {odds.expectedLossesA, odds.expectedLossesB}), armies,

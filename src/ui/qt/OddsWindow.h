@@ -28,16 +28,15 @@ public:
 
     QLabel& summary() { return *m_summary; }
     QTableWidget& losses() { return *m_losses; }
-    BarChartView& loserChart() { return *m_loser; }
-    BarChartView& victorChart() { return *m_victor; }
+    // Side A's (0) or Side B's (1) casualty percentage.
+    BarChartView& casualtyChart(int side) { return *m_casualties[static_cast<std::size_t>(side)]; }
     BarChartView& marginChart() { return *m_margin; }
     QLabel& whatIf(int side) { return *m_whatIf[side]; }
 
 private:
     NumberLocale m_locale;
     QLabel* m_summary;
-    BarChartView* m_loser;
-    BarChartView* m_victor;
+    std::array<BarChartView*, 2> m_casualties;
     BarChartView* m_margin;
     QTableWidget* m_losses;
     std::array<QLabel*, 2> m_whatIf{};
