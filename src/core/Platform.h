@@ -67,6 +67,9 @@ public:
     // Progress of a long run; false when the user asked to stop it. Called
     // often, so an implementation decides itself when to show anything.
     virtual bool reportProgress(std::int64_t done, std::int64_t total) = 0;
+    // What the next long run does, for a platform that shows it; without a
+    // name a run is taken for a simulation.
+    virtual void nameNextRun(const std::string& /*label*/) {}
 };
 
 }  // namespace haldrim

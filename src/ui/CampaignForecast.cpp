@@ -18,6 +18,7 @@ namespace {
 
 // Often enough for a responsive Cancel, rare enough to cost nothing.
 constexpr std::int32_t kProgressInterval = 256;
+constexpr char kRunName[] = "Forecasting campaigns...";
 
 // The copy's world: every message box (the annihilation notice) is answered
 // at once, and numbers are written as the original writes them.
@@ -120,6 +121,7 @@ CampaignTally forecastCampaigns(const Program& program, const CampaignSettings& 
         breakPoints[side] = start.armies.SideArmy[side].TotalNo * tally.breakAtPercent / 100.0;
     }
 
+    original.platform.nameNextRun(kRunName);
     for (std::int32_t i = 1; i <= tally.asked; ++i) {
         fightCampaign(form, start, breakPoints, tally);
         tally.campaigns = i;

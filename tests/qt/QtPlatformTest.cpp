@@ -317,6 +317,21 @@ TEST_F(QtPlatformTest, LongRunShowsProgressThatCanBeCancelled) {
     EXPECT_EQ(progressDialog(), nullptr);
 }
 
+TEST_F(QtPlatformTest, ANamedRunShowsItsNameAndTheNextRunIsASimulationAgain) {
+    for (const bool named : {true, false}) {
+        if (named) {
+            platform.nameNextRun("Forecasting campaigns...");
+        }
+        EXPECT_TRUE(platform.reportProgress(0, 1000));
+        QThread::msleep(600);
+        EXPECT_TRUE(platform.reportProgress(10, 1000));
+        QProgressDialog* dialog = progressDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), named ? "Forecasting campaigns..." : "Simulating battles...");
+        EXPECT_TRUE(platform.reportProgress(1000, 1000));
+    }
+}
+
 TEST_F(QtPlatformTest, ProgressEndsWhenTheRunReturnsToTheEventLoop) {
     EXPECT_TRUE(platform.reportProgress(0, 1000));
     QThread::msleep(600);

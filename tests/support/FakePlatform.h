@@ -30,6 +30,7 @@ public:
     std::vector<int> helpTopicsShown;
     std::vector<std::pair<std::int64_t, std::int64_t>> progressReports;
     std::optional<std::int64_t> cancelProgressAt;  // reportProgress answers false from this count on
+    std::vector<std::string> runNames;
     int programEnded = 0;
 
     std::string folder = ".";
@@ -51,6 +52,7 @@ public:
     std::string thousandsSeparator() override { return thousands; }
     void endProgram() override;
     bool reportProgress(std::int64_t done, std::int64_t total) override;
+    void nameNextRun(const std::string& label) override { runNames.push_back(label); }
 };
 
 }  // namespace haldrim::test

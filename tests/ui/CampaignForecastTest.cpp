@@ -205,6 +205,8 @@ TEST_F(CampaignForecastTest, ACancelReportsOnTheCampaignsFought) {
     EXPECT_EQ(tally.campaigns, 256);
     EXPECT_EQ(tally.asked, 1000);
     expectAccountedFor(tally);
+    // The progress shown is the campaigns', not a simulation's.
+    EXPECT_EQ(started.platform.runNames, std::vector<std::string>{"Forecasting campaigns..."});
 }
 
 TEST(CampaignFiguresTest, NoCampaignsGiveZeroesNotNaN) {

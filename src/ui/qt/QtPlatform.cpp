@@ -218,6 +218,8 @@ void QtPlatform::endProgram() {
 bool QtPlatform::reportProgress(std::int64_t done, std::int64_t total) {
     if (!m_runClock.isValid() || done < m_lastDone) {
         endProgress();
+        m_runLabel = m_nextRunLabel.isEmpty() ? QString::fromUtf8(kProgressLabel) : m_nextRunLabel;
+        m_nextRunLabel.clear();
         m_runClock.start();
         QTimer::singleShot(0, &m_context, [this] { endProgressWhenIdle(); });
     }
@@ -232,7 +234,7 @@ bool QtPlatform::reportProgress(std::int64_t done, std::int64_t total) {
         }
         m_progress = std::make_unique<QProgressDialog>(m_dialogParent);
         m_progress->setWindowModality(Qt::ApplicationModal);
-        m_progress->setLabelText(QString::fromUtf8(kProgressLabel));
+        m_progress->setLabelText(m_runLabel);
         m_progress->setMinimumDuration(0);
         m_progress->setAutoReset(false);
         m_progress->setRange(0, static_cast<int>(std::min<std::int64_t>(total, INT_MAX)));
@@ -247,6 +249,10 @@ bool QtPlatform::reportProgress(std::int64_t done, std::int64_t total) {
         return false;
     }
     return true;
+}
+
+void QtPlatform::nameNextRun(const std::string& label) {
+    m_nextRunLabel = QString::fromStdString(label);
 }
 
 void QtPlatform::endProgress() {

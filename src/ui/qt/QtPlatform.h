@@ -46,6 +46,8 @@ public:
 
     // A dialog with Cancel appears once a run has lasted half a second.
     bool reportProgress(std::int64_t done, std::int64_t total) override;
+    // The next run's dialog shows label instead of the simulation's.
+    void nameNextRun(const std::string& label) override;
 
     // The help window, once help was asked for.
     HelpWindow* helpWindow() const { return m_help.get(); }
@@ -61,6 +63,8 @@ private:
     std::unique_ptr<QProgressDialog> m_progress;
     QElapsedTimer m_runClock;
     std::int64_t m_lastDone = -1;
+    QString m_nextRunLabel;
+    QString m_runLabel;
     bool m_reporting = false;
     std::unique_ptr<HelpWindow> m_help;
 };
