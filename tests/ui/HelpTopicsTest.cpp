@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -5,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ShellFixture.h"
 
@@ -127,6 +130,44 @@ TEST(HelpPageTest, TheTopicListOfTheHelpFolderMatchesTheProgram) {
         known[topic.number] = std::string(topic.page);
     }
     EXPECT_EQ(documented, known);
+}
+
+// The pages that a page links to, with their anchors: "odds.html#window".
+std::vector<std::string> localLinks(const std::string& text) {
+    const std::regex link(R"re(href="([a-z0-9-]+\.html(#[a-z0-9-]+)?)")re");
+    std::vector<std::string> links;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it) {
+        links.push_back((*it)[1]);
+    }
+    return links;
+}
+
+TEST(HelpPageTest, EveryPageIsInTheContentsAndEveryLinkArrives) {
+    const std::vector<std::string> contents =
+        localLinks(readFile(kHelpFolder + "/" + std::string(kHelpContentsPage)));
+    std::size_t pages = 0;
+    for (const auto& file : std::filesystem::directory_iterator(kHelpFolder)) {
+        if (file.path().extension() != ".html") {
+            continue;
+        }
+        ++pages;
+        const std::string name = file.path().filename().string();
+        const std::string text = readFile(file.path().string());
+        if (name != kHelpContentsPage) {
+            EXPECT_NE(std::find(contents.begin(), contents.end(), name), contents.end())
+                << name << " is missing from the contents";
+            EXPECT_NE(text.find("href=\"index.html\""), std::string::npos) << name << " links back";
+        }
+        for (const std::string& link : localLinks(text)) {
+            const std::string target = readFile(kHelpFolder + "/" + link.substr(0, link.find('#')));
+            ASSERT_FALSE(target.empty()) << name << " links to " << link;
+            if (const std::size_t hash = link.find('#'); hash != std::string::npos) {
+                EXPECT_NE(target.find("id=\"" + link.substr(hash + 1) + "\""), std::string::npos)
+                    << name << " links to " << link;
+            }
+        }
+    }
+    EXPECT_GT(pages, 1U) << "the help folder was read";
 }
 
 }  // namespace
