@@ -10,7 +10,8 @@ class MainForm;
 
 inline constexpr std::string_view kHelpContentsPage = "index.html";
 
-// The topic numbers the layouts give their frames and buttons.
+// The topic numbers the layouts give their frames and buttons, and those of
+// the windows that are one topic as a whole.
 namespace topic {
 
 // The window's own numbers lie below 2000; the shipped catalogue's rows use
@@ -33,6 +34,9 @@ inline constexpr int kNaturalRolls = 1131;
 inline constexpr int kUnitLosses = 1140;
 inline constexpr int kApplyCasualties = 1141;
 inline constexpr int kSimulate = 1150;
+inline constexpr int kOddsWindow = 1200;
+inline constexpr int kCampaignWindow = 1210;
+inline constexpr int kBattleLogWindow = 1220;
 
 }  // namespace topic
 

@@ -165,9 +165,9 @@ TEST_F(HelpWindowTest, TopicsOpenTheirPageAndUnknownNumbersTheContents) {
     const struct {
         int topic;
         const char* page;
-    } cases[] = {{1150, "qrc:/help/simulation.html"},
-                 {1016, "qrc:/help/ratio.html#experience"},
-                 {2003, "qrc:/help/misc.html#m2003"},
+    } cases[] = {{1150, "qrc:/help/simulation.html"}, {1016, "qrc:/help/ratio.html#experience"},
+                 {2003, "qrc:/help/misc.html#m2003"}, {1200, "qrc:/help/odds.html#window"},
+                 {1210, "qrc:/help/campaign.html"},   {1220, "qrc:/help/battlelog.html"},
                  {4242, "qrc:/help/index.html"}};
     for (const auto& c : cases) {
         platform.showHelpTopic(c.topic);

@@ -10,7 +10,9 @@
 #include "core/ProgramTitle.h"
 #include "ui/BattleLogText.h"
 #include "ui/BattleReportHtml.h"
+#include "ui/HelpTopics.h"
 #include "ui/qt/BattleReportActions.h"
+#include "ui/qt/HelpKey.h"
 #include "ui/qt/QtConversions.h"
 
 namespace haldrim {
@@ -49,6 +51,7 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Platform& platform, QWidget* pa
     split->addWidget(m_details);
     split->setSizes({kListWidth, kDetailsWidth});
     setCentralWidget(split);
+    addHelpKey(*this, platform, topic::kBattleLogWindow);
     resize(kWidth, kHeight);
 
     for (std::size_t index = 0; index < m_log.entries().size(); ++index) {

@@ -22,7 +22,7 @@ class BattleLogWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Dialogs of the export and print commands go through platform.
+    // Dialogs of the export and print commands, and F1's help, go through platform.
     BattleLogWindow(BattleLog& log, Platform& platform, QWidget* parent = nullptr);
     ~BattleLogWindow() override;
     BattleLogWindow(const BattleLogWindow&) = delete;

@@ -16,8 +16,10 @@
 #include "core/MainForm.h"
 #include "core/ProgramTitle.h"
 #include "ui/CampaignSummary.h"
+#include "ui/HelpTopics.h"
 #include "ui/Program.h"
 #include "ui/qt/BarChartView.h"
+#include "ui/qt/HelpKey.h"
 #include "ui/qt/QtConversions.h"
 #include "ui/qt/UnitTable.h"
 
@@ -100,6 +102,7 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     connect(m_seed, &QLineEdit::returnPressed, this, &CampaignWindow::run);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    addHelpKey(*this, program.form().platform, topic::kCampaignWindow);
     resize(kWindowWidth, kWindowHeight);
 }
 

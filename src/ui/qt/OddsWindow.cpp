@@ -7,10 +7,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/HelpTopics.h"
 #include "ui/LiveOdds.h"
 #include "ui/OddsPresentation.h"
 #include "ui/UnitRows.h"
 #include "ui/qt/BarChartView.h"
+#include "ui/qt/HelpKey.h"
 #include "ui/qt/QtConversions.h"
 #include "ui/qt/UnitTable.h"
 
@@ -30,7 +32,7 @@ QLabel* wrappingLabel(QWidget* parent) {
 
 }  // namespace
 
-OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
+OddsWindow::OddsWindow(const NumberLocale& locale, Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_locale(locale),
       m_summary(wrappingLabel(this)),
@@ -56,6 +58,7 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
     }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    addHelpKey(*this, platform, topic::kOddsWindow);
     resize(kWindowWidth, kWindowHeight);
 }
 

@@ -13,6 +13,7 @@ namespace haldrim {
 
 class BarChartView;
 class LiveOdds;
+class Platform;
 
 // The odds of the next battle at length: charts of both sides' casualties
 // and of the margin, each unit's expected losses and what either side's
@@ -22,7 +23,8 @@ class OddsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    OddsWindow(const NumberLocale& locale, QWidget* parent);
+    // F1 opens its help through platform.
+    OddsWindow(const NumberLocale& locale, Platform& platform, QWidget* parent);
 
     void showOdds(const LiveOdds& live, const Armies& armies);
 

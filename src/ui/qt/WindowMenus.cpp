@@ -12,6 +12,7 @@
 #include "ui/HelpTopics.h"
 #include "ui/qt/AboutDialog.h"
 #include "ui/qt/FormBinder.h"
+#include "ui/qt/HelpKey.h"
 #include "ui/qt/QtConversions.h"
 
 namespace haldrim {
@@ -30,9 +31,7 @@ WindowMenus::WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder
       }) {
     addMenus();
     m_binder.reserveAccessKeys(menuBarAccessKeys(m_menus));
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &WindowMenus::showContextHelp);
+    connect(helpKey(window), &QShortcut::activated, this, &WindowMenus::showContextHelp);
 }
 
 WindowMenus::~WindowMenus() = default;
