@@ -180,6 +180,11 @@ TEST_F(HelpWindowTest, TopicsOpenTheirPageAndUnknownNumbersTheContents) {
     EXPECT_TRUE(help().browser().toPlainText().contains("Contents"));
 }
 
+TEST_F(HelpWindowTest, PagesAreReadAsUtf8) {
+    platform.showHelpTopic(1200);
+    EXPECT_TRUE(help().browser().toPlainText().contains(QString::fromUtf8("Side A wins 61.8 % · tie 4.2 %")));
+}
+
 TEST_F(HelpWindowTest, ATopicWithAnAnchorScrollsToItsSection) {
     platform.showHelpTopic(2001);
     help().resize(640, 400);
