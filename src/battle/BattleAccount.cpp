@@ -9,8 +9,6 @@ namespace haldrim {
 
 namespace {
 
-constexpr std::string_view kSideNames[] = {"Side A", "Side B"};
-
 std::string signedText(std::int32_t x) {
     return x > 0 ? "+" + std::to_string(x) : std::to_string(x);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace haldrim {
 
@@ -13,6 +15,9 @@ inline constexpr std::int32_t kTie = 2;
 
 // The winner's caption and the victor's description of a tie.
 inline constexpr char kTieText[] = "Tie!";
+
+// The sides as the program names them in its own texts.
+inline constexpr std::array<std::string_view, 2> kSideNames{"Side A", "Side B"};
 
 // A tie charges the loser's percentage to Side A and the victor's to Side B.
 inline int loserSide(std::int32_t winSide) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kNeedsQuotes = ",\"\r\n";
-constexpr std::string_view kSideNames[] = {"Side A", "Side B"};
 
 constexpr std::string_view kFirstHeadings[] = {"Battle", "Side A army", "Side B army"};
 constexpr std::string_view kSideHeadings[] = {" total", " die", " result", " applied"};

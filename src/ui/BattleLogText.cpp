@@ -4,13 +4,13 @@
 #include <variant>
 
 #include "battle/BattleAccount.h"
+#include "battle/CombatTab.h"
 #include "core/NumberText.h"
 
 namespace haldrim {
 
 namespace {
 
-constexpr std::array<const char*, 2> kSideNames = {"Side A", "Side B"};
 constexpr char kUnnamedArmy[] = "(no name)";
 constexpr char kBattle[] = "Battle: ";
 constexpr char kAgainst[] = " against ";

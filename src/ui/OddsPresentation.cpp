@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "battle/CombatTab.h"
 #include "battle/WinChanceShift.h"
 #include "ui/UnitRows.h"
 

@@ -4,6 +4,7 @@
 
 #include "battle/ApplyCasualties.h"
 #include "battle/BattleLog.h"
+#include "battle/CombatTab.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr char kApplyName[] = "Apply Casualties to ";
 constexpr char kLoadName[] = "Load ";
-constexpr const char* kSideNames[] = {"Side A", "Side B"};
 constexpr char kSimulateName[] = "Simulate ";
 constexpr char kBattles[] = " Battles";
 constexpr char kOneBattle[] = " Battle";

@@ -1,11 +1,12 @@
 #include "ui/UnitRows.h"
 
+#include "battle/CombatTab.h"
 #include "core/NumberText.h"
 
 namespace haldrim {
 
 std::string sideTitle(int side, const ArmyRecord& army) {
-    std::string title = kSideNames[side];
+    std::string title(kSideNames[side]);
     if (!army.ArmyName.empty()) {
         title += " (" + army.ArmyName + ")";
     }

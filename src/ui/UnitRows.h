@@ -9,8 +9,6 @@
 
 namespace haldrim {
 
-inline constexpr std::array<const char*, 2> kSideNames{"Side A", "Side B"};
-
 // "Side A" or "Side A (Iron Legion)".
 std::string sideTitle(int side, const ArmyRecord& army);
 // A row is shown when it names a unit or holds soldiers.
