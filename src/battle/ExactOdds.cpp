@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <numeric>
 #include <tuple>
 
 #include "battle/BattleRules.h"
 #include "battle/CombatTab.h"
+#include "battle/ExactOddsCounts.h"
 #include "core/DecimalChars.h"
 #include "core/MainForm.h"
 
 namespace haldrim {
 
 namespace {
+
+using namespace exact;
 
 constexpr std::int32_t kFaces = 20;
 constexpr std::int64_t kRollPairs = static_cast<std::int64_t>(kFaces) * kFaces;
@@ -152,30 +154,6 @@ std::vector<ShareRange> victorRanges(std::int32_t bonus, Boxes boxes, bool tie) 
     return ranges;
 }
 
-// Counts by value; the values of a battle are small whole numbers, never
-// negative.
-class Counts {
-public:
-    void add(std::int64_t value, std::int64_t count) {
-        const auto index = static_cast<std::size_t>(value);
-        if (index >= m_counts.size()) {
-            m_counts.resize(index + 1, 0);
-        }
-        m_counts[index] += count;
-    }
-    template <typename Visit>
-    void forEach(Visit visit) const {
-        for (std::size_t i = 0; i < m_counts.size(); ++i) {
-            if (m_counts[i] != 0) {
-                visit(static_cast<std::int64_t>(i), m_counts[i]);
-            }
-        }
-    }
-
-private:
-    std::vector<std::int64_t> m_counts;
-};
-
 struct ShareCount {
     std::int64_t share = 0;
     std::int64_t count = 0;
@@ -284,89 +262,6 @@ private:
     std::array<std::vector<std::int64_t>, 2> m_counts;
 };
 
-// VCFinal as the program stores it, from LC x share.
-float victorPercentage(std::int64_t hundredths) {
-    return static_cast<float>(static_cast<double>(hundredths) / 100.0);
-}
-
-// A side's casualties in hundredths of a percent and their counts: as the
-// loser, a few whole percentages in any order; as the victor, many, told in
-// rising order. Merged into the side's distribution.
-class SideCasualties {
-public:
-    void addAsLoser(std::int64_t hundredths, std::int64_t count) { m_loser.emplace_back(hundredths, count); }
-    void addAsVictor(std::int64_t hundredths, std::int64_t count) {
-        m_victor.emplace_back(hundredths, count);
-    }
-
-    std::vector<OddsShare> shares(double denominator) {
-        std::sort(m_loser.begin(), m_loser.end());
-        std::vector<std::pair<std::int64_t, std::int64_t>> all(m_loser.size() + m_victor.size());
-        std::merge(m_loser.begin(), m_loser.end(), m_victor.begin(), m_victor.end(), all.begin());
-        std::vector<OddsShare> shares;
-        for (std::size_t i = 0; i < all.size();) {
-            const std::int64_t hundredths = all[i].first;
-            std::int64_t count = 0;
-            for (; i < all.size() && all[i].first == hundredths; ++i) {
-                count += all[i].second;
-            }
-            // Whole percentages are exact in a float, so a loser's LC and an
-            // equal VCFinal meet in one value.
-            shares.push_back({victorPercentage(hundredths), static_cast<double>(count) / denominator});
-        }
-        return shares;
-    }
-
-private:
-    std::vector<std::pair<std::int64_t, std::int64_t>> m_loser;
-    std::vector<std::pair<std::int64_t, std::int64_t>> m_victor;
-};
-
-std::vector<OddsShare> sharesOf(const Counts& counts, double denominator, double (*valueOf)(std::int64_t)) {
-    std::vector<OddsShare> shares;
-    counts.forEach([&](std::int64_t value, std::int64_t count) {
-        shares.push_back({valueOf(value), static_cast<double>(count) / denominator});
-    });
-    return shares;
-}
-
-double wholeValue(std::int64_t value) {
-    return static_cast<double>(value);
-}
-
-// The victor's rows read the one-decimal text back, as the window does. The
-// text depends on the tenths and the separators alone, so each thread keeps
-// what it has read: odds recomputed at every keystroke make no texts.
-class RowPercentages {
-public:
-    static RowPercentages& of(const NumberLocale& locale) {
-        thread_local RowPercentages read;
-        if (read.m_locale.decimalSeparator != locale.decimalSeparator ||
-            read.m_locale.thousandsSeparator != locale.thousandsSeparator) {
-            read.m_locale = locale;
-            read.m_byTenths.clear();
-        }
-        return read;
-    }
-
-    std::int32_t at(std::int64_t hundredths) {
-        const auto tenths = static_cast<std::size_t>(hundredths / 10 + (hundredths % 10 >= 5 ? 1 : 0));
-        if (tenths >= m_byTenths.size()) {
-            m_byTenths.resize(tenths + 1, kUnread);
-        }
-        if (m_byTenths[tenths] == kUnread) {
-            m_byTenths[tenths] = SafeInt(formatHundredthsOneDecimal(hundredths, m_locale));
-        }
-        return m_byTenths[tenths];
-    }
-
-private:
-    static constexpr std::int32_t kUnread = std::numeric_limits<std::int32_t>::min();  // no SafeInt reading
-
-    NumberLocale m_locale;
-    std::vector<std::int32_t> m_byTenths;
-};
-
 }  // namespace
 
 BattleSetup battleSetupOf(const MainForm& form) {
@@ -427,8 +322,8 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     odds.winA = static_cast<double>(wins[kSideAWon]) / kRollPairs;
     odds.winB = static_cast<double>(wins[kSideBWon]) / kRollPairs;
     odds.tie = static_cast<double>(wins[kTie]) / kRollPairs;
-    odds.margins = sharesOf(margins, kRollPairs, wholeValue);
-    odds.loserCasualties = sharesOf(loserCasualties, kRollPairs, wholeValue);
+    odds.margins = sharesOf(margins, kRollPairs);
+    odds.loserCasualties = sharesOf(loserCasualties, kRollPairs);
 
     std::array<double, 2> victorSums{};
     RowPercentages& rowPercentages = RowPercentages::of(setup.locale);
