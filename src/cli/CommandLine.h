@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -50,6 +51,13 @@ using CommandLine = std::variant<CommandOptions, HelpRequest, UsageError>;
 
 // The arguments after the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The message of a bad command line: what is wrong, the argument quoted, and
+// where to read more.
+UsageError usageError(std::string_view what, std::string_view argument = {});
+
+// What --help prints.
+std::string_view usageText();
 
 // What a run may know of where it was started.
 struct RunEnvironment {
