@@ -23,6 +23,8 @@ struct BattleSetup {
     std::array<std::int32_t, kUnitRows> unitsA{};
     std::array<std::int32_t, kUnitRows> unitsB{};
     NumberLocale locale;  // the victor's rows read the "0.0" text
+
+    bool operator==(const BattleSetup&) const = default;
 };
 
 BattleSetup battleSetupOf(const MainForm& form);

@@ -11,6 +11,8 @@ namespace haldrim {
 struct NumberLocale {
     std::string decimalSeparator = ".";
     std::string thousandsSeparator = ",";
+
+    bool operator==(const NumberLocale&) const = default;
 };
 
 // The range SafeLong reads back. Head counts, losses and their sums are kept

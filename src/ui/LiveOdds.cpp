@@ -1,5 +1,7 @@
 #include "ui/LiveOdds.h"
 
+#include <utility>
+
 #include "core/MainForm.h"
 
 namespace haldrim {
@@ -14,25 +16,14 @@ std::string percent(double x, const NumberLocale& locale) {
 
 }  // namespace
 
-LiveOdds::Inputs LiveOdds::inputs() const {
-    Inputs now;
-    now.revisions = {m_form.txtTotalMod[0].revision(), m_form.txtTotalMod[1].revision(),
-                     m_form.txtResult[1].revision(), m_form.txtVictorCasRoll.revision()};
-    for (int row = 0; row < kUnitRows; ++row) {
-        now.unitsA[row] = m_form.armies.SideArmy[0].UnitNum[row];
-        now.unitsB[row] = m_form.armies.SideArmy[1].UnitNum[row];
-    }
-    return now;
-}
-
 bool LiveOdds::refresh() {
-    const Inputs now = inputs();
-    if (m_inputs == now) {
+    BattleSetup now = battleSetupOf(m_form);
+    if (m_computed && now == m_setup) {
         return false;
     }
-    m_inputs = now;
-    m_setup = battleSetupOf(m_form);
+    m_setup = std::move(now);
     m_odds = exactOdds(m_setup);
+    m_computed = true;
     return true;
 }
 

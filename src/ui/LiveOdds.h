@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "battle/ExactOdds.h"
@@ -13,9 +10,8 @@ namespace haldrim {
 class MainForm;
 
 // The exact odds of the next battle, kept for a view that shows them while
-// the armies are edited. Recomputed only when what the battle reads changed:
-// the revisions of its boxes and the head counts, so a view may ask after
-// every event at the cost of a comparison.
+// the armies are edited. Recomputed only when what the battle reads changed,
+// so a view may ask after every event at the cost of a comparison.
 class LiveOdds {
 public:
     explicit LiveOdds(const MainForm& form) : m_form(form) {}
@@ -27,17 +23,8 @@ public:
     const ExactOdds& odds() const { return m_odds; }
 
 private:
-    struct Inputs {
-        std::array<std::uint64_t, 4> revisions{};
-        std::array<std::int32_t, kUnitRows> unitsA{};
-        std::array<std::int32_t, kUnitRows> unitsB{};
-
-        bool operator==(const Inputs&) const = default;
-    };
-    Inputs inputs() const;
-
     const MainForm& m_form;
-    std::optional<Inputs> m_inputs;
+    bool m_computed = false;
     BattleSetup m_setup;
     ExactOdds m_odds;
 };
