@@ -344,10 +344,8 @@ std::int32_t SafeLong(std::string_view text) {
     return clampAndRound<std::int32_t>(text, static_cast<double>(kLongLimit));
 }
 
-std::int16_t safeIntInLocale(std::string_view text, const NumberLocale& locale) {
-    const std::string_view separator = locale.decimalSeparator;
-    const std::size_t at =
-        separator.empty() || separator == "." ? std::string_view::npos : text.find(separator);
+std::int16_t safeIntWithSeparator(std::string_view text, std::string_view separator) {
+    const std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
     if (at == std::string_view::npos) {
         return SafeInt(text);
     }
