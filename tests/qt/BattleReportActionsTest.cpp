@@ -72,8 +72,8 @@ protected:
         actions.addTo(*menu);
     }
 
-    std::vector<BattleRecord> battles = {battle("Red (Iron) Legion", "Moor Clans"),
-                                         battle("Ørnulf's Hird", "Moor Clans")};
+    std::vector<NumberedBattle> battles = {{1, battle("Red (Iron) Legion", "Moor Clans")},
+                                           {3, battle("Ørnulf's Hird", "Moor Clans")}};
     FakePlatform platform;
     QMainWindow window;
     QMenu* menu = nullptr;

@@ -106,13 +106,29 @@ TEST_F(JournalWindowTest, TheLogsFileMenuReportsItsBattlesOldestFirstAndNothingE
     EXPECT_TRUE(items.contains(log.reportActions().exportCsvAction()));
     EXPECT_TRUE(items.contains(log.reportActions().printAction()));
 
+    // Numbered as the log lists them, the simulation between.
     const QString report = log.reportActions().reportDocument()->toPlainText();
     const qsizetype first = report.indexOf("Battle 1: ");
-    const qsizetype second = report.indexOf("Battle 2: ");
+    const qsizetype second = report.indexOf("Battle 3: ");
     ASSERT_GE(first, 0);
     EXPECT_GT(second, first);
-    EXPECT_EQ(report.indexOf("Battle 3: "), -1);
+    EXPECT_EQ(report.indexOf("Battle 2: "), -1);
     EXPECT_TRUE(report.contains("Side B won by"));
+    EXPECT_TRUE(log.entryList().item(0)->text().startsWith("3. "));
+}
+
+// The newest entry is picked as it arrives, whatever was picked before.
+TEST_F(JournalWindowTest, TheLogsSelectionFollowsANewEntry) {
+    rollAll(15, 4);
+    rollAll(2, 17);
+    BattleLogWindow& log = menus().showBattleLog();
+    log.entryList().setCurrentRow(1);
+    rollAll(9, 9);
+    settle();
+    ASSERT_EQ(log.entryList().count(), 3);
+    EXPECT_EQ(log.entryList().currentRow(), 0);
+    EXPECT_TRUE(log.entryList().currentItem()->text().startsWith("3. "));
+    EXPECT_TRUE(log.details().toPlainText().contains("Battle 3: "));
 }
 
 TEST_F(JournalWindowTest, UndoAfterApplyGivesTheSoldiersBack) {

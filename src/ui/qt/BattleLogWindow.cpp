@@ -58,7 +58,7 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Platform& platform, QWidget* pa
         entryChanged(index);
     }
     connect(m_list, &QListWidget::currentRowChanged, this, &BattleLogWindow::showPicked);
-    m_list->setCurrentRow(0);
+    showPicked();
 }
 
 BattleLogWindow::~BattleLogWindow() = default;
@@ -69,16 +69,16 @@ int BattleLogWindow::rowOf(std::size_t index) const {
 }
 
 void BattleLogWindow::entryChanged(std::size_t index) {
-    const LogEntry& entry = m_log.entries()[index];
-    const QString title = toQt(entryTitle(entry));
-    // Entries are only ever added at the end of the log, so at the list's top.
+    const QString title = toQt(entryTitle(m_log.entries()[index]));
+    // Entries are only ever added at the end of the log, so at the list's
+    // top; the selection goes with the newest.
     if (static_cast<std::size_t>(m_list->count()) <= index) {
         m_list->insertItem(0, title);
-    } else {
-        m_list->item(rowOf(index))->setText(title);
+        m_list->setCurrentRow(0);
+        return;
     }
-    const int row = rowOf(index);
-    if (m_list->currentRow() == row) {
+    m_list->item(rowOf(index))->setText(title);
+    if (m_list->currentRow() == rowOf(index)) {
         showPicked();
     }
 }
@@ -92,20 +92,14 @@ void BattleLogWindow::showPicked() {
     const auto index = static_cast<std::size_t>(m_list->count() - 1 - row);
     const LogEntry& entry = m_log.entries()[index];
     if (const auto* battle = std::get_if<BattleRecord>(&entry.content)) {
-        m_details->setHtml(toQt(battleEntryHtml(*battle, static_cast<std::size_t>(entry.number))));
+        m_details->setHtml(toQt(battleEntryHtml({entry.number, *battle})));
     } else {
         m_details->setPlainText(toQt(entryDetails(entry)));
     }
 }
 
-std::vector<BattleRecord> BattleLogWindow::battles() const {
-    std::vector<BattleRecord> battles;
-    for (const LogEntry& entry : m_log.entries()) {
-        if (const auto* battle = std::get_if<BattleRecord>(&entry.content)) {
-            battles.push_back(*battle);
-        }
-    }
-    return battles;
+std::vector<NumberedBattle> BattleLogWindow::battles() const {
+    return battlesOf(m_log);
 }
 
 }  // namespace haldrim
