@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -91,6 +92,19 @@ TEST_F(JournalWindowTest, TheBattleLogListsBattlesNewestFirstAndFollowsTheTab) {
     log.entryList().setCurrentRow(0);
     EXPECT_TRUE(log.details().toPlainText().contains("Losses of Marsh Raiders (Side B), applied"));
     EXPECT_EQ(&menus().showBattleLog(), &log);
+}
+
+TEST_F(JournalWindowTest, EscapeClosesTheBattleLogWhichOpensAgain) {
+    rollAll(15, 4);
+    for (int round = 0; round < 2; ++round) {
+        const QPointer<BattleLogWindow> log = &menus().showBattleLog();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(log));
+        ASSERT_EQ(log->entryList().count(), 1) << "round " << round;
+        log->entryList().setFocus();
+        settle();
+        pressOn(&log->entryList(), Qt::Key_Escape);
+        EXPECT_TRUE(log.isNull() || !log->isVisible()) << "round " << round;
+    }
 }
 
 TEST_F(JournalWindowTest, TheLogsFileMenuReportsItsBattlesOldestFirstAndNothingElse) {
