@@ -130,6 +130,9 @@ TEST_F(BattleReportActionsTest, ExportsWriteTheChosenFileOrSayWhyNot) {
     ASSERT_EQ(platform.fileDialogs.size(), 4U);
     EXPECT_EQ(platform.fileDialogs[0].defaultExtension, ".csv");
     EXPECT_EQ(platform.fileDialogs[1].defaultExtension, ".html");
+    for (const FileDialogRequest& asked : platform.fileDialogs) {
+        EXPECT_EQ(asked.category, FileCategory::BattleReport);
+    }
     EXPECT_EQ(readBytes(csv), battlesCsv(battles));
     EXPECT_EQ(readBytes(html), battleReportHtml(battles));
     ASSERT_EQ(platform.messages.size(), 1U);

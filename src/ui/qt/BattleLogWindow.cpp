@@ -1,13 +1,18 @@
 #include "ui/qt/BattleLogWindow.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "battle/BattleLog.h"
 #include "core/ProgramTitle.h"
+#include "ui/AccessKeys.h"
 #include "ui/BattleLogText.h"
 #include "ui/BattleReportHtml.h"
 #include "ui/HelpTopics.h"
@@ -24,6 +29,22 @@ constexpr int kWidth = 960;
 constexpr int kHeight = 560;
 constexpr int kListWidth = 460;
 constexpr int kDetailsWidth = 500;
+
+// The first item keeps a key two items mark; the other gets a free one.
+void giveMenuItemsOwnKeys(QMenu& menu) {
+    const QList<QAction*> items = menu.actions();
+    std::vector<std::string> texts;
+    for (const QAction* item : items) {
+        texts.push_back(item->text().toStdString());
+    }
+    const std::vector<std::string> keyed =
+        withAccessKeys(std::vector<std::string_view>(texts.begin(), texts.end()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (!items[i]->isSeparator()) {
+            items[i]->setText(toQt(keyed[static_cast<std::size_t>(i)]));
+        }
+    }
+}
 
 }  // namespace
 
@@ -43,6 +64,8 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Platform& platform, QWidget* pa
     QAction* close = m_fileMenu->addAction(QStringLiteral("&Close"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("mnuLogClose"));
     close->setShortcut(QKeySequence::Close);
+    giveMenuItemsOwnKeys(*m_fileMenu);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     m_list->setObjectName(QStringLiteral("lstEntries"));
     m_details->setObjectName(QStringLiteral("txtEntry"));
