@@ -70,8 +70,8 @@ void BarChartView::showBars(const QString& title, const QString& categoryTitle,
 }
 
 QString BarChartView::barTip(const BarSetData& set, const ChartBar& bar) const {
-    return set.name + QStringLiteral(" ") + toQt(bar.range.empty() ? bar.label : bar.range) +
-           QStringLiteral(": ") + toQt(percentText(bar.percent, m_locale));
+    return set.name + QStringLiteral(" ") + toQt(bar.label) + QStringLiteral(": ") +
+           toQt(percentText(bar.percent, m_locale));
 }
 
 void BarChartView::hover(const BarSetData& set, bool entered, int index) {
