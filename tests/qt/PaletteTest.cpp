@@ -1,13 +1,17 @@
+#include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChart>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
@@ -18,10 +22,16 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "StartedWindow.h"
 
 #include "core/MainForm.h"
+#include "ui/qt/BarChartView.h"
+#include "ui/qt/CampaignWindow.h"
+#include "ui/qt/LiveOddsView.h"
+#include "ui/qt/OddsWindow.h"
 
 namespace haldrim::test {
 namespace {
@@ -201,6 +211,35 @@ TEST_P(PaletteTest, EverySecondMiscRowIsShadedAsThePaletteAsks) {
             EXPECT_EQ(background, shade) << "row " << row;
         } else {
             EXPECT_EQ(background, QApplication::palette().color(QPalette::Window)) << "row " << row;
+        }
+    }
+}
+
+// The charts of both windows lie on the palette's base, like the tables beside
+// them, and every text on them stands out from it.
+TEST_P(PaletteTest, ChartsTakeThePalettesColours) {
+    window->liveOdds().showOddsWindow();
+    OddsWindow& odds = *window->liveOdds().oddsWindow();
+    CampaignWindow& campaign = window->showCampaignForecast();
+    campaign.campaigns().setValue(50);
+    campaign.run();
+    settle();
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    for (BarChartView* view : {&odds.casualtyChart(0), &odds.marginChart(), &campaign.standingChart()}) {
+        QChart& chart = *view->chart();
+        const std::string title = chart.title().toStdString();
+        const QPoint inside =
+            view->mapFromScene(chart.mapToScene(chart.plotArea().topLeft() + QPointF(3, 3)));
+        const QColor background = view->viewport()->grab().toImage().pixelColor(inside);
+        EXPECT_EQ(background, base) << title;
+        std::vector<std::pair<const char*, QColor>> texts{{"title", chart.titleBrush().color()},
+                                                          {"legend", chart.legend()->labelColor()}};
+        for (QAbstractAxis* axis : chart.axes()) {
+            texts.emplace_back("axis labels", axis->labelsBrush().color());
+            texts.emplace_back("axis title", axis->titleBrush().color());
+        }
+        for (const auto& [what, colour] : texts) {
+            EXPECT_GE(contrast(colour, background), kLeastContrast) << title << ": " << what;
         }
     }
 }
