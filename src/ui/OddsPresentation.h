@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/ExactOdds.h"
@@ -12,9 +13,8 @@ namespace haldrim {
 
 // One bar of a chart: what it stands for and its height in percent.
 struct ChartBar {
-    std::string label;  // the value, or where its range starts
+    std::string label;  // the value, or its range from first to last value: "10–14.9 %"
     double percent = 0.0;
-    std::string range;  // "10-15" for a range of values, else empty
 };
 
 inline constexpr std::size_t kMostChartBars = 16;
@@ -22,10 +22,11 @@ inline constexpr std::size_t kMostChartBars = 16;
 inline constexpr std::size_t kMostMarginBars = 40;
 
 // A bar for each value while they are few; else the values gathered into
-// equal ranges ("10-15" holds 10 up to but not including 15) of a round width,
-// each labelled by its start.
+// equal ranges of a round width. A label ends with unit and names its range
+// by the first and the last value it can hold, at the finest step the values
+// take (whole numbers, tenths or hundredths): "10–14 %", "10–14.9 %".
 std::vector<ChartBar> chartBars(const std::vector<OddsShare>& shares, const NumberLocale& locale,
-                                std::size_t mostBars = kMostChartBars);
+                                std::string_view unit = {}, std::size_t mostBars = kMostChartBars);
 
 // "Side A's total needs +1 for 50 % wins · +7 for 75 % · +12 for 90 % · +18 for 99 %"
 std::string whatIfLine(const BattleSetup& setup, int side, const NumberLocale& locale);

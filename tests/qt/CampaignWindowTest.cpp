@@ -20,13 +20,7 @@ class CampaignWindowTest : public StartedWindow {
 protected:
     void SetUp() override {
         StartedWindow::SetUp();
-        for (const int tab : {kTabSideA, kTabSideB}) {
-            form().TabStrip.select(tab);
-            form().txtUnitType[0].setText(tab == kTabSideA ? "Knights" : "Spearmen");
-            form().txtUnitNum[0].setText("120");
-            form().txtUnitNum[1].setText("30");
-        }
-        form().TabStrip.select(kTabCombat);
+        fieldTwoArmies();
         // A battle fought, so the combat tab holds its results.
         for (int draw = 0; draw < 8; ++draw) {
             random.push(0.37);

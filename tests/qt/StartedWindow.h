@@ -9,6 +9,7 @@
 #include "FakePlatform.h"
 #include "QtApplicationScope.h"
 
+#include "core/MainForm.h"
 #include "core/Random.h"
 #include "ui/Program.h"
 #include "ui/qt/FormBinder.h"
@@ -43,6 +44,18 @@ protected:
         window.reset();
         program.reset();
         settle();
+    }
+
+    // Knights against spearmen, 120 and 30 soldiers in two rows on each side;
+    // the combat tab is shown.
+    void fieldTwoArmies() {
+        for (const int tab : {kTabSideA, kTabSideB}) {
+            form().TabStrip.select(tab);
+            form().txtUnitType[0].setText(tab == kTabSideA ? "Knights" : "Spearmen");
+            form().txtUnitNum[0].setText("120");
+            form().txtUnitNum[1].setText("30");
+        }
+        form().TabStrip.select(kTabCombat);
     }
 
     MainForm& form() { return program->form(); }

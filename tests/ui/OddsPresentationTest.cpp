@@ -15,27 +15,56 @@ double sumOf(const std::vector<ChartBar>& bars) {
 }
 
 TEST(ChartBarsTest, FewValuesKeepABarEach) {
-    const std::vector<ChartBar> bars = chartBars({{10.0, 0.25}, {71.5, 0.5}, {82.5f, 0.25}}, {",", "."});
-    ASSERT_EQ(bars.size(), 3U);
-    EXPECT_EQ(bars[0].label, "10");
-    EXPECT_EQ(bars[1].label, "71,5");
-    EXPECT_EQ(bars[2].label, "82,5") << "a float's share prints as the value it stands for";
-    EXPECT_DOUBLE_EQ(bars[1].percent, 50.0);
-    EXPECT_TRUE(bars[1].range.empty());
+    const std::vector<ChartBar> bars =
+        chartBars({{10.0, 0.25}, {71.5, 0.25}, {82.5f, 0.25}, {12.35f, 0.25}}, {",", "."}, " %");
+    ASSERT_EQ(bars.size(), 4U);
+    EXPECT_EQ(bars[0].label, "10 %");
+    EXPECT_EQ(bars[1].label, "71,5 %");
+    EXPECT_EQ(bars[2].label, "82,5 %") << "a float's share prints as the value it stands for";
+    EXPECT_EQ(bars[3].label, "12,35 %");
+    EXPECT_DOUBLE_EQ(bars[1].percent, 25.0);
 }
 
-TEST(ChartBarsTest, ManyValuesGatherIntoRoundRangesWithoutLosingAny) {
+// A run of values from first, step apart, sharing 100 % evenly.
+std::vector<OddsShare> evenShares(double first, double step, int count) {
     std::vector<OddsShare> shares;
-    for (int i = 0; i < 200; ++i) {
-        shares.push_back({0.4 * i + 0.1, 1.0 / 200.0});  // 0.1 to 79.7
+    for (int i = 0; i < count; ++i) {
+        shares.push_back({first + step * i, 1.0 / count});
     }
-    const std::vector<ChartBar> bars = chartBars(shares, {});
-    ASSERT_EQ(bars.size(), 16U) << "80 points wide in ranges of 5";
-    EXPECT_EQ(bars.front().label, "0");
-    EXPECT_EQ(bars.front().range, "0-5");
-    EXPECT_EQ(bars.back().range, "75-80");
+    return shares;
+}
+
+struct RangeCase {
+    const char* what;
+    std::vector<OddsShare> shares;
+    std::size_t bars;
+    const char* first;
+    const char* last;
+};
+
+// The labels name the first and the last value a range can hold.
+const RangeCase kRangeCases[] = {
+    {"whole numbers 0 to 99 in tens", evenShares(0.0, 1.0, 100), 10, "0–9 %", "90–99 %"},
+    {"tenths 0.1 to 79.7 in fives", evenShares(0.1, 0.4, 200), 16, "0–4,9 %", "75–79,9 %"},
+    {"hundredths 0.05 to 99.95 in tens", evenShares(0.05, 0.1, 1000), 10, "0–9,99 %", "90–99,99 %"},
+    {"quarters 12 to 21.75 in ones", evenShares(12.0, 0.25, 40), 10, "12–12,99 %", "21–21,99 %"},
+};
+
+TEST(ChartBarsTest, ManyValuesGatherIntoRangesThatSayWhatTheyHold) {
+    for (const RangeCase& c : kRangeCases) {
+        const std::vector<ChartBar> bars = chartBars(c.shares, {",", "."}, " %");
+        ASSERT_EQ(bars.size(), c.bars) << c.what;
+        EXPECT_EQ(bars.front().label, c.first) << c.what;
+        EXPECT_EQ(bars.back().label, c.last) << c.what;
+        EXPECT_NEAR(sumOf(bars), 100.0, 1e-9) << c.what;
+    }
+}
+
+TEST(ChartBarsTest, ARangeHoldsTheValuesFromItsStartUpToTheNext) {
+    const std::vector<ChartBar> bars = chartBars(evenShares(0.1, 0.4, 200), {});
+    ASSERT_EQ(bars.size(), 16U);
+    EXPECT_EQ(bars.front().label, "0–4.9") << "no unit given";
     EXPECT_NEAR(bars.front().percent, 6.5, 1e-9) << "0.1 to 4.9: 13 values";
-    EXPECT_NEAR(sumOf(bars), 100.0, 1e-9);
 }
 
 TEST(ChartBarsTest, EmptyRangesStillShowAsBars) {
@@ -43,10 +72,9 @@ TEST(ChartBarsTest, EmptyRangesStillShowAsBars) {
     for (int i = 0; i < 40; ++i) {
         shares.push_back({60.0 + 0.1 * i, 0.5 / 40.0});
     }
-    const std::vector<ChartBar> bars = chartBars(shares, {}, 10);
+    const std::vector<ChartBar> bars = chartBars(shares, {}, " %", 10);
     ASSERT_EQ(bars.size(), 7U) << "0 to 64 in ranges of 10";
-    EXPECT_EQ(bars[3].label, "30");
-    EXPECT_EQ(bars[3].range, "30-40");
+    EXPECT_EQ(bars[3].label, "30–39.9 %");
     EXPECT_EQ(bars[3].percent, 0.0);
 }
 

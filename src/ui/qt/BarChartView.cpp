@@ -1,10 +1,13 @@
 #include "ui/qt/BarChartView.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLegend>
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
@@ -12,6 +15,7 @@
 #include <utility>
 
 #include "ui/CampaignSummary.h"
+#include "ui/ChartAxisLabels.h"
 #include "ui/qt/QtConversions.h"
 
 namespace haldrim {
@@ -20,6 +24,24 @@ namespace {
 
 constexpr int kChartMinimumWidth = 300;
 constexpr int kChartMinimumHeight = 220;
+// Labels of the percent axis stand this many lines apart, at the least.
+constexpr double kPercentLabelLines = 2.5;
+// Percent labels are whole numbers.
+constexpr double kFinestPercentStep = 1.0;
+// A layout settles within a few rounds of labels.
+constexpr int kMostFitPasses = 4;
+constexpr double kRoomToRefine = 0.9;
+// Grid and axis lines: how much of the text colour goes into the background.
+constexpr double kGridShare = 0.2;
+constexpr double kAxisLineShare = 0.5;
+
+QColor mixed(const QColor& ink, const QColor& paper, double inkShare) {
+    const auto channel = [inkShare](int a, int b) {
+        return static_cast<int>(std::lround(inkShare * a + (1.0 - inkShare) * b));
+    };
+    return {channel(ink.red(), paper.red()), channel(ink.green(), paper.green()),
+            channel(ink.blue(), paper.blue())};
+}
 
 }  // namespace
 
@@ -27,6 +49,7 @@ BarChartView::BarChartView(NumberLocale locale, QWidget* parent)
     : QChartView(parent), m_locale(std::move(locale)) {
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(kChartMinimumWidth, kChartMinimumHeight);
+    showPalette();
 }
 
 void BarChartView::showBars(const QString& title, const QString& categoryTitle,
@@ -47,31 +70,132 @@ void BarChartView::showBars(const QString& title, const QString& categoryTitle,
         series->append(set);
     }
     chart->addSeries(series);
-    auto* categories = new QBarCategoryAxis(chart.get());
+    m_labels.clear();
     if (!m_sets.empty()) {
         for (const ChartBar& bar : m_sets.front().bars) {
-            categories->append(toQt(bar.label));
+            m_labels.append(toQt(bar.label));
         }
     }
-    categories->setTitleText(categoryTitle);
-    categories->setTruncateLabels(false);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto* percents = new QValueAxis(chart.get());
-    percents->setRange(0.0, highest > 0.0 ? highest : 1.0);
-    percents->applyNiceNumbers();
-    percents->setLabelFormat(QStringLiteral("%.0f %%"));
-    chart->addAxis(percents, Qt::AlignLeft);
-    series->attachAxis(percents);
+    // Bars stand at 0, 1, 2, ...; only the ticks that fit get their label.
+    m_categories = new QCategoryAxis(chart.get());
+    m_categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_categories->setStartValue(-0.5);
+    m_categories->setRange(-0.5, static_cast<double>(m_labels.size()) - 0.5);
+    m_categories->setGridLineVisible(false);
+    m_categories->setTruncateLabels(false);
+    m_categories->setTitleText(categoryTitle);
+    chart->addAxis(m_categories, Qt::AlignBottom);
+    series->attachAxis(m_categories);
+    m_highest = highest;
+    m_percents = new QValueAxis(chart.get());
+    m_percents->setTickType(QValueAxis::TicksDynamic);
+    m_percents->setTickAnchor(0.0);
+    m_percents->setLabelFormat(QStringLiteral("%.0f %%"));
+    chart->addAxis(m_percents, Qt::AlignLeft);
+    series->attachAxis(m_percents);
+    m_labelStep = 0;
+    m_ticks = {0.0, 0.0};
     chart->legend()->setVisible(m_sets.size() > 1);
+    connect(chart.get(), &QChart::plotAreaChanged, this, &BarChartView::fitLabels);
     QChart* old = this->chart();
     setChart(chart.release());
     delete old;
+    showPalette();
+    fitLabels();
+}
+
+void BarChartView::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        showPalette();
+    }
+}
+
+// Qt Charts' themes bring fixed colours; the palette's keep a chart
+// readable beside the window's other views in light and dark alike.
+void BarChartView::showPalette() {
+    QChart& shown = *chart();
+    const QColor paper = palette().color(QPalette::Base);
+    const QColor ink = palette().color(QPalette::Text);
+    shown.setBackgroundBrush(paper);
+    shown.setBackgroundPen(QPen(mixed(ink, paper, kGridShare)));
+    shown.setTitleBrush(ink);
+    shown.legend()->setLabelColor(ink);
+    for (QAbstractAxis* axis : shown.axes()) {
+        axis->setLabelsBrush(ink);
+        axis->setTitleBrush(ink);
+        axis->setGridLineColor(mixed(ink, paper, kGridShare));
+        axis->setLinePenColor(mixed(ink, paper, kAxisLineShare));
+    }
+}
+
+// Labels and the plot's size depend on each other: a change of labels lays
+// the chart out again, which may ask for other labels once more.
+void BarChartView::fitLabels() {
+    if (m_fitting) {
+        m_refitWanted = true;
+        return;
+    }
+    m_fitting = true;
+    for (int pass = 0; pass < kMostFitPasses; ++pass) {
+        m_refitWanted = false;
+        fitLabelsOnce();
+        if (!m_refitWanted) {
+            break;
+        }
+    }
+    m_fitting = false;
+}
+
+// Finer labels only where they would fit in a little less room, so that a
+// size at the edge does not switch back and forth.
+void BarChartView::fitLabelsOnce() {
+    const QRectF plot = chart()->plotArea();
+    if (m_percents == nullptr || plot.isEmpty()) {
+        return;
+    }
+    const QFontMetricsF percentFont(m_percents->labelsFont());
+    const double spacing = kPercentLabelLines * percentFont.height();
+    ValueTicks ticks = valueTicks(m_highest, plot.height(), spacing, kFinestPercentStep);
+    if (m_ticks.interval > 0.0 && ticks.interval < m_ticks.interval) {
+        const ValueTicks roomy =
+            valueTicks(m_highest, kRoomToRefine * plot.height(), spacing, kFinestPercentStep);
+        ticks = roomy.interval < m_ticks.interval ? roomy : m_ticks;
+    }
+    if (ticks.interval != m_ticks.interval || ticks.top != m_ticks.top) {
+        m_ticks = ticks;
+        m_percents->setRange(0.0, ticks.top);
+        m_percents->setTickInterval(ticks.interval);
+    }
+    if (m_labels.isEmpty()) {
+        return;
+    }
+    const QFontMetricsF categoryFont(m_categories->labelsFont());
+    std::vector<double> widths;
+    for (const QString& label : m_labels) {
+        widths.push_back(categoryFont.horizontalAdvance(label));
+    }
+    const double barSpacing = plot.width() / static_cast<double>(m_labels.size());
+    const double gap = categoryFont.horizontalAdvance(QLatin1Char('M'));
+    std::size_t step = categoryLabelStep(widths, barSpacing, gap);
+    if (step < m_labelStep) {
+        step = std::min(m_labelStep, categoryLabelStep(widths, kRoomToRefine * barSpacing, gap));
+    }
+    if (step == m_labelStep) {
+        return;
+    }
+    m_labelStep = step;
+    for (const QString& label : m_categories->categoriesLabels()) {
+        m_categories->remove(label);
+    }
+    for (qsizetype i = 0; i < m_labels.size(); i += static_cast<qsizetype>(step)) {
+        m_categories->append(m_labels[i], static_cast<double>(i));
+    }
 }
 
 QString BarChartView::barTip(const BarSetData& set, const ChartBar& bar) const {
-    return set.name + QStringLiteral(" ") + toQt(bar.range.empty() ? bar.label : bar.range) +
-           QStringLiteral(": ") + toQt(percentText(bar.percent, m_locale));
+    return set.name + QStringLiteral(" ") + toQt(bar.label) + QStringLiteral(": ") +
+           toQt(percentText(bar.percent, m_locale));
 }
 
 void BarChartView::hover(const BarSetData& set, bool entered, int index) {

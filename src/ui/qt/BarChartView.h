@@ -2,10 +2,15 @@
 
 #include <QChartView>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "core/NumberText.h"
+#include "ui/ChartAxisLabels.h"
 #include "ui/OddsPresentation.h"
+
+class QCategoryAxis;
+class QValueAxis;
 
 namespace haldrim {
 
@@ -15,8 +20,9 @@ struct BarSetData {
     std::vector<ChartBar> bars;
 };
 
-// A bar chart of percentages. Hovering a bar shows its figure as the view's
-// tool tip; each showBars() replaces the whole chart.
+// A bar chart of percentages in the colours of the palette. Hovering a bar
+// shows its figure as the view's tool tip; each showBars() replaces the whole
+// chart. Both axes label only as many ticks as fit their length.
 class BarChartView : public QChartView {
     Q_OBJECT
 
@@ -28,11 +34,25 @@ public:
     // What the tool tip says of a bar of a set.
     QString barTip(const BarSetData& set, const ChartBar& bar) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void hover(const BarSetData& set, bool entered, int index);
+    void showPalette();
+    void fitLabels();
+    void fitLabelsOnce();
 
     NumberLocale m_locale;
     std::vector<BarSetData> m_sets;
+    QStringList m_labels;
+    double m_highest = 0.0;
+    QCategoryAxis* m_categories = nullptr;
+    QValueAxis* m_percents = nullptr;
+    std::size_t m_labelStep = 0;
+    ValueTicks m_ticks{0.0, 0.0};
+    bool m_fitting = false;
+    bool m_refitWanted = false;
 };
 
 }  // namespace haldrim

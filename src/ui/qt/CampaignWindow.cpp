@@ -36,7 +36,7 @@ constexpr char kBadSeed[] = "The seed must be a whole number from 0 to 184467440
 std::vector<ChartBar> afterBattleBars(const std::vector<double>& percents) {
     std::vector<ChartBar> bars;
     for (std::size_t k = 0; k < percents.size(); ++k) {
-        bars.push_back({decimalText(static_cast<std::int64_t>(k + 1)), percents[k], {}});
+        bars.push_back({decimalText(static_cast<std::int64_t>(k + 1)), percents[k]});
     }
     return bars;
 }

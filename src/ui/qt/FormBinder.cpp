@@ -1,6 +1,7 @@
 #include "ui/qt/FormBinder.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QWidget>
 #include <algorithm>
@@ -34,11 +35,24 @@ void showFont(const Control& control, QWidget& widget) {
     widget.setFont(font);
 }
 
+// The model's back colours are shades made for a light window. On a dark
+// one, light text would vanish on them; the palette's own alternate shade
+// sets the row off instead.
+QColor shownBackColor(std::uint32_t rgb, const QWidget& widget) {
+    const QWidget* container = widget.parentWidget();
+    const QPalette palette = container != nullptr ? container->palette() : QApplication::palette();
+    constexpr int kLeastLightWindow = 128;
+    if (palette.color(QPalette::Window).lightness() >= kLeastLightWindow) {
+        return toQt(rgb);
+    }
+    return palette.color(QPalette::AlternateBase);
+}
+
 void showBackColor(const Control& control, QWidget& widget, bool behindIndicator) {
     if (!control.backColor()) {
         return;
     }
-    const QColor color = toQt(*control.backColor());
+    const QColor color = shownBackColor(*control.backColor(), widget);
     if (widget.autoFillBackground() && widget.palette().color(QPalette::Window) == color) {
         return;
     }
@@ -99,6 +113,7 @@ FormBinder::FormBinder(const std::vector<Control*>& controls, QWidget& root, Opt
         control->acknowledge();
     }
     applyKeyboardLayout();
+    m_root.installEventFilter(this);
 }
 
 // Widgets of controls inside others go with their container's.
@@ -232,6 +247,21 @@ void FormBinder::flush() {
     m_optionKeys->refresh();
     if (!dirty.empty()) {
         emit flushed();
+    }
+}
+
+// The root hears of a new palette before its children take it, so the
+// shades are worked out again once all of them have.
+bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_root && event->type() == QEvent::PaletteChange) {
+        QMetaObject::invokeMethod(this, &FormBinder::showBackColors, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FormBinder::showBackColors() {
+    for (const auto& [control, binding] : m_bindings) {
+        showBackColor(*control, *binding.widget, bindingOf(control->kind()).shadesBehindIndicator());
     }
 }
 

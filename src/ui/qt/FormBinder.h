@@ -54,6 +54,9 @@ public:
     void controlChanged(Control& control) override;
     void controlAdded(Control& control) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // After a flush that redrew any widget: the form has changed since the last.
     void flushed();
@@ -80,6 +83,8 @@ private:
     void applyAccessKeys(const std::vector<Control*>& order);
     void applyAccessibleNames();
     void show(const Control& control, Binding& binding);
+    // Each back colour again, as the palette now asks.
+    void showBackColors();
 
     MainForm* m_form = nullptr;
     QWidget& m_root;

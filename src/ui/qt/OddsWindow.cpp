@@ -69,11 +69,11 @@ void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     for (std::size_t side = 0; side < 2; ++side) {
         const QString name =
             toQt("Casualties of " + sideTitle(static_cast<int>(side), armies.SideArmy[side]));
-        m_casualties[side]->showBars(name, QStringLiteral("casualties (%)"),
-                                     {{name, chartBars(*casualties[side], m_locale)}});
+        m_casualties[side]->showBars(name, QStringLiteral("casualties"),
+                                     {{name, chartBars(*casualties[side], m_locale, " %")}});
     }
     m_margin->showBars(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
-                       {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, kMostMarginBars)}});
+                       {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, {}, kMostMarginBars)}});
     fillUnitTable(*m_losses, unitFigureRows(armies, {odds.expectedLossesA, odds.expectedLossesB}), armies,
                   m_locale);
     for (int side = 0; side < 2; ++side) {
