@@ -84,6 +84,17 @@ void BM_SaveArmyFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveArmyFile)->Unit(benchmark::kMicrosecond);
 
+// Written in place: room reserved and the old content kept aside first.
+void BM_SaveHardLinkedArmyFile(benchmark::State& state) {
+    FileBench bench;
+    bench.save();
+    std::filesystem::create_hard_link(bench.path, bench.folder.file("army again.Army"));
+    for (auto _ : state) {
+        bench.save();
+    }
+}
+BENCHMARK(BM_SaveHardLinkedArmyFile)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadArmyFile(benchmark::State& state) {
     FileBench bench;
     bench.save();

@@ -8,6 +8,7 @@
 
 #include "cli/CommandLine.h"
 #include "core/TerminationCleanup.h"
+#include "files/InPlaceWrite.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ std::string programFolder(const char* invokedAs) {
 
 int main(int argc, char** argv) {
     haldrim::installTerminationCleanup();
+    haldrim::repairInterruptedWrites();
     const haldrim::InterruptRequest interrupt;
     haldrim::RunEnvironment environment;
     environment.errorIsTerminal = ::isatty(STDERR_FILENO) == 1;

@@ -8,6 +8,7 @@
 
 #include "core/Random.h"
 #include "core/TerminationCleanup.h"
+#include "files/InPlaceWrite.h"
 #include "ui/Program.h"
 #include "ui/ProgramVersion.h"
 #include "ui/qt/MainWindow.h"
@@ -48,8 +49,11 @@ void print(std::FILE* stream, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Before anything can be saved, so that an ended save leaves no file behind.
-    haldrim::installTerminationCleanup();
+    // Before Qt starts a thread, which would take a signal while the saving
+    // thread holds it back; before anything can be saved, so that an ended
+    // save leaves no file behind.
+    haldrim::handleTerminationOnItsOwnThread();
+    haldrim::repairInterruptedWrites();
     QCoreApplication::setApplicationName(QStringLiteral("haldrim"));
     QCoreApplication::setApplicationVersion(QString::fromStdString(haldrim::programVersion()));
     const Options options;

@@ -1,11 +1,13 @@
 #include "cli/FightCommand.h"
 
 #include <ostream>
+#include <system_error>
 
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
 #include "cli/FightReport.h"
 #include "core/MainForm.h"
+#include "files/FileContents.h"
 
 namespace haldrim {
 
@@ -13,20 +15,27 @@ namespace {
 
 constexpr int kSideTabs[] = {kTabSideA, kTabSideB};
 
-// Side A's file first; once a save fails the other file is left as it was,
-// so the two files never tell of different battles.
+// Both files are written beside the old ones before either replaces its
+// file, so that a failure or a signal until then leaves both as they were
+// and the two files never tell of different battles.
 bool saveBoth(BatchRun& batch, const CommandOptions& options, std::ostream& out, std::ostream& err) {
+    ReplacementBatch together;
     for (int side = 0; side < 2; ++side) {
-        const std::string& path = options.armyFiles[side];
-        if (!batch.saveArmy(kSideTabs[side], path)) {
-            if (side == 0) {
-                err << "haldrim-cli: " << options.armyFiles[1] << ": not saved, since "
-                    << options.armyFiles[0] << " could not be\n";
-            }
+        if (!batch.saveArmy(kSideTabs[side], options.armyFiles[side])) {
+            err << "haldrim-cli: " << options.armyFiles[1 - side] << ": not saved, since "
+                << options.armyFiles[side] << " could not be\n";
             return false;
         }
-        if (!options.json) {
-            out << "Saved " << batch.form().armies.SideArmy[side].ArmyName << " to " << path << '\n';
+    }
+    std::string failedPath;
+    if (const int error = together.commit(failedPath); error != 0) {
+        err << "haldrim-cli: " << failedPath << ": " << std::generic_category().message(error) << '\n';
+        return false;
+    }
+    if (!options.json) {
+        for (int side = 0; side < 2; ++side) {
+            out << "Saved " << batch.form().armies.SideArmy[side].ArmyName << " to "
+                << options.armyFiles[side] << '\n';
         }
     }
     return true;

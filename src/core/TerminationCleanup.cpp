@@ -2,8 +2,12 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace haldrim {
@@ -30,6 +34,12 @@ std::array<Slot, kSlots> g_slots;
 std::atomic<bool> g_interrupted{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the handler may only touch lock-free atomics");
 
+// With a thread of its own for the signals, the threads that hold them back.
+std::atomic<bool> g_ownThread{false};
+std::mutex g_holdersMutex;
+std::condition_variable g_holdersGone;
+int g_holders = 0;
+
 void removeAndEnd(int signalNumber) {
     removeCleanupPaths();
     // Blocked while this handler runs, the signal is delivered again as soon
@@ -53,15 +63,50 @@ sigset_t endingSignals() {
     return signals;
 }
 
+bool ignored(int signalNumber) {
+    struct sigaction previous {};
+    return sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN;
+}
+
+[[noreturn]] void endOnTheFirstSignal(sigset_t signals) {
+    int signalNumber = 0;
+    while (sigwait(&signals, &signalNumber) != 0) {
+    }
+    // Kept locked: a thread that would hold termination back now waits for the end.
+    std::unique_lock lock(g_holdersMutex);
+    g_holdersGone.wait(lock, [] { return g_holders == 0; });
+    removeCleanupPaths();
+    std::signal(signalNumber, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signalNumber);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(signalNumber);
+    std::abort();
+}
+
 }  // namespace
+
+void handleTerminationOnItsOwnThread() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signalNumber : kEndingSignals) {
+        // A blocked signal is kept pending even where it is ignored.
+        if (!ignored(signalNumber)) {
+            sigaddset(&signals, signalNumber);
+        }
+    }
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    g_ownThread.store(true);
+    std::thread(endOnTheFirstSignal, signals).detach();
+}
 
 void installTerminationCleanup() {
     struct sigaction action {};
     action.sa_handler = removeAndEnd;
     action.sa_mask = endingSignals();
     for (const int signalNumber : kEndingSignals) {
-        struct sigaction previous {};
-        if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+        if (!ignored(signalNumber)) {
             sigaction(signalNumber, &action, nullptr);
         }
     }
@@ -120,9 +165,21 @@ bool InterruptRequest::requested() const noexcept {
 TerminationHeldBack::TerminationHeldBack() noexcept {
     const sigset_t signals = endingSignals();
     pthread_sigmask(SIG_BLOCK, &signals, &m_previous);
+    if (g_ownThread.load()) {
+        const std::lock_guard lock(g_holdersMutex);
+        ++g_holders;
+        m_counted = true;
+    }
 }
 
 TerminationHeldBack::~TerminationHeldBack() {
+    if (m_counted) {
+        {
+            const std::lock_guard lock(g_holdersMutex);
+            --g_holders;
+        }
+        g_holdersGone.notify_all();
+    }
     pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
 }
 

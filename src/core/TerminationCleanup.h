@@ -15,6 +15,15 @@ namespace haldrim {
 // main; calling it again changes nothing.
 void installTerminationCleanup();
 
+// For a program with threads, in place of installTerminationCleanup, called
+// first in main before any other thread starts: SIGINT, SIGTERM and SIGHUP
+// are blocked on the calling thread and on every thread it starts from then
+// on, and taken by a thread of their own. That thread waits while any
+// thread holds termination back, then removes every registered file and
+// ends the process by the same signal. A signal ignored at the start stays
+// ignored.
+void handleTerminationOnItsOwnThread();
+
 // Removes every registered file now. Async-signal-safe, so that a handler of
 // the program's own (one that ends the process another way) can call it.
 void removeCleanupPaths() noexcept;
@@ -33,9 +42,10 @@ private:
     int m_slot = -1;
 };
 
-// Holds SIGINT, SIGTERM and SIGHUP back on this thread while it lives; they
-// arrive when it ends. A file is made and registered under it, so that no
-// signal can end the program in between.
+// Holds SIGINT, SIGTERM and SIGHUP back on this thread while it lives, and
+// under handleTerminationOnItsOwnThread in the whole process; they arrive
+// when it ends. A file is made and registered under it, so that no signal
+// can end the program in between.
 class TerminationHeldBack {
 public:
     TerminationHeldBack() noexcept;
@@ -45,6 +55,7 @@ public:
 
 private:
     sigset_t m_previous{};
+    bool m_counted = false;
 };
 
 // While one lives, Ctrl+C (SIGINT) asks the running work to stop instead of

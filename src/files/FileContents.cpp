@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <memory>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -12,14 +13,29 @@
 
 #include "core/FileDescriptor.h"
 #include "core/TerminationCleanup.h"
+#include "files/InPlaceWrite.h"
+#include "files/SaveDisk.h"
 #include "files/SaveTempFile.h"
 
 namespace haldrim {
 
+struct PreparedReplacement {
+    std::string target;
+    std::string bytes;
+    std::function<void()> beforeReplacing;
+    // Empty for a file written in place at the commit.
+    std::string tempPath;
+    FileDescriptor temp;
+    std::optional<CleanupPath> removedIfEnded;
+};
+
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
+constexpr mode_t kUsualUmask = 022;
 constexpr mode_t kPermissionBits = 07777;
+
+thread_local ReplacementBatch* t_batch = nullptr;
 
 // The system stops at a NUL and would open some other file; an empty path
 // would put the temporary file in the working folder.
@@ -27,18 +43,16 @@ bool usablePath(const std::string& path) {
     return !path.empty() && path.find('\0') == std::string::npos;
 }
 
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
+// Read without setting it, which would change it for every thread a moment.
+mode_t currentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8)) & kPermissionBits;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return 0;
+    return kUsualUmask;
 }
 
 // The file a path names, through any symbolic links, so that a link is kept
@@ -46,11 +60,6 @@ int writeAll(int fd, std::string_view bytes) {
 std::string resolvedTarget(const std::string& path) {
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
     return real ? std::string(real.get()) : path;
-}
-
-std::string folderToOpen(const std::string& target) {
-    const std::string folder = folderOf(target);
-    return folder.empty() ? std::string(".") : folder;
 }
 
 // A rename would give the other names of a hard-linked file the old content;
@@ -61,8 +70,9 @@ bool renameWouldLoseTheFile(const std::string& target, const struct stat& existi
     }
     struct stat folder {};
     const uid_t user = ::geteuid();
-    return ::stat(folderToOpen(target).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
-           existing.st_uid != user && folder.st_uid != user;
+    const std::string folderPath = folderOf(target);
+    return ::stat(folderPath.empty() ? "." : folderPath.c_str(), &folder) == 0 &&
+           (folder.st_mode & S_ISVTX) != 0 && existing.st_uid != user && folder.st_uid != user;
 }
 
 // Failures to make a file beside the target that writing the target itself
@@ -91,89 +101,82 @@ int takeOverAttributes(int fd, const struct stat& existing) {
 }
 
 int writeTemp(int fd, std::string_view bytes, const struct stat* existing) {
-    if (const int error = writeAll(fd, bytes); error != 0) {
+    if (const int error = saveDisk().writeAt(fd, bytes, 0); error != 0) {
         return error;
     }
-    if (existing != nullptr) {
-        if (const int error = takeOverAttributes(fd, *existing); error != 0) {
-            return error;
-        }
+    const int error = existing != nullptr ? takeOverAttributes(fd, *existing)
+                                          : (::fchmod(fd, kNewFileMode & ~currentUmask()) == 0 ? 0 : errno);
+    if (error != 0) {
+        return error;
     }
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// So that the new name survives a power cut; a folder that cannot be opened
-// or flushed has the new file all the same.
-int flushFolder(const std::string& target) {
-    FileDescriptor folder(::open(folderToOpen(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid()) {
+std::unique_ptr<PreparedReplacement> toWriteInPlace(const std::string& target, std::string_view bytes) {
+    auto prepared = std::make_unique<PreparedReplacement>();
+    prepared->target = target;
+    prepared->bytes = bytes;
+    return prepared;
+}
+
+// The new content flushed beside the file, or a file to be written in place.
+int prepare(const std::string& target, std::string_view bytes, const struct stat* existing,
+            const std::function<void()>& beforeReplacing, std::unique_ptr<PreparedReplacement>& prepared) {
+    if (existing != nullptr && renameWouldLoseTheFile(target, *existing)) {
+        prepared = toWriteInPlace(target, bytes);
         return 0;
     }
-    return ::fsync(folder.get()) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno;
-}
-
-// The file keeps its identity, owner, permissions and links; the content is
-// complete before the first byte is written, and a longer old file is cut.
-int writeInPlace(const std::string& target, std::string_view bytes, bool exists) {
-    const int create = exists ? 0 : O_CREAT | O_EXCL;
-    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | create, kNewFileMode));
-    if (!file.valid()) {
-        return errno;
-    }
-    int error = writeAll(file.get(), bytes);
-    if (error == 0 && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) {
-        error = errno;
-    }
-    if (error == 0 && ::fsync(file.get()) != 0) {
-        error = errno;
-    }
-    const int closeError = file.close();
-    if (error == 0) {
-        error = closeError;
-    }
-    if (exists) {
-        return error;
-    }
-    if (error != 0) {
-        ::unlink(target.c_str());
-        return error;
-    }
-    return flushFolder(target);
-}
-
-int replaceByRename(const std::string& target, std::string_view bytes, const struct stat* existing,
-                    const std::function<void()>& beforeReplacing) {
-    std::string tempPath;
-    FileDescriptor temp;
-    std::optional<CleanupPath> removedIfEnded;
+    auto made = std::make_unique<PreparedReplacement>();
+    made->target = target;
+    made->bytes = bytes;
+    made->beforeReplacing = beforeReplacing;
     int error = 0;
     {
         const TerminationHeldBack heldBack;
-        error = createSaveTempFile(target, tempPath, temp);
+        error = createSaveTempFile(target, made->tempPath, made->temp);
         if (error == 0) {
-            removedIfEnded.emplace(tempPath);
+            made->removedIfEnded.emplace(made->tempPath);
         }
     }
     if (error != 0) {
-        return tempRefusedButTargetMayBeWritten(error) ? writeInPlace(target, bytes, existing != nullptr)
-                                                       : error;
+        if (existing != nullptr && tempRefusedButTargetMayBeWritten(error)) {
+            prepared = toWriteInPlace(target, bytes);
+            return 0;
+        }
+        return error;
     }
-    error = writeTemp(temp.get(), bytes, existing);
-    if (error == 0 && beforeReplacing) {
-        beforeReplacing();
+    error = writeTemp(made->temp.get(), bytes, existing);
+    if (error != 0) {
+        ::unlink(made->tempPath.c_str());
+        return error;
+    }
+    prepared = std::move(made);
+    return 0;
+}
+
+// A file that cannot be renamed over is written in place by the same rule.
+int replace(PreparedReplacement& prepared) {
+    if (prepared.tempPath.empty()) {
+        return writeInPlace(prepared.target, prepared.bytes);
+    }
+    if (prepared.beforeReplacing) {
+        prepared.beforeReplacing();
     }
     // Still locked while it is renamed, so that no other save takes it for a leftover.
-    if (error == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0) {
-        error = errno;
-    }
+    int error = saveDisk().rename(prepared.tempPath, prepared.target);
     if (error != 0) {
-        ::unlink(tempPath.c_str());
+        ::unlink(prepared.tempPath.c_str());
+        prepared.temp.reset(-1);
+        return error == EBUSY ? writeInPlace(prepared.target, prepared.bytes) : error;
     }
-    const int closeError = temp.close();
-    if (error == 0) {
-        error = closeError;
+    error = prepared.temp.close();
+    return error == 0 ? flushFolderOf(prepared.target) : error;
+}
+
+void discard(PreparedReplacement& prepared) {
+    if (prepared.temp.valid()) {
+        ::unlink(prepared.tempPath.c_str());
     }
-    return error == 0 ? flushFolder(target) : error;
 }
 
 }  // namespace
@@ -203,12 +206,47 @@ int replaceFileContents(const std::string& path, std::string_view bytes,
             return errno;
         }
         target = resolvedTarget(path);
+        repairInterruptedWrite(target);
     }
     removeStaleSaveTempFiles(target);
-    if (exists && renameWouldLoseTheFile(target, existing)) {
-        return writeInPlace(target, bytes, true);
+    std::unique_ptr<PreparedReplacement> prepared;
+    if (const int error = prepare(target, bytes, exists ? &existing : nullptr, beforeReplacing, prepared);
+        error != 0) {
+        return error;
     }
-    return replaceByRename(target, bytes, exists ? &existing : nullptr, beforeReplacing);
+    if (t_batch != nullptr) {
+        t_batch->add(std::move(prepared));
+        return 0;
+    }
+    return replace(*prepared);
+}
+
+ReplacementBatch::ReplacementBatch() : m_outer(t_batch) {
+    t_batch = this;
+}
+
+ReplacementBatch::~ReplacementBatch() {
+    t_batch = m_outer;
+    for (const auto& prepared : m_prepared) {
+        discard(*prepared);
+    }
+}
+
+void ReplacementBatch::add(std::unique_ptr<PreparedReplacement> prepared) {
+    m_prepared.push_back(std::move(prepared));
+}
+
+int ReplacementBatch::commit(std::string& failedPath) {
+    std::stable_partition(m_prepared.begin(), m_prepared.end(),
+                          [](const auto& prepared) { return prepared->tempPath.empty(); });
+    const TerminationHeldBack heldBack;
+    for (const auto& prepared : m_prepared) {
+        if (const int error = replace(*prepared); error != 0) {
+            failedPath = prepared->target;
+            return error;
+        }
+    }
+    return 0;
 }
 
 }  // namespace haldrim

@@ -15,7 +15,9 @@ namespace haldrim {
 namespace {
 
 constexpr int kTempAttempts = 100;
-constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
+// The content is nobody else's business until it is complete and takes
+// its permissions.
+constexpr mode_t kPrivateMode = 0600;
 constexpr std::string_view kMarker = ".haldrim-save-";
 
 std::string tempPrefix(const std::string& name) {
@@ -87,18 +89,31 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+int flushFolderOf(const std::string& path) {
+    const std::string folder = folderOf(path);
+    FileDescriptor opened(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.valid()) {
+        return 0;
+    }
+    return ::fsync(opened.get()) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno;
+}
+
 int createSaveTempFile(const std::string& target, std::string& tempPath, FileDescriptor& file) {
     static unsigned attempt = 0;
-    const std::string prefix =
-        folderOf(target) + tempPrefix(nameOf(target)) + std::to_string(::getpid()) + "-";
+    const std::string owner = std::to_string(::getpid()) + "-";
+    std::string prefix = folderOf(target) + tempPrefix(nameOf(target)) + owner;
     for (int i = 0; i < kTempAttempts; ++i) {
         tempPath = prefix + std::to_string(++attempt);
         // Created exclusively, so that nothing else is ever overwritten.
         file.reset(
-            ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode));
+            ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kPrivateMode));
         if (!file.valid()) {
-            if (errno != EEXIST) {
-                return errno;
+            const int error = errno;
+            const std::string shortPrefix = folderOf(target) + std::string(kMarker) + owner;
+            if (error == ENAMETOOLONG && prefix != shortPrefix) {
+                prefix = shortPrefix;
+            } else if (error != EEXIST) {
+                return error;
             }
             continue;
         }
@@ -120,9 +135,10 @@ void removeStaleSaveTempFiles(const std::string& target) {
         return;
     }
     const std::string prefix = tempPrefix(nameOf(target));
+    const std::string shortPrefix(kMarker);
     std::vector<std::string> leftovers;
     while (const dirent* entry = ::readdir(dir.get())) {
-        if (isTempOf(entry->d_name, prefix)) {
+        if (isTempOf(entry->d_name, prefix) || isTempOf(entry->d_name, shortPrefix)) {
             leftovers.push_back(folder + entry->d_name);
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../files/SaveFaults.h"
 #include "CommandLineFixture.h"
 
 #include "cli/BatchRun.h"
@@ -52,6 +53,24 @@ protected:
     void SetUp() override {
         sideA = save(army("Red, \"Iron\" Legion", {{"Pikemen", 200}, {"Archers", 90}}, 3.0F), "red.Army");
         sideB = save(army("Moor Clans", {{"Spearmen", 150}, {"Riders", 60}}, 3.0F), "moor.Army");
+        originalA = readBytes(sideA);
+        originalB = readBytes(sideB);
+    }
+
+    // An --apply that failed at failed and said why, leaving both files as they were.
+    void expectNeitherSaved(const CliRun& result, const std::string& failed, const std::string& other,
+                            const std::string& reason) const {
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("haldrim-cli: " + failed + ": Error!: " + reason), std::string::npos)
+            << result.err;
+        EXPECT_NE(
+            result.err.find("haldrim-cli: " + other + ": not saved, since " + failed + " could not be\n"),
+            std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.out.find("Saved "), std::string::npos) << result.out;
+        EXPECT_EQ(readBytes(sideA), originalA);
+        EXPECT_EQ(readBytes(sideB), originalB);
+        EXPECT_EQ(files.entryCount(), 2U);
     }
 
     static std::int32_t unitCount(const std::string& path, int row) {
@@ -60,6 +79,8 @@ protected:
 
     std::string sideA;
     std::string sideB;
+    std::string originalA;
+    std::string originalB;
 };
 
 TEST_F(FightCommandLineTest, FightsTheBattleThatSimulateFightsWithTheSameSeed) {
@@ -143,21 +164,45 @@ TEST_F(FightCommandLineTest, FailedSaveExitsWithTheReasonAndLeavesBothFiles) {
     if (runningAsRoot()) {
         GTEST_SKIP() << "root may write a read-only file in a read-only folder";
     }
-    const std::string beforeA = readBytes(sideA);
-    const std::string beforeB = readBytes(sideB);
     fs::permissions(sideA, fs::perms::owner_read);
     fs::permissions(files.path(), fs::perms::owner_read | fs::perms::owner_exec);
     const CliRun result = run({"fight", sideA, sideB, "--seed", "5", "--apply"});
     fs::permissions(files.path(), fs::perms::owner_all);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("haldrim-cli: " + sideA + ": Error!: Error 13: 'Permission denied'."),
-              std::string::npos)
-        << result.err;
-    EXPECT_NE(result.err.find("haldrim-cli: " + sideB + ": not saved, since " + sideA + " could not be\n"),
-              std::string::npos)
-        << result.err;
-    EXPECT_EQ(readBytes(sideA), beforeA);
-    EXPECT_EQ(readBytes(sideB), beforeB);
+    expectNeitherSaved(result, sideA, sideB, "Error 13: 'Permission denied'.");
+}
+
+// Side A's file is prepared first; Side B's failing leaves it as it was.
+TEST_F(FightCommandLineTest, ApplyWithAReadOnlySideBChangesNeitherFile) {
+    if (runningAsRoot()) {
+        GTEST_SKIP() << "root may write a read-only file";
+    }
+    fs::permissions(sideB, fs::perms::owner_read);
+    expectNeitherSaved(run({"fight", sideA, sideB, "--seed", "5", "--apply"}), sideB, sideA,
+                       "Error 13: 'Permission denied'.");
+}
+
+TEST_F(FightCommandLineTest, ApplyThatFindsTheDiskFullAtSideBChangesNeitherFile) {
+    ScriptedDisk disk;
+    disk.cutWrite = 2;
+    const UsingSaveDisk using_(disk);
+    expectNeitherSaved(run({"fight", sideA, sideB, "--seed", "5", "--apply"}), sideB, sideA,
+                       "Error 28: 'No space left on device'.");
+}
+
+TEST_F(FightCommandLineTest, ApplyKilledWhileSavingSideBChangesNeitherFile) {
+    EXPECT_EXIT(
+        {
+            ScriptedDisk disk;
+            disk.cutWrite = 2;
+            disk.killAtCut = true;
+            const UsingSaveDisk using_(disk);
+            run({"fight", sideA, sideB, "--seed", "5", "--apply"});
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(readBytes(sideA), originalA);
+    EXPECT_EQ(readBytes(sideB), originalB);
+    ASSERT_EQ(run({"fight", sideA, sideB, "--seed", "5", "--apply"}).status, 0);
+    EXPECT_NE(readBytes(sideA), originalA);
     EXPECT_EQ(files.entryCount(), 2U);
 }
 

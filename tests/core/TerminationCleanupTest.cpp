@@ -1,9 +1,12 @@
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdlib.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "core/TerminationCleanup.h"
@@ -102,6 +105,44 @@ TEST_F(TerminationCleanupTest, ASecondCtrlCEndsTheProgram) {
         },
         testing::KilledBySignal(SIGINT), "");
     EXPECT_FALSE(fs::exists(path));
+}
+
+// A signal sent to the process while one thread makes a file under
+// TerminationHeldBack waits until that thread registered it, whichever
+// thread the system hands it to; the file goes, and the signal ends the process.
+class SignalAmongThreadsTest : public TerminationCleanupTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SignalAmongThreadsTest, WaitsForTheThreadThatHoldsItBack) {
+    EXPECT_EXIT(
+        {
+            handleTerminationOnItsOwnThread();
+            std::thread([] { std::this_thread::sleep_for(std::chrono::seconds(5)); }).detach();
+            std::optional<CleanupPath> registered;
+            {
+                const TerminationHeldBack heldBack;
+                ::kill(::getpid(), GetParam());
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                registered.emplace(path);
+            }
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            ::_exit(0);
+        },
+        testing::KilledBySignal(GetParam()), "");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalAmongThreadsTest, testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+TEST_F(TerminationCleanupTest, SignalIgnoredAtStartStaysIgnoredOnItsOwnThread) {
+    EXPECT_EXIT(
+        {
+            std::signal(SIGHUP, SIG_IGN);
+            handleTerminationOnItsOwnThread();
+            ::kill(::getpid(), SIGHUP);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ::_exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TerminationCleanupTest, AnInterruptRequestStartsUnasked) {

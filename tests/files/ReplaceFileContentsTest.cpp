@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include "core/TerminationCleanup.h"
@@ -39,6 +41,7 @@ std::vector<std::string> namesIn(const test::TempFolder& folder) {
 
 class ReplaceFileContentsTest : public testing::Test {
 protected:
+    test::StateFolder state;
     test::TempFolder folder;
     const std::string orcs = folder.file("Orcs.Army");
 };
@@ -55,13 +58,77 @@ TEST_F(ReplaceFileContentsTest, HardLinkedFileIsWrittenInPlaceForEveryName) {
     EXPECT_EQ(folder.entryCount(), 2U);
 }
 
-TEST_F(ReplaceFileContentsTest, NameWithNoRoomForATemporaryFileIsWrittenInPlace) {
+TEST_F(ReplaceFileContentsTest, NameWithNoRoomForItsTemporaryFileIsReplacedThroughAShortOne) {
     const std::string path = folder.file(std::string(245, 'n') + ".Army");
-    ASSERT_EQ(replaceFileContents(path, "a longer first army"), 0);
-    const ino_t identity = statusOf(path).st_ino;
-    ASSERT_EQ(replaceFileContents(path, "second"), 0);
+    test::writeBytes(path, "a longer first army");
+    std::vector<std::string> during;
+    ASSERT_EQ(replaceFileContents(path, "second", [&] { during = namesIn(folder); }), 0);
+    ASSERT_EQ(during.size(), 2U);
+    EXPECT_EQ(during[0].rfind(".haldrim-save-" + std::to_string(::getpid()) + "-", 0), 0U) << during[0];
     EXPECT_EQ(test::readBytes(path), "second");
-    EXPECT_EQ(statusOf(path).st_ino, identity);
+    EXPECT_EQ(folder.entryCount(), 1U);
+}
+
+TEST_F(ReplaceFileContentsTest, ShortLeftoversOfAnyArmyInTheFolderAreRemoved) {
+    test::writeBytes(orcs, "old");
+    test::writeBytes(folder.file(".haldrim-save-4194999-3"), "left over");
+    ASSERT_EQ(replaceFileContents(orcs, "new"), 0);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"Orcs.Army"});
+}
+
+// Every write of the new content, to a new file or over an old one of any
+// mode, finds the temporary file private; it takes its mode when complete.
+TEST_F(ReplaceFileContentsTest, TemporaryFileIsUnreadableToOthersUntilComplete) {
+    const mode_t umaskBefore = ::umask(022);
+    const struct {
+        std::optional<fs::perms> old;
+        mode_t expected;
+    } cases[] = {
+        {fs::perms::owner_read | fs::perms::owner_write, 0600},
+        {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+         0644},
+        {std::nullopt, 0644},
+    };
+    for (const auto& c : cases) {
+        fs::remove(orcs);
+        if (c.old) {
+            test::writeBytes(orcs, "a private army");
+            fs::permissions(orcs, *c.old);
+        }
+        test::ScriptedDisk disk;
+        const UsingSaveDisk using_(disk);
+        ASSERT_EQ(replaceFileContents(orcs, "new army"), 0);
+        EXPECT_EQ(disk.modesAtWrite, std::vector<mode_t>{0600});
+        EXPECT_EQ(statusOf(orcs).st_mode & 07777, c.expected);
+    }
+    ::umask(umaskBefore);
+}
+
+TEST_F(ReplaceFileContentsTest, KilledWhileWritingLeavesAPrivateLeftoverAndTheOldArmy) {
+    test::writeBytes(orcs, "old");
+    fs::permissions(orcs, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EXIT(
+        {
+            test::ScriptedDisk disk;
+            disk.cutWrite = 1;
+            disk.killAtCut = true;
+            const UsingSaveDisk using_(disk);
+            replaceFileContents(orcs, "a new army");
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    const std::vector<std::string> left = namesIn(folder);
+    ASSERT_EQ(left.size(), 2U);
+    EXPECT_EQ(statusOf(folder.file(left[0])).st_mode & 07777, 0600U);
+    EXPECT_EQ(test::readBytes(orcs), "old");
+}
+
+TEST_F(ReplaceFileContentsTest, FullDiskLeavesTheOldArmyAndNoTemporaryFile) {
+    test::writeBytes(orcs, "old");
+    test::ScriptedDisk disk;
+    disk.cutWrite = 1;
+    const UsingSaveDisk using_(disk);
+    EXPECT_EQ(replaceFileContents(orcs, "a new army"), ENOSPC);
+    EXPECT_EQ(test::readBytes(orcs), "old");
     EXPECT_EQ(folder.entryCount(), 1U);
 }
 
@@ -89,8 +156,12 @@ TEST_F(ReplaceFileContentsTest, AnotherUsersFileInAStickyFolderIsWrittenInPlace)
     test::writeBytes(path, "root's old army, longer than the new one");
     fs::permissions(path, fs::perms::all);
     const ino_t identity = statusOf(path).st_ino;
+    const fs::path nobodysState = folder.path() / "nobody's state";
+    fs::create_directory(nobodysState);
+    fs::permissions(nobodysState, fs::perms::all);
     EXPECT_EXIT(
         {
+            ::setenv("XDG_STATE_HOME", nobodysState.c_str(), 1);
             if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
                 ::_exit(2);
             }
