@@ -37,6 +37,7 @@ inline Outcome outcomeOf(std::string_view resultA, std::string_view resultB) {
 struct ShownBattle {
     std::string resultA;
     std::string resultB;
+    std::string winner;         // lblWinner
     std::string loserPercent;   // txtLoserCasualty
     std::string range;          // lblCasRange, "5 to 20" or "100"
     std::string share;          // txtVictorCasPercent
@@ -45,6 +46,10 @@ struct ShownBattle {
 
     Outcome outcome() const { return outcomeOf(resultA, resultB); }
 };
+
+// What the window shows before any result was read: Side A by 0, whatever
+// the two boxes say.
+inline constexpr Outcome kStartUpOutcome{kSideAWon, 0};
 
 // A percentage in hundredths as "0.0", halves up; shares and percentages
 // are typed and drawn as whole numbers of at least 0.
@@ -70,6 +75,7 @@ public:
     // Results shown anew (typed, rolled): the loser's percentage is the
     // outcome's again, and a tie draws its share at once.
     void resultsShown(const Outcome& now, const Armies& armies) {
+        m_resultsRead = true;
         m_loserPercent = BattleOutcome(now.margin).percentage;
         if (now.winSide == kTie) {
             shareDrawn(now, kTieShare, armies);
@@ -84,6 +90,13 @@ public:
         m_share = Share{now, share, victorCounts(now, armies)};
     }
 
+    // The victor's die draws a share only in a tie.
+    void victorDieRolled(const Outcome& now, const Armies& armies) {
+        if (m_resultsRead && now.winSide == kTie) {
+            shareDrawn(now, kTieShare, armies);
+        }
+    }
+
     void loserTyped(const Outcome& now, std::int32_t percent, const Armies& armies) {
         m_loserPercent = percent;
         if (m_share && m_share->outcome == now) {
@@ -93,24 +106,30 @@ public:
 
     // After an undo or redo, what is shown is taken as it stands.
     void resync(const ShownBattle& shown) {
+        m_resultsRead = shown.outcome().winSide != kTie || shown.winner == kTieText;
         m_loserPercent = SafeInt(shown.loserPercent);
-        if (showsStartUpTexts(shown)) {
+        if (showsStartUpTexts(shown, outcomeOf(shown))) {
             m_share.reset();
         } else {
-            m_share = Share{shown.outcome(), SafeInt(shown.share), std::nullopt};
+            m_share = Share{outcomeOf(shown), SafeInt(shown.share), std::nullopt};
         }
+    }
+
+    // The outcome shown: the results' once they were read.
+    Outcome outcomeOf(const ShownBattle& shown) const {
+        return m_resultsRead ? shown.outcome() : kStartUpOutcome;
     }
 
     // What differs between the victor's figures shown and those expected.
     std::vector<std::string> problems(const ShownBattle& shown) const {
         std::vector<std::string> found;
-        const Outcome now = shown.outcome();
+        const Outcome now = outcomeOf(shown);
         if (SafeInt(shown.loserPercent) != m_loserPercent) {
             found.push_back("loser's percentage " + shown.loserPercent + ", expected " +
                             std::to_string(m_loserPercent));
         }
         if (!m_share || !(m_share->outcome == now)) {
-            if (!showsStartUpTexts(shown)) {
+            if (!showsStartUpTexts(shown, now)) {
                 found.push_back("no share was drawn for " + describe(now) + ", yet the share is " +
                                 shown.share + ", the victor's percentage " + shown.victorPercent +
                                 " and its rows " + rowsOf(shown, now));
@@ -137,8 +156,8 @@ public:
         return found;
     }
 
-    static bool showsStartUpTexts(const ShownBattle& shown) {
-        const int base = kUnitRows * victorSide(shown.outcome().winSide);
+    static bool showsStartUpTexts(const ShownBattle& shown, const Outcome& now) {
+        const int base = kUnitRows * victorSide(now.winSide);
         for (int i = 0; i < kUnitRows; ++i) {
             if (shown.losses[base + i] != "0") {
                 return false;
@@ -175,6 +194,7 @@ private:
 
     std::optional<Share> m_share;
     std::int32_t m_loserPercent = 0;  // the start-up text
+    bool m_resultsRead = false;
 };
 
 }  // namespace haldrim::test

@@ -44,7 +44,7 @@ namespace {
 // release names its own through the environment.
 constexpr std::uint32_t kDefaultSeeds[] = {1, 2, 3, 4};
 constexpr int kDefaultActions = 250;
-constexpr std::size_t kActionsRemembered = 8;
+constexpr std::size_t kActionsRemembered = 10;
 constexpr double kOddsTolerance = 1e-9;
 constexpr double kNumberLimit = 2e9;
 
@@ -169,13 +169,10 @@ protected:
 
     ShownBattle shownBattle() {
         MainForm& f = form();
-        ShownBattle battle{shown(f.txtResult[0]),
-                           shown(f.txtResult[1]),
-                           shown(f.txtLoserCasualty),
-                           shown(f.lblCasRange),
-                           shown(f.txtVictorCasPercent),
-                           shown(f.txtVictorCas),
-                           {}};
+        ShownBattle battle{shown(f.txtResult[0]), shown(f.txtResult[1]),
+                           shown(f.lblWinner),    shown(f.txtLoserCasualty),
+                           shown(f.lblCasRange),  shown(f.txtVictorCasPercent),
+                           shown(f.txtVictorCas), {}};
         for (int i = 0; i < kLossRows; ++i) {
             battle.losses[static_cast<std::size_t>(i)] = shown(f.txtLoses[static_cast<std::size_t>(i)]);
         }
@@ -234,6 +231,22 @@ protected:
         }
     }
 
+    // The offscreen platform leaves the window inactive once a list has
+    // popped up; a desktop gives the activation back.
+    void regainActivation() {
+        settle();
+        const bool active = QTest::qWaitFor([this] {
+            if (QApplication::activeWindow() != window.get()) {
+                window->activateWindow();
+            }
+            return QApplication::activeWindow() == window.get() &&
+                   QApplication::activePopupWidget() == nullptr;
+        });
+        if (!active) {
+            problems.push_back("the window did not become active again after a list closed");
+        }
+    }
+
     void press(QKeyCombination keys) {
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused != nullptr ? focused : window.get(), keys.key(), keys.keyboardModifiers());
@@ -284,7 +297,7 @@ protected:
         if (share < low || share > high) {
             problems.push_back("share " + battle.share + " drawn outside the range " + battle.range);
         }
-        tracker.shareDrawn(battle.outcome(), share, form().armies);
+        tracker.shareDrawn(tracker.outcomeOf(battle), share, form().armies);
     }
 
     std::vector<Action> actions() {
@@ -312,14 +325,20 @@ protected:
              }},
             {4, true, false,
              [this] {
-                 const Control& control = *pickOf(visible(comboBoxes()));
+                 std::vector<const Control*> listed;
+                 for (const Control* combo : visible(comboBoxes())) {
+                     if (static_cast<QComboBox*>(widgetOf(*combo))->count() > 0) {
+                         listed.push_back(combo);
+                     }
+                 }
+                 const Control& control = *pickOf(listed);
                  auto* box = static_cast<QComboBox*>(widgetOf(control));
                  const int index = pick(0, box->count() - 1);
                  box->showPopup();
                  QAbstractItemView* list = box->view();
                  list->setCurrentIndex(box->model()->index(index, 0));
                  QTest::keyClick(list, Qt::Key_Return);
-                 settle();
+                 regainActivation();
                  return "pick item " + std::to_string(index) + " from the list of " + control.name();
              }},
             {3, true, false,
@@ -377,10 +396,7 @@ protected:
             {3, false, false,
              [this, &f] {
                  click(widgetOf(f.cmdRollCasualty));
-                 const Outcome now = shownBattle().outcome();
-                 if (now.winSide == kTie) {
-                     tracker.shareDrawn(now, kTieShare, f.armies);
-                 }
+                 tracker.victorDieRolled(shownBattle().outcome(), f.armies);
                  return std::string("roll the victor's casualties");
              }},
             {3, false, false,
@@ -393,14 +409,14 @@ protected:
              [this, &f] {
                  const std::string share = std::to_string(pick(0, 150));
                  type(f.txtVictorCasPercent, share);
-                 tracker.shareDrawn(shownBattle().outcome(), SafeInt(share), f.armies);
+                 tracker.shareDrawn(tracker.outcomeOf(shownBattle()), SafeInt(share), f.armies);
                  return "type share " + share;
              }},
             {2, false, false,
              [this, &f] {
                  const std::string percent = std::to_string(pick(0, 100));
                  type(f.txtLoserCasualty, percent);
-                 tracker.loserTyped(shownBattle().outcome(), SafeInt(percent), f.armies);
+                 tracker.loserTyped(tracker.outcomeOf(shownBattle()), SafeInt(percent), f.armies);
                  return "type loser's percentage " + percent;
              }},
             {1, false, false,
@@ -473,25 +489,39 @@ protected:
     // Both sides' totals wherever they are shown or kept are those of the two
     // armies rated afresh.
     void checkRatings() {
-        const std::array<std::int32_t, 2> fresh = freshTotals(form().armies);
+        const std::array<ArmyRecord, 2> rated = freshlyRated(form().armies);
+        const std::size_t before = problems.size();
         for (std::size_t side = 0; side < 2; ++side) {
-            const std::string expected = decimalText(fresh[side]);
+            const std::string expected = decimalText(rated[side].TotalMod);
+            const std::string name(kSideNames[side]);
             if (shown(form().txtTotalMod[side]) != expected) {
-                problems.push_back(std::string(kSideNames[side]) + "'s total on the combat tab is " +
-                                   shown(form().txtTotalMod[side]) + ", rated afresh " + expected);
+                problems.push_back(name + "'s total on the combat tab is " + shown(form().txtTotalMod[side]) +
+                                   ", rated afresh " + expected);
             }
-            if (form().armies.SideArmy[side].TotalMod != fresh[side]) {
-                problems.push_back(std::string(kSideNames[side]) + "'s stored total is " +
+            if (form().armies.SideArmy[side].TotalMod != rated[side].TotalMod) {
+                problems.push_back(name + "'s stored total is " +
                                    std::to_string(form().armies.SideArmy[side].TotalMod) + ", rated afresh " +
                                    expected);
             }
-        }
-        if (onArmyTab()) {
-            const std::size_t side = static_cast<std::size_t>(form().selectedTab() - kTabSideA);
-            if (shown(form().txtTotal) != decimalText(fresh[side])) {
-                problems.push_back(std::string(kSideNames[side]) + "'s tab shows the total " +
-                                   shown(form().txtTotal) + ", rated afresh " + decimalText(fresh[side]));
+            if (form().selectedTab() == kTabSideA + static_cast<int>(side) &&
+                shown(form().txtTotal) != expected) {
+                problems.push_back(name + "'s tab shows the total " + shown(form().txtTotal) +
+                                   ", rated afresh " + expected);
             }
+        }
+        if (problems.size() == before) {
+            return;
+        }
+        const auto level = [this](float value) { return formatLevel(value, form().locale); };
+        for (std::size_t side = 0; side < 2; ++side) {
+            const ArmyRecord& kept = form().armies.SideArmy[side];
+            problems.push_back(
+                std::string(kSideNames[side]) + " kept / afresh: level " + level(kept.AvgLevel) +
+                " against " + level(kept.OtherLevel) + " / " + level(rated[side].OtherLevel) +
+                ", level bonus " + std::to_string(kept.LevelBonus) + " / " +
+                std::to_string(rated[side].LevelBonus) + ", ratio bonus " + std::to_string(kept.RatioBonus) +
+                " / " + std::to_string(rated[side].RatioBonus) + ", soldiers " +
+                std::to_string(kept.TotalNo) + " / " + std::to_string(rated[side].TotalNo));
         }
     }
 

@@ -18,7 +18,7 @@ inline double ratioOf(std::int32_t larger, std::int32_t smaller) {
 }
 
 // Both stored armies rated from scratch, each against the other as it is now.
-inline std::array<std::int32_t, 2> freshTotals(const Armies& armies) {
+inline std::array<ArmyRecord, 2> freshlyRated(const Armies& armies) {
     std::array<ArmyRecord, 2> sides{armies.SideArmy[0], armies.SideArmy[1]};
     sides[0].OtherLevel = sides[1].AvgLevel;
     sides[1].OtherLevel = sides[0].AvgLevel;
@@ -30,6 +30,11 @@ inline std::array<std::int32_t, 2> freshTotals(const Armies& armies) {
     sides[1].RatioBonus = a >= b ? 0 : troopRatioBonus(ratioOf(b, a));
     CalcArmyTotal(sides[0]);
     CalcArmyTotal(sides[1]);
+    return sides;
+}
+
+inline std::array<std::int32_t, 2> freshTotals(const Armies& armies) {
+    const std::array<ArmyRecord, 2> sides = freshlyRated(armies);
     return {sides[0].TotalMod, sides[1].TotalMod};
 }
 
