@@ -84,4 +84,16 @@ void CurArmy_Save(MainForm& form) {
     }
 }
 
+void startBothSides(MainForm& form) {
+    Armies& armies = form.armies;
+    CalcTotal(form);
+    armies.SideArmy[0] = armies.CurArmy;
+    armies.SideArmy[1] = armies.CurArmy;
+    // Each side faces the other's level from the start, not only once the
+    // other's tab has been shown.
+    armies.SideArmy[0].OtherLevel = armies.SideArmy[1].AvgLevel;
+    armies.SideArmy[1].OtherLevel = armies.SideArmy[0].AvgLevel;
+    TabStrip_Click(form);
+}
+
 }  // namespace haldrim

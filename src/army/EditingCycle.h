@@ -10,5 +10,8 @@ void TabStrip_Click(MainForm& form);
 void CurArmy_Update(MainForm& form);
 // Copies CurArmy into the slot of the selected army tab.
 void CurArmy_Save(MainForm& form);
+// Start-up's last steps, once the catalogue is read: the edited army is rated,
+// both sides hold it, each facing the other's level, and the tab shown is filled.
+void startBothSides(MainForm& form);
 
 }  // namespace haldrim

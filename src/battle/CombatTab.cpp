@@ -60,6 +60,8 @@ void cmdRoll_Click(MainForm& form, int index) {
 }
 
 void txtResult_Change(MainForm& form) {
+    const std::int32_t winSideBefore = form.WinSide;
+    const std::int32_t winByBefore = form.WinBy;
     form.ResA = SafeInt(form.txtResult[0].text());
     form.ResB = SafeInt(form.txtResult[1].text());
     if (form.ResA > form.ResB) {
@@ -76,6 +78,10 @@ void txtResult_Change(MainForm& form) {
         form.WinBy = 0;
     }
     form.lblWinBy.setCaption(DecimalChars(form.WinBy));
+    // Roll All draws the new outcome's share itself, straight after both rolls.
+    if (!form.rollingAll && (form.WinSide != winSideBefore || form.WinBy != winByBefore)) {
+        clearVictorShare(form);
+    }
 
     const BattleOutcomeResult outcome = BattleOutcome(form.WinBy);
     form.txtBattleResults.setDocument(outcome.document);
@@ -96,9 +102,9 @@ void txtLoserCasualty_Change(MainForm& form) {
 
     form.LC = SafeInt(text);
     fillLossRows(form, loserSide(form.WinSide), form.LC);
-    // The victor's figures follow from the share shown, so a typed result or a
-    // single roll never leaves the last battle's percentage and rows behind.
-    if (!form.rollingAll) {
+    // A typed percentage keeps the share drawn for this outcome; the victor's
+    // figures follow it.
+    if (!form.rollingAll && form.victorShareHolds) {
         txtVictorCasPercent_Change(form);
     }
 }

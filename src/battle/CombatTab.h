@@ -38,6 +38,9 @@ void txtVictorCasRoll_Change(MainForm& form);
 void cmdRollVictorCas_Click(MainForm& form);
 void txtVictorCasPercent_Change(MainForm& form);
 void txtVictorCas_Change(MainForm& form);
+// Puts the share box, the victor's percentage and the victor's rows back to
+// their start texts: the outcome changed and no share was drawn for it yet.
+void clearVictorShare(MainForm& form);
 
 // Writes UnitLosses of side's eight units at percentage into its "Loses:" rows.
 void fillLossRows(MainForm& form, int side, std::int32_t percentage);

@@ -75,7 +75,7 @@ public:
             m_byTenths.resize(tenths + 1, kUnread);
         }
         if (m_byTenths[tenths] == kUnread) {
-            m_byTenths[tenths] = SafeInt(formatHundredthsOneDecimal(hundredths, m_locale));
+            m_byTenths[tenths] = safeIntInLocale(formatHundredthsOneDecimal(hundredths, m_locale), m_locale);
         }
         return m_byTenths[tenths];
     }

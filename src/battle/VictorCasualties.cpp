@@ -15,6 +15,8 @@ namespace haldrim {
 namespace {
 
 constexpr char kRangeSeparator[] = " to ";
+// What the share box, the victor's percentage and the loss rows hold at start.
+constexpr char kStartText[] = "0";
 
 // The bonus text with the second roll's +5 or -5 of the boxes as they stand.
 std::int32_t adjustedBonus(const MainForm& form) {
@@ -85,7 +87,14 @@ void cmdRollVictorCas_Click(MainForm& form) {
     form.txtVictorCasPercent.setText(DecimalChars(RollRange(form.random, form.VCMin, form.VCMax)));
 }
 
+void clearVictorShare(MainForm& form) {
+    form.txtVictorCasPercent.setText(kStartText);
+    form.txtVictorCas.setText(kStartText);
+    form.victorShareHolds = false;
+}
+
 void txtVictorCasPercent_Change(MainForm& form) {
+    form.victorShareHolds = true;
     const std::int32_t share = SafeInt(form.txtVictorCasPercent.text());
     const std::int64_t hundredths = static_cast<std::int64_t>(form.LC) * share;
     form.VCFinal = static_cast<float>(static_cast<double>(hundredths) / 100.0);
@@ -94,7 +103,7 @@ void txtVictorCasPercent_Change(MainForm& form) {
 }
 
 void txtVictorCas_Change(MainForm& form) {
-    fillLossRows(form, victorSide(form.WinSide), SafeInt(form.txtVictorCas.text()));
+    fillLossRows(form, victorSide(form.WinSide), safeIntInLocale(form.txtVictorCas.text(), form.locale));
 }
 
 }  // namespace haldrim

@@ -15,6 +15,9 @@ struct BattleVariables {
     std::int32_t VCMin = 0;         // lowest share of LC the victor loses, in percent
     std::int32_t VCMax = 0;         // highest share
     float VCFinal = 0.0F;           // the victor's casualty percentage, LC x share / 100
+    // Whether the victor's share shown was drawn or typed for the outcome
+    // shown; a share drawn for another outcome says nothing of this one.
+    bool victorShareHolds = false;
 
     bool operator==(const BattleVariables&) const = default;
 };

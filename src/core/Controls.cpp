@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/NumberText.h"
 #include "core/RtfWriter.h"
 
 namespace haldrim {
@@ -283,6 +284,35 @@ void ComboBox::pick(std::size_t index) {
     m_text = m_items.item(index);
     changed();
     run(onClick);
+}
+
+bool ComboBox::step(Step direction) {
+    const double shown = ParseNumber(m_text);
+    const std::size_t count = m_items.count();
+    // The first item above the value shown; those below it come before.
+    std::size_t low = 0;
+    std::size_t high = count;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const double value = ParseNumber(m_items.item(middle));
+        if (direction == Step::Up ? value <= shown : value < shown) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (direction == Step::Up) {
+        if (low == count) {
+            return false;
+        }
+        pick(low);
+        return true;
+    }
+    if (low == 0) {
+        return false;
+    }
+    pick(low - 1);
+    return true;
 }
 
 void ComboBox::restore(const State& state) {

@@ -328,6 +328,11 @@ public:
     // The user picked item index of the list: its text becomes the text and
     // onClick runs.
     void pick(std::size_t index);
+    // A key or the wheel steps the value shown to the nearest item above or
+    // below it, and picks that; false when there is none that way. The lists
+    // rise, as every list of the program does.
+    enum class Step { Up, Down };
+    bool step(Step direction);
 
     // The list too: choosing an option gives its category a new one.
     struct State {

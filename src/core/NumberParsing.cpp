@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "core/NumberText.h"
@@ -341,6 +342,17 @@ std::int16_t SafeInt(std::string_view text) {
 
 std::int32_t SafeLong(std::string_view text) {
     return clampAndRound<std::int32_t>(text, static_cast<double>(kLongLimit));
+}
+
+std::int16_t safeIntWithSeparator(std::string_view text, std::string_view separator) {
+    const std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
+    if (at == std::string_view::npos) {
+        return SafeInt(text);
+    }
+    std::string read(text.substr(0, at));
+    read += '.';
+    read += text.substr(at + separator.size());
+    return SafeInt(read);
 }
 
 float SafeSingle(std::string_view text, const NumberLocale& locale) {

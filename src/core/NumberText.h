@@ -33,6 +33,17 @@ double ParseNumber(std::string_view text);
 std::int16_t SafeInt(std::string_view text);
 // A text read as a whole number, clamped to +-2000000000, halves to even.
 std::int32_t SafeLong(std::string_view text);
+// SafeInt with the user's decimal separator standing for the full stop, so
+// that a "0.0" text reads back as the number it shows in every locale.
+std::int16_t safeIntWithSeparator(std::string_view text, std::string_view separator);
+// Inline: every simulated battle reads its victor's percentage through it.
+inline std::int16_t safeIntInLocale(std::string_view text, const NumberLocale& locale) {
+    const std::string& separator = locale.decimalSeparator;
+    if (separator.size() == 1 && separator[0] == '.') {
+        return SafeInt(text);
+    }
+    return safeIntWithSeparator(text, separator);
+}
 // A level: the locale's reading when that is a non-zero number, else ParseNumber's.
 float SafeSingle(std::string_view text, const NumberLocale& locale);
 

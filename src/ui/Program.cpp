@@ -1,7 +1,6 @@
 #include "ui/Program.h"
 
 #include "army/ArmyTab.h"
-#include "army/ArmyTotal.h"
 #include "army/EditingCycle.h"
 #include "army/MiscModifiers.h"
 #include "battle/ApplyCasualties.h"
@@ -52,10 +51,7 @@ void Program::Form_Load() {
     armies.CurArmy = armies.SideArmy[0];
     m_form.random.seedFromClock();
     ReadMiscMod(m_form);
-    CalcTotal(m_form);
-    armies.SideArmy[0] = armies.CurArmy;
-    armies.SideArmy[1] = armies.CurArmy;
-    TabStrip_Click(m_form);
+    startBothSides(m_form);
 }
 
 void Program::openArmies(const std::vector<std::string>& paths) {

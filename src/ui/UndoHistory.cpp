@@ -46,11 +46,15 @@ void carryOut(MainForm& form, const UndoStep& step, const ModelSnapshot& from, c
             rateAfterLosses(form, step.side);
             break;
         }
-        case UndoableAction::Load:
-            form.armies.SideArmy[side] = to.armies.SideArmy[side];
-            // Shown through its tab, which rates both armies again.
+        case UndoableAction::Load: {
+            ArmyRecord& slot = form.armies.SideArmy[side];
+            slot = to.armies.SideArmy[side];
+            // As a load does: the army faces the other side as it is now, and
+            // its tab rates both again.
+            slot.OtherLevel = form.armies.SideArmy[1 - side].AvgLevel;
             form.TabStrip.select(kTabSideA + step.side);
             break;
+        }
         case UndoableAction::Simulation: {
             showTab(form, kTabCombat);
             // The armies' rows belong to the armies, which may have changed since.

@@ -235,10 +235,12 @@ TEST_F(BattleRollTest, RollAllPlaysAWholeBattle) {
         EXPECT_NE(row.text(), "x") << "every row holds this battle's losses";
     }
 
-    // Once Roll All is done, a typed result moves the victor's figures again.
+    // Once Roll All is done, a typed result of another margin has no share yet.
     form().txtResult[1].setText("4");  // Side A by 11: 45 %
-    EXPECT_EQ(form().txtVictorCas.text(), "16.7");
-    EXPECT_EQ(loses(0, 0), "17");
+    EXPECT_EQ(loses(1, 0), "90");
+    EXPECT_EQ(form().txtVictorCasPercent.text(), "0");
+    EXPECT_EQ(form().txtVictorCas.text(), "0");
+    EXPECT_EQ(loses(0, 0), "0");
 }
 
 TEST_F(BattleRollTest, SingleRollsLeaveTheCheckBoxesAlone) {

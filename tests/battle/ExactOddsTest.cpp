@@ -228,6 +228,26 @@ TEST_F(ExactOddsTest, AFreshTabMatchesEveryCombinationOfDice) {
     expectWalkAgrees();
 }
 
+// With a decimal comma the victor's rows read the same percentage as with a
+// full stop, in the battle and in the odds alike.
+TEST_F(ExactOddsTest, ADecimalCommaMatchesEveryCombinationOfDice) {
+    const auto startWith = [this](const char* decimal) {
+        start(decimal);
+        setUnits(0, {200, 75, 5, 0, 1});
+        setUnits(1, {150, 33, 25});
+        setTotals("3", "0");
+    };
+    startWith(",");
+    expectWalkAgrees();
+    const ExactOdds comma = exactOdds(form());
+    startWith(".");
+    const ExactOdds stop = exactOdds(form());
+    for (int i = 0; i < kUnitRows; ++i) {
+        EXPECT_DOUBLE_EQ(comma.expectedLossesA[i], stop.expectedLossesA[i]) << i;
+        EXPECT_DOUBLE_EQ(comma.expectedLossesB[i], stop.expectedLossesB[i]) << i;
+    }
+}
+
 // Side B's last result is 8 and the victor's roll stands at a natural
 // twenty with its box checked: a Side A roll of 8 ties against the old result
 // and checks +5 again before the victor's roll.

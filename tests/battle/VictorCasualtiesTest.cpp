@@ -6,6 +6,8 @@
 
 #include "CombatTabFixture.h"
 
+#include "battle/ApplyCasualties.h"
+
 namespace haldrim::test {
 namespace {
 
@@ -159,13 +161,20 @@ TEST_F(VictorCasualtiesTest, VictorsPercentageIsRoundedFromTheExactQuotient) {
     }
 }
 
-TEST_F(VictorCasualtiesTest, DecimalCommaIsShownAndReadUpToTheComma) {
-    start(",");
-    setUnits(0, {100});
-    form().txtLoserCasualty.setText("45");
-    form().txtVictorCasPercent.setText("37");
-    EXPECT_EQ(form().txtVictorCas.text(), "16,7");
-    EXPECT_EQ(loses(0, 0), "16");
+// The locale changes how the percentage is written, never the battle's losses.
+TEST_F(VictorCasualtiesTest, VictorPercentageIsReadWithTheUsersDecimalSeparator) {
+    for (const std::string_view decimal : {".", ",", "·"}) {
+        SCOPED_TRACE(decimal);
+        start(std::string(decimal));
+        setUnits(0, {100, 49});
+        form().txtLoserCasualty.setText("45");
+        form().txtVictorCasPercent.setText("37");
+        EXPECT_EQ(form().txtVictorCas.text(), "16" + std::string(decimal) + "7");
+        EXPECT_EQ(loses(0, 0), "17");
+        form().txtVictorCas.setText("16" + std::string(decimal) + "5");
+        EXPECT_EQ(loses(0, 0), "16") << "halves to even, as with the full stop";
+        EXPECT_EQ(loses(0, 1), "8");
+    }
 }
 
 TEST_F(VictorCasualtiesTest, VictorRowsGoToTheWinnerOrToSideBInATie) {
@@ -210,34 +219,86 @@ TEST_F(VictorCasualtiesTest, VictorPercentageTextIsReadHalvesToEven) {
     }
 }
 
-// The victor's percentage and rows follow the loser's percentage from the
-// share shown, also when the result is typed or rolled alone; no die is drawn.
-TEST_F(VictorCasualtiesTest, VictorsFiguresFollowEveryNewLoserPercentage) {
+// A share holds for the outcome it was drawn for: a typed loser's percentage
+// keeps it, and the victor's figures follow; no die is drawn.
+TEST_F(VictorCasualtiesTest, VictorsFiguresFollowTheLoserPercentageOfTheSameOutcome) {
     setUnits(0, {100, 40});
     setUnits(1, {200, 60});
     typeResults("0", "16");  // Side B by 16: Side A loses 50 %
     form().txtVictorCasPercent.setText("16");
     ASSERT_EQ(form().txtVictorCas.text(), "8.0");
 
-    typeResults("17", "10");  // Side A by 7: Side B loses 25 %
-    EXPECT_EQ(form().lblLoserPercent.caption(), "25%");
+    form().txtLoserCasualty.setText("25");
+    EXPECT_EQ(form().txtVictorCasPercent.text(), "16");
     EXPECT_EQ(form().txtVictorCas.text(), "4.0");
     EXPECT_FLOAT_EQ(form().VCFinal, 4.0F);
-    EXPECT_EQ(loses(1, 0), "50");
-    EXPECT_EQ(loses(1, 1), "15");
-    EXPECT_EQ(loses(0, 0), "4");
-    EXPECT_EQ(loses(0, 1), "2");
+    EXPECT_EQ(loses(1, 0), "8");
+    EXPECT_EQ(loses(1, 1), "2");
 
+    // A single roll that gives the same winner and margin keeps the share.
     form().txtTotalMod[1].setText("0");
-    random.pushFace(19);  // Side B: 19 against 17, so 10 % for Side A
+    random.pushFace(16);
     form().cmdRoll[1].click();
     EXPECT_EQ(random.remaining(), 0U);
-    EXPECT_EQ(form().lblWinner.caption(), "Side B");
     EXPECT_EQ(form().txtVictorCasPercent.text(), "16");
-    EXPECT_EQ(form().txtVictorCas.text(), "1.6");
-    EXPECT_EQ(loses(0, 0), "10");
-    EXPECT_EQ(loses(1, 0), "4");  // 2 % of 200, from 1.6 read as a whole number
-    EXPECT_EQ(loses(1, 1), "1");
+    EXPECT_EQ(form().txtVictorCas.text(), "8.0");
+    EXPECT_EQ(loses(1, 0), "16");
+}
+
+// A share drawn for one outcome says nothing of another: the victor's figures
+// go back to their start texts until a share is drawn or typed for it.
+TEST_F(VictorCasualtiesTest, ANewOutcomeDropsTheShareDrawnForTheLastOne) {
+    setUnits(0, {100, 40});
+    setUnits(1, {200, 60});
+    const auto expectStartTexts = [this](int victor) {
+        EXPECT_EQ(form().txtVictorCasPercent.text(), "0");
+        EXPECT_EQ(form().txtVictorCas.text(), "0");
+        EXPECT_EQ(form().VCFinal, 0.0F);
+        for (int row = 0; row < kUnitRows; ++row) {
+            EXPECT_EQ(loses(victor, row), "0") << row;
+        }
+    };
+
+    // A tie draws the share 100; a result that makes Side A the winner by 33
+    // must not charge it every soldier.
+    random.push(0.5);
+    form().txtResult[1].setText("7");
+    form().txtResult[0].setText("7");
+    ASSERT_EQ(form().txtVictorCasPercent.text(), "100");
+    form().txtResult[0].setText("40");
+    EXPECT_EQ(loses(1, 0), "200");
+    expectStartTexts(0);
+    wireApplyCasualties(form());
+    form().cmdApplyCasualties[0].click();
+    EXPECT_EQ(form().armies.SideArmy[0].UnitNum[0], 100);
+    EXPECT_TRUE(platform.messages.empty()) << "the winner is not annihilated";
+
+    // Same winner, another margin (by 30: 90 %): still no share.
+    form().txtVictorCasPercent.setText("22");
+    ASSERT_EQ(form().txtVictorCas.text(), "22.0");
+    form().txtResult[0].setText("37");
+    EXPECT_EQ(form().lblLoserPercent.caption(), "90%");
+    expectStartTexts(0);
+
+    // A single roll that turns the battle round.
+    form().txtVictorCasPercent.setText("30");
+    form().txtTotalMod[1].setText("40");
+    random.pushFace(1);
+    form().cmdRoll[1].click();
+    EXPECT_EQ(form().lblWinner.caption(), "Side B");  // by 4: 15 %
+    EXPECT_EQ(loses(0, 0), "15");
+    expectStartTexts(1);
+
+    // The victor's roll gives the range; the share then follows as ever.
+    random.pushFace(10);
+    form().cmdRollCasualty.click();
+    EXPECT_EQ(form().lblCasRange.caption(), "10 to 60");
+    expectStartTexts(1);
+    random.push(0.0);
+    form().cmdRollVictorCas.click();
+    EXPECT_EQ(form().txtVictorCasPercent.text(), "10");
+    EXPECT_EQ(form().txtVictorCas.text(), "1.5");
+    EXPECT_EQ(loses(1, 0), "4");  // 1.5 read as 2 %
 }
 
 // Clamped to the range a loss is read back in, so Apply subtracts what is shown.

@@ -294,6 +294,40 @@ TEST_F(ComboBoxPickTest, ListChangesRunNoHandler) {
     EXPECT_EQ(changes + clicks, 0);
 }
 
+// A key steps from the value shown, typed or picked, never from the last pick.
+TEST_F(ComboBoxPickTest, StepGoesToTheNearestItemAboveOrBelowTheValueShown) {
+    using Step = ComboBox::Step;
+    const struct {
+        const char* shown;
+        Step step;
+        const char* result;  // nullptr: nothing that way
+    } cases[] = {
+        {"+3", Step::Down, "+2"},  {"+3", Step::Up, "+4"},      {"+4", Step::Down, "+3"},
+        {"+4", Step::Up, nullptr}, {"+2", Step::Down, nullptr}, {"+9", Step::Down, "+4"},
+        {"+9", Step::Up, nullptr}, {"-5", Step::Up, "+2"},      {"2.5", Step::Up, "+3"},
+        {"2.5", Step::Down, "+2"}, {"abc", Step::Up, "+2"},     {"abc", Step::Down, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.shown << (c.step == Step::Up ? " up" : " down"));
+        combo.setText(c.shown);
+        clicks = 0;
+        EXPECT_EQ(combo.step(c.step), c.result != nullptr);
+        EXPECT_EQ(combo.text(), c.result != nullptr ? c.result : c.shown);
+        EXPECT_EQ(clicks, c.result != nullptr ? 1 : 0);
+    }
+}
+
+TEST(ComboBoxStep, WalksAWideRangeAndAnEmptyList) {
+    ComboBox combo("combo", "+17");
+    EXPECT_FALSE(combo.step(ComboBox::Step::Up));
+    combo.setItems(ValueList::signedRange(-32000, 32000));
+    EXPECT_TRUE(combo.step(ComboBox::Step::Up));
+    EXPECT_EQ(combo.text(), "+18");
+    combo.setText("40000");
+    EXPECT_TRUE(combo.step(ComboBox::Step::Down));
+    EXPECT_EQ(combo.text(), "+32000");
+}
+
 TEST(FindHelpContext, WalksUpToTheFirstTopic) {
     Frame outer("outer");
     Frame inner("inner");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "army/ArmyTotal.h"
+#include "army/EditingCycle.h"
 #include "core/MainForm.h"
 
 namespace haldrim::test {
@@ -9,10 +9,7 @@ namespace haldrim::test {
 // same rated empty army and Side A's tab is shown.
 inline void startAsTheProgramDoes(MainForm& form) {
     form.armies.CurArmy = form.armies.SideArmy[0];
-    CalcTotal(form);
-    form.armies.SideArmy[0] = form.armies.CurArmy;
-    form.armies.SideArmy[1] = form.armies.CurArmy;
-    form.TabStrip.select(kTabSideA);
+    startBothSides(form);
 }
 
 }  // namespace haldrim::test

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -78,6 +79,20 @@ protected:
         edit.setFocus();
         edit.selectAll();
         QTest::keyClicks(&edit, text);
+        settle();
+    }
+
+    void typeInBox(const ComboBox& combo, const char* text) {
+        auto& box = widgetOf<QComboBox>(combo);
+        box.setFocus(Qt::TabFocusReason);
+        box.lineEdit()->selectAll();
+        QTest::keyClicks(box.lineEdit(), text);
+        settle();
+    }
+
+    void clickOption(int index) {
+        auto& option = widgetOf<QRadioButton>(*form().opt[index]);
+        QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
         settle();
     }
 
@@ -166,6 +181,70 @@ TEST_F(ArmyTabWidgetTest, SwitchingTabsRestoresTheOtherArmy) {
     clickTab(kTabSideB);
     EXPECT_TRUE(option.isChecked());
     EXPECT_EQ(widgetOf<QComboBox>(form().cmbOpt[2]).currentText(), "+4");
+}
+
+// The focus leaves a drop-down box when its tab is left: what was typed
+// stands, and no pick runs once "Run Combat" is shown.
+TEST_F(ArmyTabWidgetTest, LeavingTheTabFromATypedLevelKeepsBothTotals) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    clickTab(kTabSideB);
+    typeInBox(form().cmbLevel, "2");
+    type(form().txtUnitNum[0], "100");
+    clickTab(kTabSideA);
+    type(form().txtUnitNum[0], "300");
+    clickOption(3);
+    typeInBox(form().cmbLevel, "6");
+    ASSERT_EQ(form().txtTotal.text(), "9");
+    clickTab(kTabCombat);
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotalMod[0]).text(), "9");
+    EXPECT_EQ(form().armies.SideArmy[0].OtherLevel, 2.0F);
+    clickTab(kTabSideA);
+    EXPECT_EQ(widgetOf<QLabel>(form().lblOtherLevel).text(), "2");
+    EXPECT_EQ(widgetOf<QLabel>(form().lblLevelBonus).text(), "+3");
+    EXPECT_EQ(widgetOf<QLineEdit>(form().txtTotal).text(), "9");
+}
+
+// Only a choice from the open list and a step of the arrow keys are picks;
+// Enter and leaving the box pass on the typed text alone.
+TEST_F(ArmyTabWidgetTest, ArrowKeysStepFromTheValueShownAndEnterPicksNothing) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    clickOption(3);
+    ComboBox& combo = form().cmbOpt[0];
+    int picks = 0;
+    combo.onClick = [&picks, pick = combo.onClick] {
+        ++picks;
+        pick();
+    };
+    auto& box = widgetOf<QComboBox>(combo);
+    typeInBox(combo, "+4");
+    QTest::keyClick(&box, Qt::Key_Return);
+    type(form().txtArmyName, "Host");
+    EXPECT_EQ(picks, 0);
+
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        const char* shown;
+        int picks;
+    } steps[] = {
+        {"+4", Qt::Key_Down, "+3", 1},  {nullptr, Qt::Key_Down, "+2", 2}, {nullptr, Qt::Key_Down, "+2", 2},
+        {nullptr, Qt::Key_Up, "+3", 3}, {"+9", Qt::Key_Down, "+4", 4},    {"+9", Qt::Key_Up, "+9", 4},
+        {"abc", Qt::Key_Up, "+2", 5},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(::testing::Message() << (step.typed ? step.typed : "") << " " << step.shown);
+        if (step.typed != nullptr) {
+            typeInBox(combo, step.typed);
+        }
+        QTest::keyClick(&box, step.key);
+        settle();
+        EXPECT_EQ(box.currentText(), step.shown);
+        EXPECT_EQ(combo.text(), step.shown);
+        EXPECT_EQ(picks, step.picks);
+        EXPECT_EQ(form().txtTotal.text(), std::string(step.shown).substr(step.shown[0] == '+' ? 1 : 0));
+    }
 }
 
 // Rows alternate in shade, the first light grey, and the shade stays behind
@@ -318,6 +397,45 @@ TEST_F(LongCatalogueTest, LastRowCanBeScrolledIntoViewAndChecked) {
     EXPECT_TRUE(form().chkMisc[kRows]->checked());
     EXPECT_TRUE(last.isChecked());
     EXPECT_TRUE(last.font().bold());
+}
+
+// The wheel turned while scrolling the frame moves the frame, not the value of
+// the box it passes over; over the box that holds the focus it steps the value.
+TEST_F(LongCatalogueTest, TheWheelScrollsTheFrameUnlessTheBoxHoldsTheFocus) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ComboBox& combo = *form().cmbMisc[2];
+    auto& box = widgetOf<QComboBox>(combo);
+    QScrollBar& bar = *frame().scrollArea().verticalScrollBar();
+    const std::string value = combo.text();
+    ASSERT_EQ(bar.value(), 0);
+    // As the window system delivers a turn: to the widget under the pointer,
+    // then up through its parents while each ignores it.
+    const auto turnWheel = [&box](int delta) {
+        const QPointF middle(box.width() / 2.0, box.height() / 2.0);
+        for (QWidget* widget = &box; widget != nullptr; widget = widget->parentWidget()) {
+            const QPointF at = box.mapTo(widget, middle);
+            QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            if (QApplication::sendEvent(widget, &wheel) && wheel.isAccepted()) {
+                break;
+            }
+        }
+        settle();
+    };
+    for (int notch = 0; notch < 3; ++notch) {
+        turnWheel(-120);
+    }
+    EXPECT_GT(bar.value(), 0);
+    EXPECT_EQ(combo.text(), value);
+    EXPECT_FALSE(box.hasFocus());
+
+    bar.setValue(0);
+    box.setFocus(Qt::TabFocusReason);
+    settle();
+    turnWheel(120);
+    EXPECT_EQ(combo.text(), "+2");
+    EXPECT_EQ(bar.value(), 0);
 }
 
 TEST_F(LongCatalogueTest, TheFocusedRowIsScrolledIntoView) {

@@ -75,8 +75,11 @@ TEST_F(ProgramTest, StartUpGivesBothSlotsTheEditedArmyBeforeShowingSideA) {
     form.bind(nullptr);
 
     ASSERT_TRUE(observer.armies);
-    EXPECT_EQ(observer.armies->SideArmy[0], observer.armies->CurArmy);
-    EXPECT_EQ(observer.armies->SideArmy[1], observer.armies->CurArmy);
+    // Each faces the other's level from the start.
+    ArmyRecord facing = observer.armies->CurArmy;
+    facing.OtherLevel = facing.AvgLevel;
+    EXPECT_EQ(observer.armies->SideArmy[0], facing);
+    EXPECT_EQ(observer.armies->SideArmy[1], facing);
     EXPECT_EQ(form.selectedTab(), kTabSideA);
     EXPECT_TRUE(form.FrameArmy.visible());
     EXPECT_FALSE(form.FrameCombat.visible());

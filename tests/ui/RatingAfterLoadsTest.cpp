@@ -79,11 +79,24 @@ TEST_F(RatingAfterLoadsTest, ALoadedArmyFacesTheArmyOnTheOtherTab) {
     expectFreshTotals("Side B, then Side A loaded");
 }
 
-// Once both sides have been rated, nothing a user does leaves a total on the
-// combat tab that the two armies would not give when rated afresh.
-TEST_F(RatingAfterLoadsTest, TotalsMatchAFreshRatingAfterAnySequenceOfActions) {
+// A game master who builds Side A first sees it rated against the level that
+// Side B's tab holds, before ever opening that tab.
+TEST_F(RatingAfterLoadsTest, BothSidesFaceEachOtherFromTheStart) {
+    EXPECT_EQ(form.lblOtherLevel.caption(), "1");
+    EXPECT_EQ(form.lblLevelBonus.caption(), "+0");
+    form.cmbLevel.setText("6");
+    EXPECT_EQ(form.lblOtherLevel.caption(), "1");
+    EXPECT_EQ(form.lblLevelBonus.caption(), "+9");
+    EXPECT_EQ(form.txtTotal.text(), "9");
+    expectFreshTotals("Side A at level 6");
     form.TabStrip.select(kTabSideB);
-    form.TabStrip.select(kTabSideA);
+    EXPECT_EQ(form.lblOtherLevel.caption(), "6");
+    expectFreshTotals("Side B shown");
+}
+
+// From the first action on, nothing a user does leaves a total on the combat
+// tab that the two armies would not give when rated afresh.
+TEST_F(RatingAfterLoadsTest, TotalsMatchAFreshRatingAfterAnySequenceOfActions) {
     std::mt19937 engine(20261218);
     const auto pick = [&engine](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(engine);

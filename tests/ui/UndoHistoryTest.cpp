@@ -6,6 +6,7 @@
 #include "JournalFixture.h"
 
 #include "core/ModelSnapshot.h"
+#include "core/NumberText.h"
 
 namespace haldrim::test {
 namespace {
@@ -127,6 +128,44 @@ TEST_F(UndoHistoryTest, UndoOfALoadKeepsTheOtherArmysEdits) {
     EXPECT_EQ(form().txtArmyName.text(), replaced.ArmyName);
     EXPECT_EQ(form().armies.SideArmy[0].UnitNum, replaced.UnitNum);
     EXPECT_EQ(form().armies.SideArmy[1].ArmyName, "Ashford Levy");
+}
+
+// Undo and Redo of a load rate the army against the other side as it is now,
+// as the load itself did, whatever level the army was rated against before.
+TEST_F(UndoHistoryTest, UndoAndRedoOfALoadRateBothSidesAfresh) {
+    const auto level = [this](int tab, const char* text) {
+        form().TabStrip.select(tab);
+        form().cmbLevel.setText(text);
+    };
+    const auto expectSideA = [this](const char* otherLevel, const char* bonus) {
+        form().TabStrip.select(kTabSideA);
+        EXPECT_EQ(form().lblOtherLevel.caption(), otherLevel);
+        EXPECT_EQ(form().lblLevelBonus.caption(), bonus);
+        EXPECT_EQ(form().txtTotalMod[0].text(), form().txtTotal.text());
+        EXPECT_EQ(form().txtTotalMod[0].text(), decimalText(form().armies.SideArmy[0].TotalMod));
+    };
+    level(kTabSideB, "2");
+    level(kTabSideA, "6");
+    ArmyRecord veterans;
+    veterans.ArmyName = "Veterans";
+    veterans.UnitNum[0] = 275;
+    veterans.AvgLevel = 4.0F;
+    veterans.OtherLevel = 9.0F;  // stale: whatever it faced when saved
+    const std::string path = folder.file("Veterans.Army");
+    writeBytes(path, encodeArmy(veterans).bytes);
+    load(0, path);
+    expectSideA("2", "+1");
+    level(kTabSideB, "1");
+
+    journal().undo();
+    EXPECT_EQ(form().txtArmyName.text(), "Ironguard");
+    expectSideA("1", "+9");
+    EXPECT_EQ(form().armies.SideArmy[1].OtherLevel, 6.0F);
+
+    journal().redo();
+    EXPECT_EQ(form().txtArmyName.text(), "Veterans");
+    expectSideA("1", "+5");
+    EXPECT_EQ(form().armies.SideArmy[1].OtherLevel, 4.0F);
 }
 
 TEST_F(UndoHistoryTest, UndoOfASimulationKeepsAnArmyRenamedSince) {

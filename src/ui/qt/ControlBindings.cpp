@@ -175,6 +175,11 @@ class ComboBoxBinding final : public TypedBinding<ComboBox, ValueListComboBox> {
             combo.pick(static_cast<std::size_t>(std::max(0, index)));
             context.userEdited(combo);
         });
+        QObject::connect(box, &ValueListComboBox::stepped, box, [&combo, &context](ComboBox::Step direction) {
+            if (combo.step(direction)) {
+                context.userEdited(combo);
+            }
+        });
         return box;
     }
     void showOn(const ComboBox& combo, ValueListComboBox& box, ShownState&,
