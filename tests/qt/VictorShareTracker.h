@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleRules.h"
@@ -53,9 +54,9 @@ inline constexpr Outcome kStartUpOutcome{kSideAWon, 0};
 
 // A percentage in hundredths as "0.0", halves up; shares and percentages
 // are typed and drawn as whole numbers of at least 0.
-inline std::string oneDecimal(std::int64_t hundredths) {
+inline std::string oneDecimal(std::int64_t hundredths, const std::string& separator) {
     const std::int64_t tenths = (hundredths + 5) / 10;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    return std::to_string(tenths / 10) + separator + std::to_string(tenths % 10);
 }
 
 // The share the victor's figures must follow, kept from what the user did:
@@ -63,6 +64,8 @@ inline std::string oneDecimal(std::int64_t hundredths) {
 // winner or margin without a new share leaves the start-up texts.
 class VictorShareTracker {
 public:
+    explicit VictorShareTracker(std::string decimalSeparator) : m_separator(std::move(decimalSeparator)) {}
+
     using Counts = std::array<std::int32_t, kUnitRows>;
     struct Share {
         Outcome outcome;
@@ -136,7 +139,10 @@ public:
             }
             return found;
         }
-        const std::string percent = oneDecimal(static_cast<std::int64_t>(m_loserPercent) * m_share->value);
+        const std::int64_t hundredths = static_cast<std::int64_t>(m_loserPercent) * m_share->value;
+        const std::string percent = oneDecimal(hundredths, m_separator);
+        // The rows lose the percentage shown, rounded as a whole number.
+        const std::int32_t wholePercent = SafeInt(oneDecimal(hundredths, "."));
         if (SafeInt(shown.share) != m_share->value || shown.victorPercent != percent) {
             found.push_back("share " + shown.share + " and victor's percentage " + shown.victorPercent +
                             " for " + describe(now) + ", expected share " + std::to_string(m_share->value) +
@@ -145,7 +151,7 @@ public:
         if (m_share->counts) {
             const int base = kUnitRows * victorSide(now.winSide);
             for (int i = 0; i < kUnitRows; ++i) {
-                const std::string losses = decimalText(UnitLosses((*m_share->counts)[i], SafeInt(percent)));
+                const std::string losses = decimalText(UnitLosses((*m_share->counts)[i], wholePercent));
                 if (shown.losses[base + i] != losses) {
                     found.push_back("victor's row " + std::to_string(i) + " shows " + shown.losses[base + i] +
                                     ", expected " + losses + " of " + std::to_string((*m_share->counts)[i]) +
@@ -192,6 +198,7 @@ private:
         return rows;
     }
 
+    std::string m_separator;
     std::optional<Share> m_share;
     std::int32_t m_loserPercent = 0;  // the start-up text
     bool m_resultsRead = false;

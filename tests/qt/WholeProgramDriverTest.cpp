@@ -109,10 +109,14 @@ ArmyRecord recordOf(const PreparedArmy& prepared) {
     return army;
 }
 
-// A text a number box may show: a finite number within the range counts are kept in.
-bool isShownNumber(std::string text) {
+// A text a number box may show: a finite number within the range counts are
+// kept in, its decimals after the user's separator.
+bool isShownNumber(std::string text, const std::string& separator) {
     if (!text.empty() && (text.front() == '+')) {
         text.erase(0, 1);
+    }
+    if (const std::size_t at = text.find(separator); at != std::string::npos) {
+        text.replace(at, separator.size(), ".");
     }
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -128,6 +132,13 @@ protected:
         : StartedWindow(
               (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string()) {
         dice = &seeded;
+        platform.decimal = locale.decimalSeparator;
+        platform.thousands = locale.thousandsSeparator;
+    }
+
+    // Every other seed writes its numbers as much of Europe does.
+    static NumberLocale localeOf(std::uint32_t seed) {
+        return seed % 2 == 0 ? NumberLocale{",", "."} : NumberLocale{};
     }
 
     void SetUp() override {
@@ -138,10 +149,10 @@ protected:
         StartedWindow::SetUp();
     }
 
+    enum class Where { ArmyTab, CombatTab, Anywhere };
     struct Action {
         int weight;
-        bool onArmyTab;  // else on the combat tab; both when anywhere
-        bool anywhere;
+        Where where;  // the tab the action's widgets are on
         std::function<std::string()> play;
     };
 
@@ -303,27 +314,29 @@ protected:
     std::vector<Action> actions() {
         MainForm& f = form();
         return {
-            {6, true, false,
+            {6, Where::ArmyTab,
              [this, &f] {
                  const int row = pick(0, kUnitRows - 1);
                  const std::string count = std::to_string(pick(0, 6) == 0 ? pick(0, 5000) : pick(0, 500));
                  type(f.txtUnitNum[static_cast<std::size_t>(row)], count);
                  return "type " + count + " soldiers in row " + std::to_string(row);
              }},
-            {5, true, false,
+            {5, Where::ArmyTab,
              [this, &f] {
-                 const std::string level = pick(0, 5) == 0 ? "2.5" : std::to_string(pick(0, 14));
+                 const std::string level =
+                     pick(0, 5) == 0 ? "2" + locale.decimalSeparator + "5" : std::to_string(pick(0, 14));
                  type(f.cmbLevel, level);
                  return "type level " + level;
              }},
-            {4, true, false,
+            {4, Where::ArmyTab,
              [this] {
                  const Control& box = *pickOf(visible(comboBoxes()));
-                 const std::string value = (pick(0, 1) == 0 ? "+" : "") + std::to_string(pick(-2, 5));
+                 const int number = pick(-2, 5);
+                 const std::string value = pick(0, 1) == 0 ? SignedText(number) : decimalText(number);
                  type(box, value);
                  return "type " + value + " into " + box.name();
              }},
-            {4, true, false,
+            {4, Where::ArmyTab,
              [this] {
                  std::vector<const Control*> listed;
                  for (const Control* combo : visible(comboBoxes())) {
@@ -341,7 +354,7 @@ protected:
                  regainActivation();
                  return "pick item " + std::to_string(index) + " from the list of " + control.name();
              }},
-            {3, true, false,
+            {3, Where::ArmyTab,
              [this] {
                  const Control& control = *pickOf(visible(comboBoxes()));
                  click(lineOf(widgetOf(control)));
@@ -349,7 +362,7 @@ protected:
                  press(down ? Qt::Key_Down : Qt::Key_Up);
                  return std::string(down ? "Down" : "Up") + " in " + control.name();
              }},
-            {5, true, false,
+            {5, Where::ArmyTab,
              [this, &f] {
                  std::vector<const OptionButton*> options;
                  for (const auto& option : f.opt) {
@@ -361,7 +374,7 @@ protected:
                  click(widgetOf(option));
                  return "click " + option.name();
              }},
-            {3, true, false,
+            {3, Where::ArmyTab,
              [this, &f] {
                  std::vector<const CheckBox*> checks;
                  for (std::size_t i = 1; i < f.chkMisc.size(); ++i) {
@@ -371,68 +384,68 @@ protected:
                  click(widgetOf(check));
                  return "click " + check.name();
              }},
-            {3, true, false,
+            {3, Where::ArmyTab,
              [this, &f] {
                  const std::size_t file =
                      static_cast<std::size_t>(pick(0, static_cast<int>(files.size()) - 1));
                  platform.fileDialogAnswers.push_back(files[file]);
                  return clickUndoable(f.cmdLoadArmy, std::string("load ") + kPreparedArmies[file].name);
              }},
-            {6, false, false,
+            {6, Where::CombatTab,
              [this, &f] {
                  click(widgetOf(f.cmdRollAll));
                  tracker.resultsShown(shownBattle().outcome(), f.armies);
                  drawnShare();
                  return std::string("Roll All");
              }},
-            {4, false, false,
+            {4, Where::CombatTab,
              [this, &f] {
                  const int side = pick(0, 1);
                  click(widgetOf(f.cmdRoll[static_cast<std::size_t>(side)]));
                  tracker.resultsShown(shownBattle().outcome(), f.armies);
                  return "Roll For " + std::string(kSideNames[static_cast<std::size_t>(side)]);
              }},
-            {5, false, false, [this] { return typeResult(pick(0, 1)); }},
-            {3, false, false,
+            {5, Where::CombatTab, [this] { return typeResult(pick(0, 1)); }},
+            {3, Where::CombatTab,
              [this, &f] {
                  click(widgetOf(f.cmdRollCasualty));
                  tracker.victorDieRolled(shownBattle().outcome(), f.armies);
                  return std::string("roll the victor's casualties");
              }},
-            {3, false, false,
+            {3, Where::CombatTab,
              [this, &f] {
                  click(widgetOf(f.cmdRollVictorCas));
                  drawnShare();
                  return std::string("roll the victor's share");
              }},
-            {3, false, false,
+            {3, Where::CombatTab,
              [this, &f] {
                  const std::string share = std::to_string(pick(0, 150));
                  type(f.txtVictorCasPercent, share);
                  tracker.shareDrawn(tracker.outcomeOf(shownBattle()), SafeInt(share), f.armies);
                  return "type share " + share;
              }},
-            {2, false, false,
+            {2, Where::CombatTab,
              [this, &f] {
                  const std::string percent = std::to_string(pick(0, 100));
                  type(f.txtLoserCasualty, percent);
                  tracker.loserTyped(tracker.outcomeOf(shownBattle()), SafeInt(percent), f.armies);
                  return "type loser's percentage " + percent;
              }},
-            {1, false, false,
+            {1, Where::CombatTab,
              [this, &f] {
                  CheckBox& box = pick(0, 1) == 0 ? f.chkPlus5 : f.chkMinus5;
                  click(widgetOf(box));
                  return "click " + box.name();
              }},
-            {4, false, false,
+            {4, Where::CombatTab,
              [this, &f] {
                  const int side = pick(0, 1);
                  return clickUndoable(
                      f.cmdApplyCasualties[static_cast<std::size_t>(side)],
                      "Apply Casualties to " + std::string(kSideNames[static_cast<std::size_t>(side)]));
              }},
-            {1, false, false,
+            {1, Where::CombatTab,
              [this, &f] {
                  const std::string battles = std::to_string(pick(5, 30));
                  platform.inputAnswers.push_back(battles);
@@ -441,8 +454,8 @@ protected:
                  drawnShare();
                  return what;
              }},
-            {6, false, true, [this] { return clickTab(pick(kTabSideA, kTabCombat)); }},
-            {3, false, true,
+            {6, Where::Anywhere, [this] { return clickTab(pick(kTabSideA, kTabCombat)); }},
+            {3, Where::Anywhere,
              [this] {
                  constexpr std::array<QKeyCombination, 4> kSwitches{
                      Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown, Qt::CTRL | Qt::Key_PageUp,
@@ -451,13 +464,13 @@ protected:
                  press(keys);
                  return "press " + QKeySequence(keys).toString().toStdString();
              }},
-            {3, false, true,
+            {3, Where::Anywhere,
              [this] {
                  const bool back = pick(0, 1) == 0;
                  press(back ? Qt::SHIFT | Qt::Key_Backtab : QKeyCombination(Qt::Key_Tab));
                  return std::string(back ? "Shift+Tab" : "Tab");
              }},
-            {3, false, true,
+            {3, Where::Anywhere,
              [this] {
                  std::vector<const Control*> boxes;
                  for (const Control* control : form().controls()) {
@@ -469,14 +482,14 @@ protected:
                  click(lineOf(widgetOf(box)));
                  return "click into " + box.name();
              }},
-            {2, false, true,
+            {2, Where::Anywhere,
              [this] {
                  window->journalMenus().undoAction().trigger();
                  settle();
                  tracker.resync(shownBattle());
                  return std::string("Undo");
              }},
-            {1, false, true,
+            {1, Where::Anywhere,
              [this] {
                  window->journalMenus().redoAction().trigger();
                  settle();
@@ -546,7 +559,7 @@ protected:
             numbers.push_back(&f.txtLoses[static_cast<std::size_t>(i)]);
         }
         for (const Control* control : numbers) {
-            if (!isShownNumber(shown(*control))) {
+            if (!isShownNumber(shown(*control), locale.decimalSeparator)) {
                 problems.push_back(control->name() + " shows \"" + shown(*control) + "\"");
             }
         }
@@ -576,14 +589,17 @@ protected:
         std::deque<std::string> recent;
         checkAll();
         for (int step = 1; step <= count && problems.empty(); ++step) {
-            const bool armyTab = onArmyTab();
+            const Where tab = onArmyTab() ? Where::ArmyTab : Where::CombatTab;
+            const auto playable = [tab](const Action& action) {
+                return action.where == Where::Anywhere || action.where == tab;
+            };
             int total = 0;
             for (const Action& action : table) {
-                total += action.anywhere || action.onArmyTab == armyTab ? action.weight : 0;
+                total += playable(action) ? action.weight : 0;
             }
             int chosen = pick(1, total);
             for (const Action& action : table) {
-                if (action.anywhere || action.onArmyTab == armyTab) {
+                if (playable(action)) {
                     chosen -= action.weight;
                     if (chosen <= 0) {
                         recent.push_back(std::to_string(step) + ": " + action.play());
@@ -620,7 +636,8 @@ protected:
     std::mt19937 engine{GetParam()};
     TempFolder folder;
     std::vector<std::string> files;
-    VictorShareTracker tracker;
+    const NumberLocale locale = localeOf(GetParam());
+    VictorShareTracker tracker{locale.decimalSeparator};
     std::vector<std::string> problems;
 };
 
