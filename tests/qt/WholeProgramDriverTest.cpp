@@ -22,6 +22,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../files/TempFolder.h"
@@ -291,7 +292,8 @@ protected:
     }
 
     std::string typeResult(int side) {
-        const std::string text = std::to_string(pick(-3, 45));
+        // Now and again far beyond any roll, where the rules clamp.
+        const std::string text = std::to_string(pick(0, 19) == 0 ? pick(-40000, 40000) : pick(-3, 45));
         type(form().txtResult[static_cast<std::size_t>(side)], text,
              [this] { tracker.resultsShown(shownBattle().outcome(), form().armies); });
         return "type " + text + " as " + std::string(kSideNames[static_cast<std::size_t>(side)]) +
@@ -317,7 +319,9 @@ protected:
             {6, Where::ArmyTab,
              [this, &f] {
                  const int row = pick(0, kUnitRows - 1);
-                 const std::string count = std::to_string(pick(0, 6) == 0 ? pick(0, 5000) : pick(0, 500));
+                 constexpr std::array<int, 4> kLargest{500, 500, 5000, 1999999999};
+                 const std::string count =
+                     std::to_string(pick(0, kLargest[static_cast<std::size_t>(pick(0, 3))]));
                  type(f.txtUnitNum[static_cast<std::size_t>(row)], count);
                  return "type " + count + " soldiers in row " + std::to_string(row);
              }},
@@ -538,13 +542,27 @@ protected:
         }
     }
 
+    // The chances of the next battle, and each distribution of it, are
+    // finite and sum to 1.
     void checkOdds() {
         const ExactOdds odds = exactOdds(form());
-        const double sum = odds.winA + odds.winB + odds.tie;
-        if (!std::isfinite(sum) || std::fabs(sum - 1.0) > kOddsTolerance) {
-            problems.push_back("the next battle's odds " + std::to_string(odds.winA) + " + " +
-                               std::to_string(odds.winB) + " + " + std::to_string(odds.tie) +
-                               " do not sum to 1");
+        const auto total = [](const std::vector<OddsShare>& shares) {
+            double sum = 0.0;
+            for (const OddsShare& share : shares) {
+                sum += share.probability;
+            }
+            return sum;
+        };
+        const std::pair<const char*, double> sums[] = {
+            {"winning", odds.winA + odds.winB + odds.tie},
+            {"the margins", total(odds.margins)},
+            {"the loser's casualties", total(odds.loserCasualties)},
+            {"the victor's casualties", total(odds.victorCasualties)}};
+        for (const auto& [what, sum] : sums) {
+            if (!std::isfinite(sum) || std::fabs(sum - 1.0) > kOddsTolerance) {
+                problems.push_back(std::string("the next battle's odds of ") + what + " sum to " +
+                                   std::to_string(sum));
+            }
         }
     }
 
