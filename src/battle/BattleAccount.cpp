@@ -18,9 +18,11 @@ std::string sideOf(int side) {
 }
 
 std::string victorRollText(const BattleRecord& record) {
-    std::string text = "Victor's roll: " + std::to_string(record.victorRoll) + " (die " +
-                       std::to_string(record.victorRoll - record.casualtyRollBonus) + ", bonus " +
-                       signedText(record.casualtyRollBonus) + ")";
+    std::string text = "Victor's roll: " + std::to_string(record.victorRoll) + " (";
+    if (record.victorDie) {
+        text += "die " + std::to_string(*record.victorDie) + ", ";
+    }
+    text += "bonus " + signedText(record.casualtyRollBonus) + ")";
     if (record.natural != NaturalRoll::None) {
         text += ", natural " + std::string(naturalRollName(record.natural));
     }
@@ -49,8 +51,11 @@ BattleAccount battleAccountOf(const BattleRecord& record) {
     account.armies = armyNameOf(record, 0) + sideOf(0) + " against " + armyNameOf(record, 1) + sideOf(1);
     for (int side = 0; side < 2; ++side) {
         const BattleSideRecord& entry = record.sides[side];
-        account.rolls[side] = std::string(kSideNames[side]) + ": die " + std::to_string(entry.die) +
-                              " + total " + entry.total + " = " + std::to_string(entry.result);
+        // A result not rolled in this battle stands as it was typed.
+        account.rolls[side] = std::string(kSideNames[side]) + ": " +
+                              (entry.die ? "die " + std::to_string(*entry.die) + " + total " + entry.total +
+                                               " = " + std::to_string(entry.result)
+                                         : std::to_string(entry.result) + " (total " + entry.total + ")");
         account.lossesOf[side] =
             "Losses of " + armyNameOf(record, side) + sideOf(side) + (entry.applied ? ", applied" : "");
         account.losses[side] = lossesOf(record, side);

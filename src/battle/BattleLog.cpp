@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/BattleRules.h"
+#include "core/MainForm.h"
 #include "core/NumberText.h"
 
 namespace haldrim {
@@ -15,38 +17,38 @@ std::optional<std::size_t> BattleLog::openBattle() const {
 
 void BattleLog::rolledAll(const MainForm& form) {
     OpenBattle how;
-    how.rolledAll = true;
-    how.rolledSide = {true, true};
-    how.victorsDieRolled = true;
-    open(form, how);
+    how.hasResult = {true, true};
+    how.victorsRollMade = true;
+    open(form, how, {true, true});
 }
 
 void BattleLog::rolledSide(const MainForm& form, int side) {
-    const auto s = static_cast<std::size_t>(side);
-    if (m_open && !m_open->rolledAll && !m_open->rolledSide[s]) {
-        m_open->rolledSide[s] = true;
-        amendOpen(form, true);
-        return;
-    }
-    OpenBattle how;
-    how.rolledSide[s] = true;
-    open(form, how);
+    newResult(form, side, true);
 }
 
-void BattleLog::rolledVictorsDie(const MainForm& form) {
-    if (!m_open) {
+void BattleLog::typedResult(const MainForm& form, int side, bool sameTyping) {
+    if (sameTyping && m_open && m_open->typingSide == side && openTakesAmendments()) {
+        amendOpen(form,
+                  {.resultSide = side, .rolled = false, .victorsRoll = false, .victorDie = std::nullopt});
         return;
     }
-    if (m_open->victorsDieRolled && !m_open->beforeSecondRoll && openRecord().natural != NaturalRoll::None) {
-        m_open->beforeSecondRoll = openRecord();
-    }
-    m_open->victorsDieRolled = true;
-    amendOpen(form, false);
+    newResult(form, side, false);
+    m_open->typingSide = side;
+}
+
+void BattleLog::rolledVictorsDie(const MainForm& form, VictorRollBoxes before) {
+    const std::int32_t bonus =
+        adjustedCasualtyBonus(SafeInt(form.txtCasRollBonus.text()), before.plus5, before.minus5);
+    victorsRoll(form, SafeInt(form.txtVictorCasRoll.text()) - bonus);
+}
+
+void BattleLog::typedVictorsRoll(const MainForm& form) {
+    victorsRoll(form, std::nullopt);
 }
 
 void BattleLog::amended(const MainForm& form) {
     if (m_open) {
-        amendOpen(form, false);
+        amendOpen(form, {});
     }
 }
 
@@ -73,29 +75,89 @@ BattleRecord& BattleLog::openRecord() {
     return std::get<BattleRecord>(m_entries[m_open->index].content);
 }
 
-void BattleLog::open(const MainForm& form, OpenBattle how) {
+bool BattleLog::openTakesAmendments() const {
+    if (!m_open) {
+        return false;
+    }
+    const auto& record = std::get<BattleRecord>(m_entries[m_open->index].content);
+    return !record.sides[0].applied && !record.sides[1].applied;
+}
+
+void BattleLog::open(const MainForm& form, OpenBattle how, std::array<bool, 2> rolledSides) {
     BattleRecord record = battleRecordOf(form, m_lastRoster);
+    for (std::size_t side = 0; side < record.sides.size(); ++side) {
+        if (!rolledSides[side]) {
+            record.sides[side].die.reset();
+        }
+    }
+    if (!how.victorsRollMade) {
+        record.victorDie.reset();
+        record.natural = NaturalRoll::None;
+    }
     m_lastRoster = record.roster;
     how.index = add(std::move(record));
     m_open = std::move(how);
 }
 
-void BattleLog::amendOpen(const MainForm& form, bool rolledAgain) {
+void BattleLog::newResult(const MainForm& form, int side, bool rolled) {
+    const auto s = static_cast<std::size_t>(side);
+    if (openTakesAmendments() && !m_open->hasResult[s]) {
+        m_open->hasResult[s] = true;
+        m_open->typingSide.reset();
+        amendOpen(form,
+                  {.resultSide = side, .rolled = rolled, .victorsRoll = false, .victorDie = std::nullopt});
+        return;
+    }
+    OpenBattle how;
+    how.hasResult[s] = true;
+    std::array<bool, 2> rolledSides{};
+    rolledSides[s] = rolled;
+    open(form, how, rolledSides);
+}
+
+void BattleLog::victorsRoll(const MainForm& form, std::optional<std::int32_t> die) {
+    if (!m_open) {
+        return;
+    }
+    if (m_open->victorsRollMade && !m_open->beforeSecondRoll && openRecord().natural != NaturalRoll::None) {
+        m_open->beforeSecondRoll = openRecord();
+    }
+    m_open->victorsRollMade = true;
+    amendOpen(form,
+              {.resultSide = std::nullopt, .rolled = die.has_value(), .victorsRoll = true, .victorDie = die});
+}
+
+void BattleLog::amendOpen(const MainForm& form, const Amendment& amendment) {
     BattleRecord& record = openRecord();
     BattleRecord fresh = m_open->beforeSecondRoll ? withSecondVictorRoll(*m_open->beforeSecondRoll, form)
                                                   : battleRecordOf(form, record.roster);
+    const bool rereadArmies = amendment.resultSide && amendment.rolled;
     for (std::size_t side = 0; side < fresh.sides.size(); ++side) {
         BattleSideRecord& now = fresh.sides[side];
         const BattleSideRecord& was = record.sides[side];
-        now.applied = was.applied;
-        if (!rolledAgain) {
+        // What was applied is what the battle took off the army.
+        if (was.applied) {
+            now = was;
+            continue;
+        }
+        if (!rereadArmies) {
             now.total = was.total;
             now.had = was.had;
-            now.die = now.result - SafeInt(was.total);
+        }
+        if (amendment.resultSide != static_cast<int>(side)) {
+            now.die = was.die;
+        } else if (amendment.rolled) {
+            now.die = now.result - SafeInt(now.total);
+        } else {
+            now.die.reset();
         }
     }
-    if (!rolledAgain) {
+    if (!rereadArmies) {
         fresh.roster = record.roster;
+    }
+    if (!m_open->beforeSecondRoll) {
+        fresh.victorDie = amendment.victorsRoll ? amendment.victorDie : record.victorDie;
+        fresh.natural = naturalOf(fresh.victorDie);
     }
     m_lastRoster = fresh.roster;
     record = std::move(fresh);
@@ -108,6 +170,16 @@ std::size_t BattleLog::add(LogContent content) {
     const std::size_t index = m_entries.size() - 1;
     changed(index);
     return index;
+}
+
+std::vector<NumberedBattle> battlesOf(const BattleLog& log) {
+    std::vector<NumberedBattle> battles;
+    for (const LogEntry& entry : log.entries()) {
+        if (const auto* battle = std::get_if<BattleRecord>(&entry.content)) {
+            battles.push_back({entry.number, *battle});
+        }
+    }
+    return battles;
 }
 
 void BattleLog::changed(std::size_t index) const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "battle/BattleRecord.h"
 
@@ -39,9 +40,23 @@ struct LogEntry {
     LogContent content;
 };
 
+// A battle of the log under the number of its entry, as the log shows it.
+struct NumberedBattle {
+    std::int32_t number = 0;
+    BattleRecord record;
+};
+
+// The +5 and -5 boxes as they stood before the victor's roll.
+struct VictorRollBoxes {
+    bool plus5 = false;
+    bool minus5 = false;
+};
+
 // Every battle, load and simulation of the run, oldest first. A battle opens
-// with Roll All or with a single roll after the last one was closed, and what
-// is done on the combat tab afterwards amends it, so it shows the final state.
+// with Roll All, or with a result rolled or typed for a side that already has
+// one in the open battle, or once either side's casualties of the open battle
+// were applied; what else is done on the combat tab amends the open battle,
+// so it shows the final state. An applied side's figures stay as applied.
 // Deque: a long run never copies the entries to grow.
 class BattleLog {
 public:
@@ -52,36 +67,53 @@ public:
     // Each is told after its command ran.
     void rolledAll(const MainForm& form);
     void rolledSide(const MainForm& form, int side);
-    // The victor's die ("Roll" of the victor's roll); after a natural one or
-    // twenty of this battle it is the second roll.
-    void rolledVictorsDie(const MainForm& form);
-    // The victor's share rolled, or a value typed on the combat tab.
+    // A side's result typed by hand; sameTyping when the box has kept the
+    // focus since the last keystroke of this result.
+    void typedResult(const MainForm& form, int side, bool sameTyping);
+    // The victor's roll, rolled with the boxes as they stood before, or typed
+    // (no die). After a natural one or twenty of this battle it is the second.
+    void rolledVictorsDie(const MainForm& form, VictorRollBoxes before);
+    void typedVictorsRoll(const MainForm& form);
+    // The victor's share rolled, or another value typed on the combat tab.
     void amended(const MainForm& form);
     void loaded(LoadEntry load);
     void simulated(SimulationEntry simulation);
 
-    // Apply Casualties for side of the battle at index, or its undo.
+    // Apply Casualties for side of the battle at index, or its undo, which
+    // lets new results amend that battle again.
     void setApplied(std::size_t index, int side, bool applied);
 
     // Told of the index of each entry added or amended.
     std::function<void(std::size_t index)> onEntryChanged;
 
 private:
-    // How the open battle came about: which dice of it were rolled.
+    // How the open battle came about.
     struct OpenBattle {
         std::size_t index = 0;
-        bool rolledAll = false;
-        std::array<bool, 2> rolledSide{};
-        bool victorsDieRolled = false;
+        std::array<bool, 2> hasResult{};  // rolled or typed in this battle
+        std::optional<int> typingSide;    // whose result was typed last
+        bool victorsRollMade = false;
         // The record before its second victor's roll, once there was one.
         std::optional<BattleRecord> beforeSecondRoll;
     };
 
+    // What an amendment brings beside the figures read from the tab.
+    struct Amendment {
+        std::optional<int> resultSide;  // a side's new result
+        bool rolled = false;            // the result or the victor's roll was rolled
+        bool victorsRoll = false;       // the victor's roll was rolled or typed
+        std::optional<std::int32_t> victorDie;
+    };
+
     BattleRecord& openRecord();
-    void open(const MainForm& form, OpenBattle how);
-    // Re-reads the battle's figures; unless it rolled a side's die again, the
+    // False once either side's casualties were applied.
+    bool openTakesAmendments() const;
+    void open(const MainForm& form, OpenBattle how, std::array<bool, 2> rolledSides);
+    void newResult(const MainForm& form, int side, bool rolled);
+    void victorsRoll(const MainForm& form, std::optional<std::int32_t> die);
+    // Re-reads the battle's figures; unless a side's die was rolled, the
     // armies it was fought with (names, totals, head counts) stay.
-    void amendOpen(const MainForm& form, bool rolledAgain);
+    void amendOpen(const MainForm& form, const Amendment& amendment);
     std::size_t add(LogContent content);
     void changed(std::size_t index) const;
 
@@ -90,5 +122,8 @@ private:
     // The last battle's names, which the next one shares while they stand.
     SharedBattleRoster m_lastRoster;
 };
+
+// The log's battles, oldest first.
+std::vector<NumberedBattle> battlesOf(const BattleLog& log);
 
 }  // namespace haldrim

@@ -9,6 +9,9 @@ namespace haldrim {
 
 namespace {
 
+constexpr std::int32_t kNaturalOne = 1;
+constexpr std::int32_t kNaturalTwenty = 20;
+
 bool sameDocument(const SharedRichDocument& a, const SharedRichDocument& b) {
     if (a == b) {
         return true;
@@ -43,8 +46,9 @@ bool BattleRecord::operator==(const BattleRecord& other) const {
     return sameRoster && sides == other.sides && winSide == other.winSide && margin == other.margin &&
            sameDocument(outcome, other.outcome) && loserCasualties == other.loserCasualties &&
            casualtyRollBonus == other.casualtyRollBonus && victorRoll == other.victorRoll &&
-           natural == other.natural && secondVictorRoll == other.secondVictorRoll &&
-           victorShare == other.victorShare && victorCasualties == other.victorCasualties &&
+           victorDie == other.victorDie && natural == other.natural &&
+           secondVictorRoll == other.secondVictorRoll && victorShare == other.victorShare &&
+           victorCasualties == other.victorCasualties &&
            sameDocument(victorDescription, other.victorDescription);
 }
 
@@ -68,11 +72,9 @@ BattleRecord battleRecordOf(const MainForm& form, const SharedBattleRoster& prev
     record.loserCasualties = form.LC;
     record.casualtyRollBonus = SafeInt(form.txtCasRollBonus.text());
     record.victorRoll = SafeInt(form.txtVictorCasRoll.text());
-    if (form.chkPlus5.checked()) {
-        record.natural = NaturalRoll::Twenty;
-    } else if (form.chkMinus5.checked()) {
-        record.natural = NaturalRoll::One;
-    }
+    // Roll All clears both boxes before the victor's roll.
+    record.victorDie = record.victorRoll - record.casualtyRollBonus;
+    record.natural = naturalOf(record.victorDie);
     readVictorsFigures(record, form);
     return record;
 }
@@ -80,12 +82,23 @@ BattleRecord battleRecordOf(const MainForm& form, const SharedBattleRoster& prev
 BattleRecord withSecondVictorRoll(const BattleRecord& first, const MainForm& form) {
     BattleRecord record = battleRecordOf(form, first.roster);
     record.victorRoll = first.victorRoll;
+    record.victorDie = first.victorDie;
     record.natural = first.natural;
     record.secondVictorRoll = SafeInt(form.txtVictorCasRoll.text());
     for (int side = 0; side < 2; ++side) {
         record.sides[side].applied = first.sides[side].applied;
     }
     return record;
+}
+
+NaturalRoll naturalOf(std::optional<std::int32_t> die) {
+    if (die == kNaturalOne) {
+        return NaturalRoll::One;
+    }
+    if (die == kNaturalTwenty) {
+        return NaturalRoll::Twenty;
+    }
+    return NaturalRoll::None;
 }
 
 const std::string& armyNameOf(const BattleRecord& record, int side) {

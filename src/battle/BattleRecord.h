@@ -26,10 +26,12 @@ struct BattleRoster {
 using SharedBattleRoster = std::shared_ptr<const BattleRoster>;
 
 struct BattleSideRecord {
-    std::string total;                          // the total text the roll read
-    std::int32_t result = 0;                    // the battle result read (ResA, ResB)
-    std::int32_t die = 0;                       // the die the result stands for: result minus the total read
-    std::array<std::int32_t, kUnitRows> had{};  // the "Had:" rows
+    std::string total;        // the total text the roll read
+    std::int32_t result = 0;  // the battle result read (ResA, ResB)
+    // The die the result was rolled with: the result less the total read.
+    // None for a result typed by hand, or none of this battle.
+    std::optional<std::int32_t> die;
+    std::array<std::int32_t, kUnitRows> had{};     // the "Had:" rows
     std::array<std::int32_t, kUnitRows> losses{};  // the "Loses:" rows
     bool applied = false;                          // "Apply Casualties" pressed for this side
 
@@ -49,7 +51,10 @@ struct BattleRecord {
     std::int32_t loserCasualties = 0;    // LC, percent
     std::int32_t casualtyRollBonus = 0;  // the bonus text the victor's roll read
     std::int32_t victorRoll = 0;         // the first victor's roll, bonus included
-    NaturalRoll natural = NaturalRoll::None;
+    // Its die: the roll less the bonus and the +5 or -5 of a box checked
+    // before it. None for a roll typed by hand, or none of this battle.
+    std::optional<std::int32_t> victorDie;
+    NaturalRoll natural = NaturalRoll::None;  // of victorDie
     std::optional<std::int32_t> secondVictorRoll;
     std::int32_t victorShare = 0;   // percent of LC
     float victorCasualties = 0.0F;  // VCFinal
@@ -59,8 +64,12 @@ struct BattleRecord {
     bool operator==(const BattleRecord& other) const;
 };
 
-// The battle the combat tab shows, victor's roll as its only roll. The
-// roster is `previous` when the names have not changed since.
+// A die of 1 or 20, which calls for a second roll.
+NaturalRoll naturalOf(std::optional<std::int32_t> die);
+
+// The battle the combat tab shows as Roll All leaves it: both results and the
+// victor's roll, its only one, rolled. The roster is `previous` when the names
+// have not changed since.
 BattleRecord battleRecordOf(const MainForm& form, const SharedBattleRoster& previous = {});
 
 // `first` after the victor's second roll: the first roll and its natural die

@@ -42,7 +42,11 @@ std::optional<std::string> BatchPlatform::inputBox(const InputRequest& request) 
     return m_inputAnswer ? m_inputAnswer : request.defaultAnswer;
 }
 
-std::optional<std::string> BatchPlatform::fileDialog(const FileDialogRequest& /*request*/) {
+// The answer is an army file named on the command line; no other file is asked for.
+std::optional<std::string> BatchPlatform::fileDialog(const FileDialogRequest& request) {
+    if (request.category != FileCategory::ArmyFile) {
+        return std::nullopt;
+    }
     return m_fileAnswer;
 }
 

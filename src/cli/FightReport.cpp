@@ -16,8 +16,14 @@ constexpr std::string_view kJsonSideKeys[] = {"sideA", "sideB"};
 void writeJsonSide(std::ostream& out, const BattleRecord& record, int side) {
     const BattleSideRecord& entry = record.sides[side];
     out << jsonString(kJsonSideKeys[side]) << ":{\"name\":" << jsonString(armyNameOf(record, side))
-        << ",\"total\":" << jsonString(entry.total) << ",\"die\":" << entry.die
-        << ",\"result\":" << entry.result << ",\"applied\":" << (entry.applied ? "true" : "false")
+        << ",\"total\":" << jsonString(entry.total) << ",\"die\":";
+    // A fight rolls every die; only a result typed by hand has none.
+    if (entry.die) {
+        out << *entry.die;
+    } else {
+        out << "null";
+    }
+    out << ",\"result\":" << entry.result << ",\"applied\":" << (entry.applied ? "true" : "false")
         << ",\"units\":[";
     for (int row = 0; row < kUnitRows; ++row) {
         out << (row == 0 ? "" : ",") << "{\"name\":" << jsonString(unitNameOf(record, side, row))

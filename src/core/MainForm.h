@@ -74,6 +74,8 @@ public:
     // Told after a user's edit went into a control and its handler ran: the
     // window's binder calls it, never a handler, so a chain costs it nothing.
     std::function<void(const Control& control)> onUserEdit;
+    // Told when the user moves the focus to a control: the binder calls it.
+    std::function<void(const Control& control)> onUserFocus;
 
     // The catalogue start-up reads; empty: the one beside the program, else
     // in its installed data folder.
@@ -162,6 +164,12 @@ public:
     void tellUserEdit(const Control& control) const {
         if (onUserEdit) {
             onUserEdit(control);
+        }
+    }
+
+    void tellUserFocus(const Control& control) const {
+        if (onUserFocus) {
+            onUserFocus(control);
         }
     }
 

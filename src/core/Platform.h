@@ -25,6 +25,8 @@ struct InputRequest {
 };
 
 enum class FileDialogKind { Open, Save };
+// The files a dialog is for: each kind starts in the folder last used for it.
+enum class FileCategory { ArmyFile, BattleReport };
 
 // The bit of FileDialogRequest::flags that refuses a name in a folder that
 // does not exist.
@@ -37,6 +39,7 @@ struct FileDialogRequest {
     std::string defaultExtension;  // with its dot, ".Army"
     std::string initialName;
     std::uint32_t flags = 0;  // the common dialog's option bits
+    FileCategory category = FileCategory::ArmyFile;
 };
 
 // Everything the model needs from the world outside it. The window, the

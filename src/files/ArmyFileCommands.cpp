@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kChooseSideText =
     "Please click on either the Side A or Side B tab before using this menu.";
 constexpr const char* kFileNotFoundText = "File not found.";
+constexpr const char* kPathNotFoundText = "File not found: ";
 constexpr const char* kLostCharactersText =
     "Some characters cannot be stored in an army file and will be saved as \"?\" in: ";
 const std::string kLoadTitle = titled("Load ", " Army File");
@@ -60,6 +61,7 @@ std::optional<std::string> askForFile(MainForm& form, FileDialogKind kind) {
     request.defaultExtension = kArmyExtension;
     request.initialName = form.CommonDialogFileName;
     request.flags = kind == FileDialogKind::Open ? kLoadFlags : kSaveFlags;
+    request.category = FileCategory::ArmyFile;
     std::optional<std::string> path = form.platform.fileDialog(request);
     if (path) {
         form.CommonDialogFileName = *path;
@@ -96,9 +98,10 @@ void tellFileUsed(MainForm& form, const std::string& path) {
     }
 }
 
-bool loadChosenFile(MainForm& form, const std::string& path) {
+// notFound is told when there is no file at path.
+bool loadChosenFile(MainForm& form, const std::string& path, const std::string& notFound) {
     if (!FileExists(path)) {
-        tell(form, kFileNotFoundText, MessageIcon::None);
+        tell(form, notFound, MessageIcon::None);
         return false;
     }
     if (ReadArmyFile(form, path)) {
@@ -123,7 +126,7 @@ bool cmdLoadArmy_Click(MainForm& form) {
         return false;
     }
     if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Open)) {
-        return loadChosenFile(form, *path);
+        return loadChosenFile(form, *path, kFileNotFoundText);
     }
     return false;
 }
@@ -133,7 +136,8 @@ bool loadArmyFrom(MainForm& form, const std::string& path) {
         return false;
     }
     form.CommonDialogFileName = path;
-    return loadChosenFile(form, path);
+    // Not chosen in a dialog just now, so the message says which file it was.
+    return loadChosenFile(form, path, kPathNotFoundText + path);
 }
 
 void cmdSaveArmy_Click(MainForm& form) {

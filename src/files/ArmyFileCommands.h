@@ -10,7 +10,8 @@ class MainForm;
 bool cmdLoadArmy_Click(MainForm& form);
 // Load on the army tab shown, as if the Load dialog had answered path: for a
 // file named on the command line, dropped on the window or picked from the
-// recent ones. Refused on the combat tab, as Load is.
+// recent ones. Refused on the combat tab, as Load is; a missing file is
+// reported with its path, as no dialog has just shown it.
 bool loadArmyFrom(MainForm& form, const std::string& path);
 void cmdSaveArmy_Click(MainForm& form);
 

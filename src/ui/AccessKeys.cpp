@@ -25,6 +25,14 @@ char upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
+std::string upperKeys(std::string_view keys) {
+    std::string shown;
+    for (const char key : keys) {
+        shown += upper(key);
+    }
+    return shown;
+}
+
 // Where the caption's key goes: word initials first, then the other letters.
 std::size_t freeKeyPosition(std::string_view caption, const std::string& taken) {
     for (const bool initials : {true, false}) {
@@ -64,10 +72,7 @@ char markedAccessKey(std::string_view caption) {
 }
 
 std::vector<char> chooseAccessKeys(const std::vector<std::string_view>& captions, std::string_view reserved) {
-    std::string taken;
-    for (const char key : reserved) {
-        taken += upper(key);
-    }
+    std::string taken = upperKeys(reserved);
     for (const std::string_view caption : captions) {
         if (const char key = markedAccessKey(caption); key != 0) {
             taken += key;
@@ -87,6 +92,19 @@ std::vector<char> chooseAccessKeys(const std::vector<std::string_view>& captions
         keys.push_back(key);
     }
     return keys;
+}
+
+std::string withoutAccessKey(std::string_view caption) {
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != kMarker) {
+            shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == kMarker) {
+            shown += "&&";
+            ++i;
+        }
+    }
+    return shown;
 }
 
 std::string markAccessKey(std::string_view caption, char key) {
@@ -113,11 +131,26 @@ std::string markAccessKey(std::string_view caption, char key) {
 
 std::vector<std::string> withAccessKeys(const std::vector<std::string_view>& captions,
                                         std::string_view reserved) {
-    const std::vector<char> keys = chooseAccessKeys(captions, reserved);
+    std::string taken = upperKeys(reserved);
+    std::vector<std::string> own;
+    own.reserve(captions.size());
+    for (const std::string_view caption : captions) {
+        const char key = markedAccessKey(caption);
+        if (key != 0 && taken.find(key) != std::string::npos) {
+            own.push_back(withoutAccessKey(caption));
+            continue;
+        }
+        if (key != 0) {
+            taken += key;
+        }
+        own.emplace_back(caption);
+    }
+    const std::vector<char> keys =
+        chooseAccessKeys(std::vector<std::string_view>(own.begin(), own.end()), reserved);
     std::vector<std::string> shown;
-    shown.reserve(captions.size());
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-        shown.push_back(markAccessKey(captions[i], keys[i]));
+    shown.reserve(own.size());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        shown.push_back(markAccessKey(own[i], keys[i]));
     }
     return shown;
 }

@@ -24,7 +24,11 @@ std::vector<char> chooseAccessKeys(const std::vector<std::string_view>& captions
 // its first letter that is; unchanged for 0 or a key it does not hold.
 std::string markAccessKey(std::string_view caption, char key);
 
-// The captions with the keys chooseAccessKeys finds for them.
+// The caption without the key it marks ("&&" stays).
+std::string withoutAccessKey(std::string_view caption);
+
+// The captions with the keys chooseAccessKeys finds for them. A caption
+// whose own key an earlier one or reserved holds gives it up for a free one.
 std::vector<std::string> withAccessKeys(const std::vector<std::string_view>& captions,
                                         std::string_view reserved = {});
 

@@ -84,14 +84,14 @@ std::string_view winnerText(std::int32_t winSide) {
     return winSide == kTie ? std::string_view("Tie") : kSideNames[winSide == kSideAWon ? 0 : 1];
 }
 
-std::string battleRow(const BattleRecord& record, std::size_t number) {
+std::string battleRow(const BattleRecord& record, std::int32_t number) {
     CsvRow row;
-    row.add(std::to_string(number));
+    row.add(number);
     row.add(armyNameOf(record, 0));
     row.add(armyNameOf(record, 1));
     for (const BattleSideRecord& side : record.sides) {
         row.add(side.total);
-        row.add(side.die);
+        row.add(side.die ? std::to_string(*side.die) : std::string());
         row.add(side.result);
         row.add(side.applied ? "yes" : "no");
     }
@@ -119,10 +119,10 @@ std::string battleRow(const BattleRecord& record, std::size_t number) {
 
 }  // namespace
 
-std::string battlesCsv(const std::vector<BattleRecord>& battles) {
+std::string battlesCsv(const std::vector<NumberedBattle>& battles) {
     std::string csv = headingRow();
-    for (std::size_t i = 0; i < battles.size(); ++i) {
-        csv += battleRow(battles[i], i + 1);
+    for (const NumberedBattle& battle : battles) {
+        csv += battleRow(battle.record, battle.number);
     }
     return csv;
 }

@@ -40,11 +40,18 @@ void BattleJournal::wire() {
         thenTell(form.cmdRoll[side], [this, side] { m_log.rolledSide(m_form, side); });
         form.cmdApplyCasualties[side].onClick = [this, side] { recordApply(side); };
     }
-    thenTell(form.cmdRollCasualty, [this] { m_log.rolledVictorsDie(m_form); });
+    // The victor's die is told with the boxes it was rolled with.
+    form.cmdRollCasualty.onClick = [this, own = std::move(form.cmdRollCasualty.onClick)] {
+        const VictorRollBoxes before{m_form.chkPlus5.checked(), m_form.chkMinus5.checked()};
+        own();
+        m_log.rolledVictorsDie(m_form, before);
+    };
     thenTell(form.cmdRollVictorCas, [this] { m_log.amended(m_form); });
     form.cmdSimulate.onClick = [this] { recordSimulation(); };
     form.cmdLoadArmy.onClick = [this] { recordLoad([this] { return cmdLoadArmy_Click(m_form); }); };
     form.onUserEdit = [this](const Control& control) { userEdited(control); };
+    // A box that takes the focus starts a new piece of typing.
+    form.onUserFocus = [this](const Control&) { m_typing = nullptr; };
 }
 
 bool BattleJournal::loadArmyFrom(const std::string& path) {
@@ -96,9 +103,22 @@ void BattleJournal::recordSimulation() {
 }
 
 void BattleJournal::userEdited(const Control& control) {
-    if (isOnCombatTab(m_form, control)) {
-        m_log.amended(m_form);
+    const bool sameTyping = m_typing == &control;
+    m_typing = &control;
+    if (!isOnCombatTab(m_form, control)) {
+        return;
     }
+    for (int side = 0; side < 2; ++side) {
+        if (&control == &m_form.txtResult[side]) {
+            m_log.typedResult(m_form, side, sameTyping);
+            return;
+        }
+    }
+    if (&control == &m_form.txtVictorCasRoll) {
+        m_log.typedVictorsRoll(m_form);
+        return;
+    }
+    m_log.amended(m_form);
 }
 
 }  // namespace haldrim

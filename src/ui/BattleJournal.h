@@ -41,6 +41,8 @@ private:
     void userEdited(const Control& control);
 
     MainForm& m_form;
+    // The control the user's last edit went into, while it keeps the focus.
+    const Control* m_typing = nullptr;
     BattleLog m_log;
     UndoHistory m_history;
 };

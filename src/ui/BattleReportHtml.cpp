@@ -49,7 +49,7 @@ void addDice(std::string& html, const BattleRecord& record) {
         html += "<tr>";
         addCell(html, "th", side == 0 ? "Side A" : "Side B");
         addCell(html, "td", armyNameOf(record, side));
-        addCell(html, "td", std::to_string(entry.die), true);
+        addCell(html, "td", entry.die ? std::to_string(*entry.die) : std::string(), true);
         addCell(html, "td", entry.total, true);
         addCell(html, "td", std::to_string(entry.result), true);
         html += "</tr>\n";
@@ -71,7 +71,7 @@ void addLosses(std::string& html, const BattleAccount& account, int side) {
     html += "</table>\n";
 }
 
-void addBattle(std::string& html, const BattleRecord& record, std::size_t number) {
+void addBattle(std::string& html, const BattleRecord& record, std::int32_t number) {
     const BattleAccount account = battleAccountOf(record);
     html += "<h2>Battle " + std::to_string(number) + ": " + htmlEscaped(account.armies) + "</h2>\n";
     addDice(html, record);
@@ -120,10 +120,10 @@ std::string htmlEscaped(std::string_view text) {
     return html;
 }
 
-std::string battleReportTitle(const std::vector<BattleRecord>& battles) {
+std::string battleReportTitle(const std::vector<NumberedBattle>& battles) {
     std::string title = kReportTitle;
     std::vector<std::string> pairs;
-    for (const BattleRecord& record : battles) {
+    for (const auto& [number, record] : battles) {
         std::string pair = armyNameOf(record, 0) + " against " + armyNameOf(record, 1);
         if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) {
             title += (pairs.empty() ? ": " : "; ") + pair;
@@ -133,20 +133,20 @@ std::string battleReportTitle(const std::vector<BattleRecord>& battles) {
     return title;
 }
 
-std::string battleReportHtml(const std::vector<BattleRecord>& battles) {
+std::string battleReportHtml(const std::vector<NumberedBattle>& battles) {
     std::string html = pageStart(battleReportTitle(battles)) + "<h1>" + htmlEscaped(kReportTitle) + "</h1>\n";
     if (battles.empty()) {
         addParagraph(html, kNoBattles);
     }
-    for (std::size_t i = 0; i < battles.size(); ++i) {
-        addBattle(html, battles[i], i + 1);
+    for (const NumberedBattle& battle : battles) {
+        addBattle(html, battle.record, battle.number);
     }
     return html + kPageEnd;
 }
 
-std::string battleEntryHtml(const BattleRecord& battle, std::size_t number) {
+std::string battleEntryHtml(const NumberedBattle& battle) {
     std::string html = pageStart(battleReportTitle({battle}));
-    addBattle(html, battle, number);
+    addBattle(html, battle.record, battle.number);
     return html + kPageEnd;
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/BattleRecord.h"
+#include "battle/BattleLog.h"
 
 namespace haldrim {
 
@@ -13,14 +13,14 @@ std::string htmlEscaped(std::string_view text);
 
 // The report's title with the armies that fought, each pair once:
 // "Haldrim Battle Report: Red against Moor".
-std::string battleReportTitle(const std::vector<BattleRecord>& battles);
+std::string battleReportTitle(const std::vector<NumberedBattle>& battles);
 
 // A page for a reader, printable as it is: each battle, oldest first, with
-// its armies, dice, totals and results, the winner and the outcome, both
+// its number in the log, its armies, dice, totals and results, the winner and the outcome, both
 // percentages, the victor's rolls and every unit's losses.
-std::string battleReportHtml(const std::vector<BattleRecord>& battles);
+std::string battleReportHtml(const std::vector<NumberedBattle>& battles);
 
-// A page with one battle of the report, under its number in the log.
-std::string battleEntryHtml(const BattleRecord& battle, std::size_t number);
+// A page with one battle of the report.
+std::string battleEntryHtml(const NumberedBattle& battle);
 
 }  // namespace haldrim

@@ -42,6 +42,10 @@ TEST(BatchPlatformTest, DialogsGiveThePresetAnswers) {
     const FileDialogRequest open;
     EXPECT_EQ(platform.fileDialog(open), std::nullopt);
     platform.setFileAnswer("Side A.Army");
+    FileDialogRequest report;
+    report.kind = FileDialogKind::Save;
+    report.category = FileCategory::BattleReport;
+    EXPECT_EQ(platform.fileDialog(report), std::nullopt) << "the army file is no report's name";
     EXPECT_EQ(platform.fileDialog(open), "Side A.Army");
     platform.setFileAnswer(std::nullopt);
     EXPECT_EQ(platform.fileDialog(open), std::nullopt);

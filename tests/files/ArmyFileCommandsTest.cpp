@@ -128,8 +128,10 @@ TEST_F(ArmyFileCommandsTest, DialogsAreSetUpForArmyFiles) {
     EXPECT_EQ(open.defaultExtension, ".Army");
     EXPECT_EQ(open.flags, 6148U);
     EXPECT_EQ(open.initialName, "");
+    EXPECT_EQ(open.category, FileCategory::ArmyFile);
     const FileDialogRequest& saveAs = platform.fileDialogs[1];
     EXPECT_EQ(saveAs.kind, FileDialogKind::Save);
+    EXPECT_EQ(saveAs.category, FileCategory::ArmyFile);
     EXPECT_EQ(saveAs.title, "Save Haldrim Army File");
     EXPECT_EQ(saveAs.filter, kArmyFilter);
     EXPECT_EQ(saveAs.defaultExtension, ".Army");
@@ -230,6 +232,16 @@ TEST_F(ArmyFileCommandsTest, MissingFileSaysSoAndChangesNothing) {
     expectOnlyNotice("File not found.", MessageIcon::None);
     EXPECT_TRUE(snapshot() == before);
     EXPECT_EQ(folder.entryCount(), 0U);
+}
+
+// Loaded from a path no dialog showed, the message names the file.
+TEST_F(ArmyFileCommandsTest, MissingFileFromAPathSaysWhichAndChangesNothing) {
+    typeArmy("Orcs", 10);
+    const Snapshot before = snapshot();
+    const std::string gone = folder.file("gone.Army");
+    EXPECT_FALSE(loadArmyFrom(form, gone));
+    expectOnlyNotice("File not found: " + gone, MessageIcon::None);
+    EXPECT_TRUE(snapshot() == before);
 }
 
 TEST_F(ArmyFileCommandsTest, IncompleteFileIsReportedOnceAndChangesNothing) {

@@ -116,7 +116,7 @@ TEST_F(ArmyOpeningTest, RecentArmiesAreTheLastEightLoadedOrSavedNewestFirst) {
 TEST_F(ArmyOpeningTest, RecentListAndLastFolderSurviveARestart) {
     UserSettings before;
     before.addRecentArmy(armyFile(folder, QStringLiteral("Elves")));
-    before.setLastFolder(folder.path());
+    before.setLastFolder(FileCategory::ArmyFile, folder.path());
     window.reset();
     program.reset();
 
@@ -124,7 +124,7 @@ TEST_F(ArmyOpeningTest, RecentListAndLastFolderSurviveARestart) {
     program->Form_Load();
     window = std::make_unique<MainWindow>(*program);
     EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("&1 Elves.Army")});
-    EXPECT_EQ(UserSettings().lastFolder(), QDir(folder.path()).absolutePath());
+    EXPECT_EQ(UserSettings().lastFolder(FileCategory::ArmyFile), QDir(folder.path()).absolutePath());
 }
 
 TEST_F(ArmyOpeningTest, AMissingRecentArmyIsDroppedWithAWord) {
@@ -192,26 +192,47 @@ TEST_F(ArmyOpeningTest, AFileDroppedOnATextBoxLoadsItsArmyInstead) {
     EXPECT_EQ(nameBox->text(), "");
 }
 
-TEST_F(ArmyOpeningTest, FileDialogsOpenInTheFolderLastUsed) {
+// Army files and battle reports each start where a file of their kind was
+// last chosen, whatever the other kind did since.
+TEST_F(ArmyOpeningTest, FileDialogsOpenInTheFolderLastUsedForTheirKindOfFile) {
+    QTemporaryDir armies;
+    QTemporaryDir reports;
+    QTemporaryDir elsewhere;
+    UserSettings().setLastFolder(FileCategory::ArmyFile, armies.path());
+    UserSettings().setLastFolder(FileCategory::BattleReport, reports.path());
+    const struct {
+        FileCategory category;
+        QString opensIn;
+        QString chosenIn;
+    } steps[] = {
+        {FileCategory::ArmyFile, armies.path(), elsewhere.path()},
+        {FileCategory::BattleReport, reports.path(), reports.path()},
+        {FileCategory::ArmyFile, elsewhere.path(), armies.path()},
+        {FileCategory::BattleReport, reports.path(), elsewhere.path()},
+        {FileCategory::BattleReport, elsewhere.path(), reports.path()},
+    };
     QtPlatform dialogs;
-    UserSettings().setLastFolder(folder.path());
-    QString openedIn;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        openedIn = dialog->directory().absolutePath();
-        dialog->selectFile(QStringLiteral("Picked.Army"));
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    QTemporaryDir other;
-    const std::optional<std::string> chosen =
-        dialogs.fileDialog({FileDialogKind::Save, "Save Haldrim Army File",
-                            "Haldrim Army Files (*.Army)|*.Army|All Files|*.*", ".Army", "Orcs.Army", 0});
-    EXPECT_EQ(openedIn, QDir(folder.path()).absolutePath());
-    ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(QString::fromStdString(*chosen),
-              QDir(folder.path()).absoluteFilePath(QStringLiteral("Picked.Army")));
-    EXPECT_EQ(UserSettings().lastFolder(), QDir(folder.path()).absolutePath());
+    for (const auto& step : steps) {
+        const QString picked = QDir(step.chosenIn).absoluteFilePath(QStringLiteral("Picked.txt"));
+        QString openedIn;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            openedIn = dialog->directory().absolutePath();
+            dialog->selectFile(picked);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        FileDialogRequest request;
+        request.kind = FileDialogKind::Save;
+        request.title = "Save";
+        request.filter = "All Files|*.*";
+        request.initialName = "Picked.txt";
+        request.category = step.category;
+        const std::optional<std::string> chosen = dialogs.fileDialog(request);
+        EXPECT_EQ(openedIn, QDir(step.opensIn).absolutePath());
+        EXPECT_EQ(chosen, picked.toStdString());
+        EXPECT_EQ(UserSettings().lastFolder(step.category), QDir(step.chosenIn).absolutePath());
+    }
 }
 
 }  // namespace

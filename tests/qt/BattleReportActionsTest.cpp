@@ -72,8 +72,8 @@ protected:
         actions.addTo(*menu);
     }
 
-    std::vector<BattleRecord> battles = {battle("Red (Iron) Legion", "Moor Clans"),
-                                         battle("Ørnulf's Hird", "Moor Clans")};
+    std::vector<NumberedBattle> battles = {{1, battle("Red (Iron) Legion", "Moor Clans")},
+                                           {3, battle("Ørnulf's Hird", "Moor Clans")}};
     FakePlatform platform;
     QMainWindow window;
     QMenu* menu = nullptr;
@@ -130,6 +130,9 @@ TEST_F(BattleReportActionsTest, ExportsWriteTheChosenFileOrSayWhyNot) {
     ASSERT_EQ(platform.fileDialogs.size(), 4U);
     EXPECT_EQ(platform.fileDialogs[0].defaultExtension, ".csv");
     EXPECT_EQ(platform.fileDialogs[1].defaultExtension, ".html");
+    for (const FileDialogRequest& asked : platform.fileDialogs) {
+        EXPECT_EQ(asked.category, FileCategory::BattleReport);
+    }
     EXPECT_EQ(readBytes(csv), battlesCsv(battles));
     EXPECT_EQ(readBytes(html), battleReportHtml(battles));
     ASSERT_EQ(platform.messages.size(), 1U);

@@ -1,8 +1,10 @@
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -92,6 +94,19 @@ TEST_F(JournalWindowTest, TheBattleLogListsBattlesNewestFirstAndFollowsTheTab) {
     EXPECT_EQ(&menus().showBattleLog(), &log);
 }
 
+TEST_F(JournalWindowTest, EscapeClosesTheBattleLogWhichOpensAgain) {
+    rollAll(15, 4);
+    for (int round = 0; round < 2; ++round) {
+        const QPointer<BattleLogWindow> log = &menus().showBattleLog();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(log));
+        ASSERT_EQ(log->entryList().count(), 1) << "round " << round;
+        log->entryList().setFocus();
+        settle();
+        pressOn(&log->entryList(), Qt::Key_Escape);
+        EXPECT_TRUE(log.isNull() || !log->isVisible()) << "round " << round;
+    }
+}
+
 TEST_F(JournalWindowTest, TheLogsFileMenuReportsItsBattlesOldestFirstAndNothingElse) {
     rollAll(15, 4);
     for (const int face : {12, 3, 10}) {  // the one battle a cancelled count asks for
@@ -106,13 +121,29 @@ TEST_F(JournalWindowTest, TheLogsFileMenuReportsItsBattlesOldestFirstAndNothingE
     EXPECT_TRUE(items.contains(log.reportActions().exportCsvAction()));
     EXPECT_TRUE(items.contains(log.reportActions().printAction()));
 
+    // Numbered as the log lists them, the simulation between.
     const QString report = log.reportActions().reportDocument()->toPlainText();
     const qsizetype first = report.indexOf("Battle 1: ");
-    const qsizetype second = report.indexOf("Battle 2: ");
+    const qsizetype second = report.indexOf("Battle 3: ");
     ASSERT_GE(first, 0);
     EXPECT_GT(second, first);
-    EXPECT_EQ(report.indexOf("Battle 3: "), -1);
+    EXPECT_EQ(report.indexOf("Battle 2: "), -1);
     EXPECT_TRUE(report.contains("Side B won by"));
+    EXPECT_TRUE(log.entryList().item(0)->text().startsWith("3. "));
+}
+
+// The newest entry is picked as it arrives, whatever was picked before.
+TEST_F(JournalWindowTest, TheLogsSelectionFollowsANewEntry) {
+    rollAll(15, 4);
+    rollAll(2, 17);
+    BattleLogWindow& log = menus().showBattleLog();
+    log.entryList().setCurrentRow(1);
+    rollAll(9, 9);
+    settle();
+    ASSERT_EQ(log.entryList().count(), 3);
+    EXPECT_EQ(log.entryList().currentRow(), 0);
+    EXPECT_TRUE(log.entryList().currentItem()->text().startsWith("3. "));
+    EXPECT_TRUE(log.details().toPlainText().contains("Battle 3: "));
 }
 
 TEST_F(JournalWindowTest, UndoAfterApplyGivesTheSoldiersBack) {
@@ -150,9 +181,63 @@ TEST_F(JournalWindowTest, CtrlZInATextBoxUndoesItsTypingWhileTheMenuStillUndoesT
     EXPECT_EQ(form().txtResult[0].text(), rolled.toStdString());
     EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], left);
 
-    menus().undoAction().trigger();
+    pressOn(result, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], 300)
+        << "with its typing undone, the box leaves Ctrl+Z to Undo";
+    EXPECT_EQ(result->text(), rolled);
+}
+
+// A box the focus has just reached has nothing of its own to undo or redo,
+// whether a plain box or the line of a drop-down box.
+TEST_F(JournalWindowTest, UndoAndRedoKeysInAFreshlyFocusedBoxReachTheEditMenu) {
+    rollAll(15, 4);
+    clickWidget(form().cmdApplyCasualties[1]);
+    const std::int32_t left = form().armies.SideArmy[1].UnitNum[0];
+    ASSERT_LT(left, 300);
+    const struct {
+        const Control* box;
+        int tab;
+    } boxes[] = {{&form().txtLoses[1], kTabCombat}, {&form().cmbLevel, kTabSideB}};
+    const struct {
+        QKeyCombination keys;
+        std::int32_t units;
+    } steps[] = {{Qt::CTRL | Qt::Key_Z, 300},
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, left},
+                 {Qt::CTRL | Qt::Key_Z, 300},
+                 {Qt::CTRL | Qt::Key_Y, left}};
+    for (const auto& box : boxes) {
+        form().TabStrip.select(box.tab);
+        settle();
+        QWidget* widget = widgetOf(*box.box);
+        for (const auto& step : steps) {
+            widget->setFocus(Qt::TabFocusReason);
+            settle();
+            ASSERT_EQ(QApplication::focusWidget(), widget);
+            pressOn(widget, step.keys);
+            EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], step.units)
+                << box.box->name() << " " << QKeySequence(step.keys).toString().toStdString();
+        }
+    }
+}
+
+TEST_F(JournalWindowTest, TypingBeforeTheBoxLastTookTheFocusIsNoLongerItsToUndo) {
+    rollAll(15, 4);
+    clickWidget(form().cmdApplyCasualties[1]);
+    auto* result = static_cast<QLineEdit*>(widgetOf(form().txtResult[0]));
+    result->setFocus(Qt::TabFocusReason);
     settle();
+    QTest::keyClick(result, Qt::Key_End);
+    QTest::keyClicks(result, "7");
+    settle();
+    const QString typed = result->text();
+    widgetOf(form().txtLoses[0])->setFocus(Qt::TabFocusReason);
+    settle();
+    result->setFocus(Qt::MouseFocusReason);
+    settle();
+
+    pressOn(result, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
     EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], 300);
+    EXPECT_EQ(result->text(), typed);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -20,10 +21,13 @@
 #include "core/MainForm.h"
 #include "core/Random.h"
 #include "ui/Program.h"
+#include "ui/qt/BattleLogWindow.h"
 #include "ui/qt/FormBinder.h"
 #include "ui/qt/HelpWindow.h"
+#include "ui/qt/JournalMenus.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtPlatform.h"
+#include "ui/qt/WindowMenus.h"
 
 namespace haldrim::test {
 namespace {
@@ -118,9 +122,14 @@ TEST_F(KeyboardTest, CtrlTabAndCtrlPageKeysSwitchTabsRoundTheStrip) {
     const struct {
         QKeyCombination keys;
         int tab;
-    } steps[] = {{Qt::CTRL | Qt::Key_Tab, kTabSideB},    {Qt::CTRL | Qt::Key_PageDown, kTabCombat},
-                 {Qt::CTRL | Qt::Key_Tab, kTabSideA},    {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, kTabCombat},
-                 {Qt::CTRL | Qt::Key_PageUp, kTabSideB}, {Qt::CTRL | Qt::Key_PageUp, kTabSideA}};
+    } steps[] = {{Qt::CTRL | Qt::Key_Tab, kTabSideB},
+                 {Qt::CTRL | Qt::Key_PageDown, kTabCombat},
+                 {Qt::CTRL | Qt::Key_Tab, kTabSideA},
+                 // Shift+Tab comes as Backtab or as Tab, as the platform's keyboard has it.
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, kTabCombat},
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, kTabSideB},
+                 {Qt::CTRL | Qt::Key_PageUp, kTabSideA},
+                 {Qt::CTRL | Qt::Key_PageUp, kTabCombat}};
     for (const auto& step : steps) {
         if (QApplication::focusWidget() == nullptr) {
             window->setFocus();
@@ -167,6 +176,38 @@ TEST_F(KeyboardTest, AccessKeysDoNotClashWithinAPageOrWithTheMenuBar) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return random.remaining() < 10; }))
         << "the combat tab's Ro&ll rolled";
     EXPECT_FALSE(loadAsked()) << "Load is not on the combat tab";
+}
+
+// Every menu of every window the program opens, and each window's menu bar.
+TEST_F(KeyboardTest, NoTwoItemsOfAMenuShareAnAccessKey) {
+    BattleLogWindow& log = window->journalMenus().showBattleLog();
+    for (const char* view : {"mnuOdds", "mnuCampaignForecast"}) {
+        window->menus().action(view)->trigger();
+    }
+    settle();
+    std::set<QWidget*> menus;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QMenuBar* bar : top->findChildren<QMenuBar*>()) {
+            menus.insert(bar);
+        }
+        for (QMenu* menu : top->findChildren<QMenu*>()) {
+            menus.insert(menu);
+        }
+    }
+    ASSERT_TRUE(menus.count(&log.fileMenu()));
+    ASSERT_TRUE(menus.count(window->menus().menu("mnuView")));
+    for (QWidget* menu : menus) {
+        std::map<int, QString> keys;
+        for (const QAction* item : menu->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            if (item->isSeparator() || key.isEmpty()) {
+                continue;
+            }
+            const auto [held, added] = keys.emplace(key[0].toCombined(), item->text());
+            EXPECT_TRUE(added) << menu->objectName().toStdString() << ": " << item->text().toStdString()
+                               << " and " << held->second.toStdString();
+        }
+    }
 }
 
 TEST_F(KeyboardTest, ControlsHaveTheNamesOfTheirLabels) {

@@ -42,6 +42,10 @@ TEST(AccessKeysTest, CaptionsGetTheirFirstFreeInitialThenAnyFreeLetter) {
         // nothing left: the caption stays as it is
         {{"-", "ab", "ba", "ab"}, "", {"-", "&ab", "&ba", "ab"}},
         {{"Simulate N Battles", "(with bonus:)"}, "SW", {"Simulate &N Battles", "(with &bonus:)"}},
+        // a key marked twice stays with the first caption; a reserved one with neither
+        {{"Export as &CSV...", "&Close"}, "", {"Export as &CSV...", "C&lose"}},
+        {{"&Quit", "Download &Quit && Go"}, "", {"&Quit", "&Download Quit && Go"}},
+        {{"Open &Recent"}, "R", {"&Open Recent"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(withAccessKeys(c.captions, c.reserved), c.shown) << c.captions.front();
@@ -57,8 +61,8 @@ TEST(AccessKeysTest, AKeyIsMarkedWhereItWasChosen) {
 
 class AccessKeysOfTheWindowTest : public ShellFixture {};
 
-// Within a menu no key is used twice, apart from the pair the program itself
-// gives (its two Quillkeep items), and the File menu keeps R free.
+// Within a menu no key is used twice, and the File menu keeps R free. Of the
+// program's own captions only the second of its two Quillkeep items changes.
 TEST_F(AccessKeysOfTheWindowTest, MenusKeepTheirOwnKeysAndAddNoClash) {
     Menu file{"mnuFile", "&File", {{"mnuLoad", "&Load", {}, {}}, {"mnuNew", "Recent", {}, {}}}};
     EXPECT_EQ(menuItemCaptions(file), (std::vector<std::string>{"&Load", "R&ecent"}));
@@ -68,8 +72,15 @@ TEST_F(AccessKeysOfTheWindowTest, MenusKeepTheirOwnKeysAndAddNoClash) {
     for (const Menu& menu : menus) {
         const std::vector<std::string> captions = menuItemCaptions(menu);
         ASSERT_EQ(captions.size(), menu.items.size());
+        std::set<char> keys;
         for (std::size_t i = 0; i < captions.size(); ++i) {
-            EXPECT_EQ(captions[i], menu.items[i].caption) << "every item has a key of its own already";
+            if (menu.items[i].caption == "Download &Quillkeep") {
+                EXPECT_EQ(captions[i], "&Download Quillkeep");
+            } else {
+                EXPECT_EQ(captions[i], menu.items[i].caption) << "every other item keeps its own key";
+            }
+            const char key = markedAccessKey(captions[i]);
+            EXPECT_TRUE(key == 0 || keys.insert(key).second) << captions[i];
         }
     }
 }

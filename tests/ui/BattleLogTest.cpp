@@ -71,7 +71,7 @@ TEST_F(BattleLogTest, SingleRollsWithANaturalOneEndAsTheTabShowsThem) {
     EXPECT_EQ(battle(0), closing);
 }
 
-enum class Act { RollAll, RollA, RollB, Simulate, TypeResult };
+enum class Act { RollAll, RollA, RollB, Simulate, TypeResult, TypeResultB, ApplyA, UndoApply };
 
 struct OpeningCase {
     const char* name;
@@ -105,6 +105,15 @@ protected:
             case Act::TypeResult:
                 typeInto(form(), form().txtResult[0], "40");
                 break;
+            case Act::TypeResultB:
+                typeInto(form(), form().txtResult[1], "9");
+                break;
+            case Act::ApplyA:
+                form().cmdApplyCasualties[0].click();
+                break;
+            case Act::UndoApply:
+                journal().undo();
+                break;
         }
     }
 };
@@ -123,8 +132,20 @@ TEST_P(BattleLogOpeningTest, EntriesOpenAndCloseAsTheRollsSay) {
 INSTANTIATE_TEST_SUITE_P(
     Rolls, BattleLogOpeningTest,
     testing::Values(
-        OpeningCase{"TypingOpensNothing", {Act::TypeResult}, {}},
-        OpeningCase{"BothSingleRollsAreOneBattle", {Act::RollA, Act::RollB, Act::TypeResult}, {"battle"}},
+        OpeningCase{"ATypedResultOpensABattle", {Act::TypeResult}, {"battle"}},
+        OpeningCase{"BothSingleRollsAreOneBattle", {Act::RollA, Act::RollB}, {"battle"}},
+        OpeningCase{"BothTypedResultsAreOneBattle", {Act::TypeResult, Act::TypeResultB}, {"battle"}},
+        OpeningCase{"ARollAndATypedResultAreOneBattle", {Act::TypeResultB, Act::RollA}, {"battle"}},
+        OpeningCase{"ATypedResultForASideWithOneOpensTheNext",
+                    {Act::RollA, Act::RollB, Act::TypeResult},
+                    {"battle", "battle"}},
+        OpeningCase{
+            "ATypedResultAfterRollAllOpensTheNext", {Act::RollAll, Act::TypeResultB}, {"battle", "battle"}},
+        OpeningCase{
+            "AResultAfterAnApplyOpensTheNext", {Act::RollA, Act::ApplyA, Act::RollB}, {"battle", "battle"}},
+        OpeningCase{"UndoOfTheApplyReopensTheBattle",
+                    {Act::RollA, Act::ApplyA, Act::UndoApply, Act::RollB},
+                    {"battle"}},
         OpeningCase{"ASideRolledAgainOpensTheNext", {Act::RollA, Act::RollA}, {"battle", "battle"}},
         OpeningCase{
             "ThirdSingleRollOpensTheNext", {Act::RollB, Act::RollA, Act::RollB}, {"battle", "battle"}},
@@ -140,10 +161,76 @@ TEST_F(BattleLogTest, ACodeEditIsNotHeardButAUsersEditAmends) {
     const BattleRecord rolled = battle(0);
     form().txtResult[1].setText("30");
     EXPECT_EQ(battle(0), rolled);
-    typeInto(form(), form().txtResult[1], "31");
-    EXPECT_EQ(battle(0).sides[1].result, 31);
-    EXPECT_EQ(battle(0).winSide, kSideBWon);
-    EXPECT_EQ(battle(0).sides[1].die, 31 - SafeInt(rolled.sides[1].total));
+    typeInto(form(), form().txtVictorCasPercent, "31");
+    ASSERT_EQ(log().entries().size(), 1U);
+    EXPECT_EQ(battle(0).victorShare, 31);
+}
+
+// A game master with real dice types each result; an applied battle stays
+// as it was fought, and each battle is one entry.
+TEST_F(BattleLogTest, TypedBattlesAreOneEntryEachAndAnAppliedOneIsNeverRewritten) {
+    rollAll(15, 4, 10);
+    form().cmdApplyCasualties[0].click();
+    const BattleRecord applied = battle(0);
+    ASSERT_TRUE(applied.sides[0].applied);
+
+    // Keystrokes in one box while it keeps the focus are one result.
+    typeInto(form(), form().txtResult[0], "1");
+    typeInto(form(), form().txtResult[0], "17");
+    form().tellUserFocus(form().txtResult[1]);
+    typeInto(form(), form().txtResult[1], "9");
+    EXPECT_EQ(battle(0), applied);
+    ASSERT_EQ(log().entries().size(), 2U);
+    EXPECT_EQ(battle(1).sides[0].result, 17);
+    EXPECT_EQ(battle(1).sides[1].result, 9);
+    EXPECT_FALSE(battle(1).sides[0].die) << "typed, not rolled";
+    EXPECT_FALSE(battle(1).sides[1].die);
+
+    // Side B's Apply of the first battle came after the new results: the
+    // open battle is the second, and the first keeps what it applied.
+    form().cmdApplyCasualties[1].click();
+    EXPECT_EQ(battle(0), applied);
+    EXPECT_TRUE(battle(1).sides[1].applied);
+
+    // The next battle's first result, typed after the box took the focus again.
+    form().tellUserFocus(form().txtResult[0]);
+    typeInto(form(), form().txtResult[0], "12");
+    ASSERT_EQ(log().entries().size(), 3U);
+    EXPECT_EQ(battle(1).sides[0].result, 17);
+
+    // Undo of the second battle's Apply clears its mark; redo sets it again.
+    journal().undo();
+    EXPECT_FALSE(battle(1).sides[1].applied);
+    journal().redo();
+    EXPECT_TRUE(battle(1).sides[1].applied);
+}
+
+// The victor's die is the roll less its bonus and the +5 or -5 the roll was
+// made with; a natural die is one of this battle; a typed roll has no die.
+TEST_F(BattleLogTest, TheVictorsDieIsRecordedAsRolled) {
+    rollAll(15, 4, 1);  // a natural one checks -5
+    ASSERT_TRUE(form().chkMinus5.checked());
+    EXPECT_EQ(battle(0).victorDie, 1);
+    EXPECT_EQ(battle(0).natural, NaturalRoll::One);
+
+    // The next battle with single rolls: the box left checked makes the
+    // roll of a die of 8 lower, but the die is 8 and no natural one.
+    random().pushFace(12);
+    form().cmdRoll[0].click();
+    random().pushFace(2);
+    form().cmdRoll[1].click();
+    ASSERT_EQ(log().entries().size(), 2U);
+    random().pushFace(8);
+    form().cmdRollCasualty.click();
+    EXPECT_EQ(battle(1).victorDie, 8);
+    EXPECT_EQ(battle(1).natural, NaturalRoll::None);
+    EXPECT_EQ(battle(1).victorRoll, 8 + battle(1).casualtyRollBonus - 5);
+
+    typeInto(form(), form().txtVictorCasRoll, "13");
+    EXPECT_EQ(battle(1).victorRoll, 13);
+    EXPECT_FALSE(battle(1).victorDie);
+    EXPECT_EQ(battle(1).natural, NaturalRoll::None);
+    EXPECT_EQ(battle(1).sides[0].die, 12);
 }
 
 TEST_F(BattleLogTest, LoadsAndSimulationsAreEntriesOfTheirOwn) {

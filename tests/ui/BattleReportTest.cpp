@@ -99,6 +99,7 @@ BattleRecord battle(std::string armyA, std::string armyB, std::string unitA, std
     record.loserCasualties = 45;
     record.casualtyRollBonus = 2;
     record.victorRoll = 22;
+    record.victorDie = 20;
     record.natural = NaturalRoll::Twenty;
     record.secondVictorRoll = 19;
     record.victorShare = 13;
@@ -108,9 +109,10 @@ BattleRecord battle(std::string armyA, std::string armyB, std::string unitA, std
 }
 
 TEST(BattleCsvTest, RoundTripsThroughAStrictReader) {
-    const std::vector<BattleRecord> battles = {
-        battle("Red, \"Iron\" Legion", "Moor\r\nClans", "Pikemen, heavy", "Åsa's \"riders\"\n"),
-        battle("Plain", "Ørnulf's Hird", "", "Bowmen"),
+    // Numbered as the log numbers its entries, loads and simulations between.
+    const std::vector<NumberedBattle> battles = {
+        {2, battle("Red, \"Iron\" Legion", "Moor\r\nClans", "Pikemen, heavy", "Åsa's \"riders\"\n")},
+        {5, battle("Plain", "Ørnulf's Hird", "", "Bowmen")},
     };
     const CsvRows rows = readCsv(battlesCsv(battles));
     ASSERT_EQ(rows.size(), 3U);
@@ -121,8 +123,8 @@ TEST(BattleCsvTest, RoundTripsThroughAStrictReader) {
     EXPECT_EQ(headings.size(), 3U + 8U + 12U + 2U * 8U * 3U);
     for (std::size_t b = 0; b < battles.size(); ++b) {
         const std::vector<std::string>& row = rows[b + 1];
-        const BattleRecord& record = battles[b];
-        EXPECT_EQ(row[columnOf(headings, "Battle")], std::to_string(b + 1));
+        const BattleRecord& record = battles[b].record;
+        EXPECT_EQ(row[columnOf(headings, "Battle")], std::to_string(battles[b].number));
         EXPECT_EQ(row[columnOf(headings, "Side A army")], record.roster->armyNames[0]);
         EXPECT_EQ(row[columnOf(headings, "Side B army")], record.roster->armyNames[1]);
         EXPECT_EQ(row[columnOf(headings, "Side A unit 1")], record.roster->unitNames[0][0]);
@@ -168,7 +170,7 @@ TEST(BattleCsvTest, NoBattlesIsTheHeadingRowAlone) {
 }
 
 TEST(BattleReportHtmlTest, EscapesArmyAndUnitNames) {
-    const std::string html = battleReportHtml({battle("<&>\"A", "B's", "<b>Pikes</b>", "x&y")});
+    const std::string html = battleReportHtml({{1, battle("<&>\"A", "B's", "<b>Pikes</b>", "x&y")}});
     EXPECT_EQ(html.find("<&>"), std::string::npos);
     EXPECT_EQ(html.find("<b>Pikes"), std::string::npos);
     EXPECT_NE(html.find("&lt;&amp;&gt;&quot;A"), std::string::npos);
@@ -181,7 +183,7 @@ TEST(BattleReportHtmlTest, EscapesArmyAndUnitNames) {
 TEST(BattleReportHtmlTest, ShowsEachBattlesFigures) {
     BattleRecord tie = battle("Red", "Moor", "Pikes", "Riders");
     tie.winSide = 2;
-    const std::string html = battleReportHtml({battle("Red", "Moor", "Pikes", "Riders"), tie});
+    const std::string html = battleReportHtml({{1, battle("Red", "Moor", "Pikes", "Riders")}, {4, tie}});
     const std::string_view expected[] = {
         "<h2>Battle 1: Red (Side A) against Moor (Side B)</h2>",
         "<th>Side A</th><td>Red</td><td class=\"n\">15</td><td class=\"n\">+3</td><td class=\"n\">18</td>",
@@ -193,7 +195,7 @@ TEST(BattleReportHtmlTest, ShowsEachBattlesFigures) {
         "<th>Losses of Red (Side A), applied</th>",
         "<td>Pikes</td><td class=\"n\">200</td><td class=\"n\">12</td>",
         "<td>Riders</td><td class=\"n\">80</td><td class=\"n\">36</td>",
-        "<h2>Battle 2: Red (Side A) against Moor (Side B)</h2>",
+        "<h2>Battle 4: Red (Side A) against Moor (Side B)</h2>",
         "<p><b>Tie!</b></p>",
     };
     std::size_t at = 0;
@@ -204,8 +206,9 @@ TEST(BattleReportHtmlTest, ShowsEachBattlesFigures) {
 }
 
 TEST(BattleReportHtmlTest, TitleNamesEachPairOfArmiesOnce) {
-    const std::vector<BattleRecord> battles = {battle("Red", "Moor", "", ""), battle("Red", "Moor", "", ""),
-                                               battle("Moor", "Red", "", "")};
+    const std::vector<NumberedBattle> battles = {{1, battle("Red", "Moor", "", "")},
+                                                 {2, battle("Red", "Moor", "", "")},
+                                                 {3, battle("Moor", "Red", "", "")}};
     EXPECT_EQ(battleReportTitle(battles), "Haldrim Battle Report: Red against Moor; Moor against Red");
     EXPECT_EQ(battleReportTitle({}), "Haldrim Battle Report");
 }

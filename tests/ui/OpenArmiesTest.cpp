@@ -54,7 +54,7 @@ TEST_F(OpenArmiesTest, FilesThatCannotBeLoadedAreReportedAsLoadReportsThem) {
     writeBytes(damaged, "short");
     program.openArmies({folder.file("Missing.Army"), damaged});
     ASSERT_EQ(platform.messages.size(), 2U);
-    EXPECT_EQ(platform.messages[0].text, "File not found.");
+    EXPECT_EQ(platform.messages[0].text, "File not found: " + folder.file("Missing.Army"));
     EXPECT_EQ(platform.messages[1].buttons, MessageButtons::AbortRetryIgnore);
     EXPECT_NE(platform.messages[1].text.find("Error 1001"), std::string::npos);
     EXPECT_EQ(form().armies.SideArmy[1].ArmyName, "");

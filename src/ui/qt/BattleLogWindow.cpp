@@ -1,13 +1,18 @@
 #include "ui/qt/BattleLogWindow.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "battle/BattleLog.h"
 #include "core/ProgramTitle.h"
+#include "ui/AccessKeys.h"
 #include "ui/BattleLogText.h"
 #include "ui/BattleReportHtml.h"
 #include "ui/HelpTopics.h"
@@ -24,6 +29,22 @@ constexpr int kWidth = 960;
 constexpr int kHeight = 560;
 constexpr int kListWidth = 460;
 constexpr int kDetailsWidth = 500;
+
+// The first item keeps a key two items mark; the other gets a free one.
+void giveMenuItemsOwnKeys(QMenu& menu) {
+    const QList<QAction*> items = menu.actions();
+    std::vector<std::string> texts;
+    for (const QAction* item : items) {
+        texts.push_back(item->text().toStdString());
+    }
+    const std::vector<std::string> keyed =
+        withAccessKeys(std::vector<std::string_view>(texts.begin(), texts.end()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (!items[i]->isSeparator()) {
+            items[i]->setText(toQt(keyed[static_cast<std::size_t>(i)]));
+        }
+    }
+}
 
 }  // namespace
 
@@ -43,6 +64,8 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Platform& platform, QWidget* pa
     QAction* close = m_fileMenu->addAction(QStringLiteral("&Close"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("mnuLogClose"));
     close->setShortcut(QKeySequence::Close);
+    giveMenuItemsOwnKeys(*m_fileMenu);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     m_list->setObjectName(QStringLiteral("lstEntries"));
     m_details->setObjectName(QStringLiteral("txtEntry"));
@@ -58,7 +81,7 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Platform& platform, QWidget* pa
         entryChanged(index);
     }
     connect(m_list, &QListWidget::currentRowChanged, this, &BattleLogWindow::showPicked);
-    m_list->setCurrentRow(0);
+    showPicked();
 }
 
 BattleLogWindow::~BattleLogWindow() = default;
@@ -69,16 +92,16 @@ int BattleLogWindow::rowOf(std::size_t index) const {
 }
 
 void BattleLogWindow::entryChanged(std::size_t index) {
-    const LogEntry& entry = m_log.entries()[index];
-    const QString title = toQt(entryTitle(entry));
-    // Entries are only ever added at the end of the log, so at the list's top.
+    const QString title = toQt(entryTitle(m_log.entries()[index]));
+    // Entries are only ever added at the end of the log, so at the list's
+    // top; the selection goes with the newest.
     if (static_cast<std::size_t>(m_list->count()) <= index) {
         m_list->insertItem(0, title);
-    } else {
-        m_list->item(rowOf(index))->setText(title);
+        m_list->setCurrentRow(0);
+        return;
     }
-    const int row = rowOf(index);
-    if (m_list->currentRow() == row) {
+    m_list->item(rowOf(index))->setText(title);
+    if (m_list->currentRow() == rowOf(index)) {
         showPicked();
     }
 }
@@ -92,20 +115,14 @@ void BattleLogWindow::showPicked() {
     const auto index = static_cast<std::size_t>(m_list->count() - 1 - row);
     const LogEntry& entry = m_log.entries()[index];
     if (const auto* battle = std::get_if<BattleRecord>(&entry.content)) {
-        m_details->setHtml(toQt(battleEntryHtml(*battle, static_cast<std::size_t>(entry.number))));
+        m_details->setHtml(toQt(battleEntryHtml({entry.number, *battle})));
     } else {
         m_details->setPlainText(toQt(entryDetails(entry)));
     }
 }
 
-std::vector<BattleRecord> BattleLogWindow::battles() const {
-    std::vector<BattleRecord> battles;
-    for (const LogEntry& entry : m_log.entries()) {
-        if (const auto* battle = std::get_if<BattleRecord>(&entry.content)) {
-            battles.push_back(*battle);
-        }
-    }
-    return battles;
+std::vector<NumberedBattle> BattleLogWindow::battles() const {
+    return battlesOf(m_log);
 }
 
 }  // namespace haldrim

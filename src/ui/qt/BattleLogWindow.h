@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "battle/BattleRecord.h"
+#include "battle/BattleLog.h"
 
 class QListWidget;
 class QMenu;
@@ -12,7 +12,6 @@ class QTextBrowser;
 
 namespace haldrim {
 
-class BattleLog;
 class BattleReportActions;
 class Platform;
 
@@ -41,7 +40,7 @@ private:
     int rowOf(std::size_t index) const;
     void showPicked();
     // The battles of the log, oldest first, for the report.
-    std::vector<BattleRecord> battles() const;
+    std::vector<NumberedBattle> battles() const;
 
     BattleLog& m_log;
     QMenu* m_fileMenu;

@@ -110,6 +110,7 @@ void BattleReportActions::exportAs(Format format) {
     request.defaultExtension = kind.extension;
     request.initialName = std::string(kDefaultName) + kind.extension;
     request.flags = kSaveFlags;
+    request.category = FileCategory::BattleReport;
     const std::optional<std::string> path = m_platform.fileDialog(request);
     if (!path) {
         return;

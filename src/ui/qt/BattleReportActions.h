@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleRecord.h"
+#include "battle/BattleLog.h"
 
 class QAction;
 class QTextDocument;
@@ -24,7 +24,7 @@ class BattleReportActions final : public QObject {
     Q_OBJECT
 
 public:
-    using Battles = std::function<std::vector<BattleRecord>()>;
+    using Battles = std::function<std::vector<NumberedBattle>()>;
 
     // Dialogs open over dialogParent.
     BattleReportActions(Platform& platform, Battles battles, QWidget* dialogParent,

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "ui/AccessKeys.h"
+#include "ui/qt/BoxUndoKeys.h"
 #include "ui/qt/ControlBinding.h"
 #include "ui/qt/LineWidget.h"
 #include "ui/qt/QtConversions.h"
@@ -73,6 +74,7 @@ class TextBoxBinding final : public TypedBinding<TextBox, QWidget> {
             box.setText(text.toStdString());
             context.userEdited(box);
         });
+        leaveSpentUndoKeysToWindow(*edit, *edit);
         return edit;
     }
     void showOn(const TextBox& box, QWidget& widget, ShownState&, const BindingContext&) const override {
@@ -180,6 +182,8 @@ class ComboBoxBinding final : public TypedBinding<ComboBox, ValueListComboBox> {
                 context.userEdited(combo);
             }
         });
+        // The box holds the focus and hands its keys to its line.
+        leaveSpentUndoKeysToWindow(*box, *box->lineEdit());
         return box;
     }
     void showOn(const ComboBox& combo, ValueListComboBox& box, ShownState&,

@@ -1,5 +1,6 @@
 #include "ui/qt/FormBinder.h"
 
+#include <QApplication>
 #include <QSignalBlocker>
 #include <QWidget>
 #include <algorithm>
@@ -84,6 +85,8 @@ FormBinder::FormBinder(MainForm& form, QWidget& root)
     : FormBinder(form.controls(), root, mainFormOptions(form)) {
     m_form = &form;
     form.bind(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* /*previous*/, QWidget* focused) { tellFocus(focused); });
 }
 
 FormBinder::FormBinder(const std::vector<Control*>& controls, QWidget& root, Options options)
@@ -129,6 +132,7 @@ void FormBinder::controlAdded(Control& control) {
     Binding& binding = m_bindings[&control];
     binding.widget = bindingOf(control.kind()).create(control, parent != nullptr ? *parent : m_root, *this);
     binding.widget->setObjectName(toQt(control.name()));
+    m_controlOfWidget[binding.widget] = &control;
     show(control, binding);
     m_keyboardLayoutStale = true;
     queueFlush();
@@ -234,6 +238,19 @@ void FormBinder::flush() {
 void FormBinder::userEdited(const Control& control) const {
     if (m_form != nullptr) {
         m_form->tellUserEdit(control);
+    }
+}
+
+void FormBinder::tellFocus(const QWidget* widget) const {
+    if (m_form == nullptr) {
+        return;
+    }
+    // A box's own line edit takes the focus for it.
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (const auto found = m_controlOfWidget.find(widget); found != m_controlOfWidget.end()) {
+            m_form->tellUserFocus(*found->second);
+            return;
+        }
     }
 }
 

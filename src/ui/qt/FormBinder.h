@@ -68,6 +68,8 @@ private:
     char accessKey(const Control& control) const override;
     bool scrollsRows(const Control& frame) const override;
     void userEdited(const Control& control) const override;
+    // Tells the form which of its controls the focus went to.
+    void tellFocus(const QWidget* widget) const;
 
     // Where the widgets of the control's children go.
     QWidget* containerOf(const Control& control) const;
@@ -85,6 +87,7 @@ private:
     // In the order they arrived, as the layout reads them.
     std::vector<Control*> m_controls;
     std::unordered_map<const Control*, Binding> m_bindings;
+    std::unordered_map<const QWidget*, const Control*> m_controlOfWidget;
     std::vector<Control*> m_dirty;
     bool m_flushQueued = false;
     bool m_keyboardLayoutStale = false;

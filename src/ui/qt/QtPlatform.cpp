@@ -143,10 +143,11 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& reque
         suffix.remove(0, 1);
     }
     dialog.setDefaultSuffix(suffix);
-    // A bare name opens in the folder last used, in this run or an earlier one.
+    // A bare name opens in the folder last used for its kind of file, in this
+    // run or an earlier one.
     UserSettings remembered;
     const QString initialName = toQt(request.initialName);
-    if (const QString folder = remembered.lastFolder();
+    if (const QString folder = remembered.lastFolder(request.category);
         QFileInfo(initialName).path() == QStringLiteral(".") && QFileInfo(folder).isDir()) {
         dialog.setDirectory(folder);
     }
@@ -158,7 +159,7 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& reque
         const QString chosen = dialog.selectedFiles().constFirst();
         const QString folder = QFileInfo(chosen).absolutePath();
         if ((request.flags & kFileDialogPathMustExist) == 0 || QFileInfo(folder).isDir()) {
-            remembered.setLastFolder(folder);
+            remembered.setLastFolder(request.category, folder);
             return chosen.toStdString();
         }
         messageBox({QDir::toNativeSeparators(folder).toStdString() + kNoSuchFolder, request.title,

@@ -24,10 +24,10 @@ void addSwitch(QTabBar& bar, const QList<QKeySequence>& keys, int step) {
 
 void addTabSwitchKeys(QTabBar& bar) {
     addSwitch(bar, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
-    // Shift+Tab arrives as Backtab.
-    addSwitch(bar,
-              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-              -1);
+    // Ctrl+Shift+Tab: the shortcut map tries a Backtab again as Tab, while a
+    // keyboard that offers both spellings must match only one of them.
+    addSwitch(
+        bar, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
 }
 
 }  // namespace haldrim

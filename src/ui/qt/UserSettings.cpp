@@ -11,7 +11,12 @@ namespace haldrim {
 namespace {
 
 const QString kRecentKey = QStringLiteral("recentArmies");
-const QString kFolderKey = QStringLiteral("lastFolder");
+
+// Army files keep the key of the one folder remembered before reports had their own.
+QString folderKey(FileCategory category) {
+    return category == FileCategory::ArmyFile ? QStringLiteral("lastFolder")
+                                              : QStringLiteral("lastReportFolder");
+}
 
 QSettings settings() {
     return QSettings(toQt(kProgramTitle), toQt(kProgramTitle));
@@ -44,12 +49,12 @@ void UserSettings::removeRecentArmies(const QStringList& paths) {
     settings().setValue(kRecentKey, list);
 }
 
-QString UserSettings::lastFolder() const {
-    return settings().value(kFolderKey).toString();
+QString UserSettings::lastFolder(FileCategory category) const {
+    return settings().value(folderKey(category)).toString();
 }
 
-void UserSettings::setLastFolder(const QString& folder) {
-    settings().setValue(kFolderKey, absolute(folder));
+void UserSettings::setLastFolder(FileCategory category, const QString& folder) {
+    settings().setValue(folderKey(category), absolute(folder));
 }
 
 }  // namespace haldrim

@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/Platform.h"
+
 namespace haldrim {
 
 // What the window remembers between runs, kept with QSettings under the
 // program's name: the army files last loaded or saved, newest first, and the
-// folder last used in a file dialog.
+// folder last used in a file dialog for each kind of file.
 class UserSettings {
 public:
     static constexpr int kRecentArmies = 8;
@@ -17,8 +19,8 @@ public:
     void addRecentArmy(const QString& path);
     void removeRecentArmies(const QStringList& paths);
 
-    QString lastFolder() const;
-    void setLastFolder(const QString& folder);
+    QString lastFolder(FileCategory category) const;
+    void setLastFolder(FileCategory category, const QString& folder);
 };
 
 }  // namespace haldrim
