@@ -30,7 +30,7 @@ protected:
     }
 
     void SetUp() override {
-        program = std::make_unique<Program>(platform, random);
+        program = std::make_unique<Program>(platform, *dice);
         program->Form_Load();
         window = std::make_unique<MainWindow>(*program);
         window->show();
@@ -64,6 +64,9 @@ protected:
 
     FakePlatform platform;
     ScriptedRandom random;
+    // What the program draws from; a test whose dice are not scripted points
+    // it elsewhere before SetUp.
+    RandomSource* dice = &random;
     std::unique_ptr<Program> program;
     std::unique_ptr<MainWindow> window;
 };

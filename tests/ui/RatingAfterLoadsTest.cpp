@@ -8,10 +8,9 @@
 #include "../files/ProgramStart.h"
 #include "../files/TempFolder.h"
 #include "FakePlatform.h"
+#include "FreshTotals.h"
 
 #include "army/ArmyTab.h"
-#include "army/ArmyTotal.h"
-#include "army/TroopRatio.h"
 #include "battle/ApplyCasualties.h"
 #include "battle/CombatTab.h"
 #include "core/MainForm.h"
@@ -22,30 +21,6 @@
 
 namespace haldrim {
 namespace {
-
-// The larger total's ratio to the smaller, as the troop ratio rule takes it.
-double ratioOf(std::int32_t larger, std::int32_t smaller) {
-    if (larger == 0 && smaller == 0) {
-        return 1.0;
-    }
-    return smaller > 0 ? static_cast<double>(larger) / smaller : 999.0;
-}
-
-// Both stored armies rated from scratch, each against the other as it is now.
-std::array<std::int32_t, 2> freshTotals(const Armies& armies) {
-    std::array<ArmyRecord, 2> sides{armies.SideArmy[0], armies.SideArmy[1]};
-    sides[0].OtherLevel = sides[1].AvgLevel;
-    sides[1].OtherLevel = sides[0].AvgLevel;
-    SumSoldiers(sides[0]);
-    SumSoldiers(sides[1]);
-    const std::int32_t a = sides[0].TotalNo;
-    const std::int32_t b = sides[1].TotalNo;
-    sides[0].RatioBonus = a >= b ? troopRatioBonus(ratioOf(a, b)) : 0;
-    sides[1].RatioBonus = a >= b ? 0 : troopRatioBonus(ratioOf(b, a));
-    CalcArmyTotal(sides[0]);
-    CalcArmyTotal(sides[1]);
-    return {sides[0].TotalMod, sides[1].TotalMod};
-}
 
 ArmyRecord storedArmy(float level, float staleOtherLevel, std::int32_t soldiers, std::int32_t modifier) {
     ArmyRecord army;
@@ -82,7 +57,7 @@ protected:
     }
 
     void expectFreshTotals(const std::string& after) {
-        const std::array<std::int32_t, 2> fresh = freshTotals(form.armies);
+        const std::array<std::int32_t, 2> fresh = test::freshTotals(form.armies);
         EXPECT_EQ(form.txtTotalMod[0].text(), decimalText(fresh[0])) << after;
         EXPECT_EQ(form.txtTotalMod[1].text(), decimalText(fresh[1])) << after;
     }
