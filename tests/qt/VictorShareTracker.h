@@ -169,8 +169,7 @@ public:
                 return false;
             }
         }
-        // A share of 0 leaves nothing to lose, in whichever form it is written.
-        return shown.share == "0" && (shown.victorPercent == "0" || shown.victorPercent == "0.0");
+        return shown.share == "0" && shown.victorPercent == "0";
     }
 
     static std::string describe(const Outcome& outcome) {
