@@ -5,6 +5,7 @@
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
 #include "cli/FightReport.h"
+#include "cli/TerminalText.h"
 #include "core/MainForm.h"
 
 namespace haldrim {
@@ -20,13 +21,14 @@ bool saveBoth(BatchRun& batch, const CommandOptions& options, std::ostream& out,
         const std::string& path = options.armyFiles[side];
         if (!batch.saveArmy(kSideTabs[side], path)) {
             if (side == 0) {
-                err << "haldrim-cli: " << options.armyFiles[1] << ": not saved, since "
-                    << options.armyFiles[0] << " could not be\n";
+                err << "haldrim-cli: " << terminalText(options.armyFiles[1]) << ": not saved, since "
+                    << terminalText(options.armyFiles[0]) << " could not be\n";
             }
             return false;
         }
         if (!options.json) {
-            out << "Saved " << batch.form().armies.SideArmy[side].ArmyName << " to " << path << '\n';
+            out << "Saved " << terminalText(batch.form().armies.SideArmy[side].ArmyName) << " to "
+                << terminalText(path) << '\n';
         }
     }
     return true;
