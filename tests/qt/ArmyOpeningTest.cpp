@@ -140,6 +140,33 @@ TEST_F(ArmyOpeningTest, AMissingRecentArmyIsDroppedWithAWord) {
     EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("&1 Kept.Army")});
 }
 
+TEST_F(ArmyOpeningTest, ASwollenSettingsFileIsReadOnlyAsFarAsItIsKept) {
+    const QString kept = armyFile(folder, QStringLiteral("Kept"));
+    QStringList swollen = {QString(100000, u'x'), kept, kept};
+    for (int i = 0; i < 5000; ++i) {
+        swollen << folder.filePath(QStringLiteral("Gone %1.Army").arg(i));
+    }
+    swollen << armyFile(folder, QStringLiteral("Late"));
+    QSettings(QStringLiteral("Haldrim"), QStringLiteral("Haldrim"))
+        .setValue(QStringLiteral("recentArmies"), swollen);
+    QSettings(QStringLiteral("Haldrim"), QStringLiteral("Haldrim"))
+        .setValue(QStringLiteral("lastFolder"), QString(100000, u'/'));
+
+    EXPECT_EQ(UserSettings().recentArmies(), swollen.mid(1, 1) + swollen.mid(3, 7));
+    EXPECT_EQ(UserSettings().lastFolder(), QString());
+    window.reset();
+    window = std::make_unique<MainWindow>(*program);
+    const QList<QAction*> actions = window->recentArmies().menu().actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions.first()->text(), "&1 Kept.Army");
+    EXPECT_EQ(actions.last()->text(),
+              "No longer there, dropped: Gone 0.Army, Gone 1.Army, Gone 2.Army, "
+              "Gone 3.Army, Gone 4.Army, Gone 5.Army, Gone 6.Army");
+    EXPECT_EQ(
+        QSettings(QStringLiteral("Haldrim"), QStringLiteral("Haldrim")).value(QStringLiteral("recentArmies")),
+        QStringList{kept});
+}
+
 TEST_F(ArmyOpeningTest, ARecentArmyLoadsOnTheTabShown) {
     UserSettings().addRecentArmy(armyFile(folder, QStringLiteral("Dwarves")));
     form().TabStrip.select(kTabSideB);

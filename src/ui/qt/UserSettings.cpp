@@ -25,7 +25,16 @@ QString absolute(const QString& path) {
 }  // namespace
 
 QStringList UserSettings::recentArmies() const {
-    return settings().value(kRecentKey).toStringList();
+    QStringList kept;
+    for (const QString& path : settings().value(kRecentKey).toStringList()) {
+        if (kept.size() == kRecentArmies) {
+            break;
+        }
+        if (!path.isEmpty() && path.size() <= kLongestPath && !kept.contains(path)) {
+            kept << path;
+        }
+    }
+    return kept;
 }
 
 void UserSettings::addRecentArmy(const QString& path) {
@@ -45,7 +54,8 @@ void UserSettings::removeRecentArmies(const QStringList& paths) {
 }
 
 QString UserSettings::lastFolder() const {
-    return settings().value(kFolderKey).toString();
+    const QString folder = settings().value(kFolderKey).toString();
+    return folder.size() <= kLongestPath ? folder : QString();
 }
 
 void UserSettings::setLastFolder(const QString& folder) {
