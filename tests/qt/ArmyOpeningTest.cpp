@@ -69,6 +69,17 @@ protected:
         return texts;
     }
 
+    // As a drag ends: it enters the widget, then drops, and the event loop runs.
+    static void dragAndDrop(QWidget& widget, QMimeData& data) {
+        const QPoint inside = widget.rect().center();
+        QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &drop);
+        QCoreApplication::processEvents();
+    }
+
     QTemporaryDir folder;
 };
 
@@ -207,16 +218,31 @@ TEST_F(ArmyOpeningTest, AFileDroppedOnATextBoxLoadsItsArmyInstead) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     data.setText(path);
-    const QPoint inside = nameBox->rect().center();
-    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(nameBox, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(nameBox, &drop);
-    QCoreApplication::processEvents();
+    dragAndDrop(*nameBox, data);
     EXPECT_EQ(form().armies.SideArmy[0].ArmyName, "Orcs");
     EXPECT_EQ(form().txtUnitType[2].text(), "");
     EXPECT_EQ(nameBox->text(), "");
+}
+
+TEST_F(ArmyOpeningTest, AFileNameThatIsNotUtf8OpensAsTheFileSystemSpellsIt) {
+    const std::string latin1 = QFile::encodeName(folder.path()).toStdString() + "/Caf\xE9 Ogres.Army";
+    ArmyRecord ogres;
+    ogres.ArmyName = "Ogres";
+    const std::string bytes = encodeArmy(ogres).bytes;
+    std::ofstream(latin1, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    window->opener().open(std::vector<std::string>{latin1});
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(form().armies.SideArmy[0].ArmyName, "Ogres");
+
+    form().TabStrip.select(kTabSideB);
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("file://") +
+                       QString::fromLatin1(QByteArray::fromStdString(latin1).toPercentEncoding("/")))});
+    window->binder().flush();
+    QWidget* nameBox = window->binder().widgetOf(form().txtArmyName);
+    dragAndDrop(*nameBox, data);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(form().armies.SideArmy[1].ArmyName, "Ogres");
 }
 
 TEST_F(ArmyOpeningTest, FileDialogsOpenInTheFolderLastUsed) {
