@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 #include <string>
@@ -12,6 +11,7 @@
 #include "ui/Program.h"
 #include "ui/ProgramVersion.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/QtConversions.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/qt/ScreenshotTour.h"
 
@@ -40,6 +40,20 @@ void describe(QCommandLineParser& parser, const Options& options) {
                                  QStringLiteral("Army files: the first is loaded on \"Army: Side A\", the "
                                                 "second on \"Army: Side B\"."),
                                  QStringLiteral("[A.Army [B.Army]]"));
+}
+
+// Qt decodes the arguments as UTF-8, which loses any other bytes of a file's
+// name, so each named file is taken from argv as the shell passed it.
+std::vector<std::string> namedFiles(const QStringList& named, int argc, char* argv[]) {
+    std::vector<std::string> files;
+    int next = 1;
+    for (const QString& name : named) {
+        while (next < argc && QString::fromLocal8Bit(argv[next]) != name) {
+            ++next;
+        }
+        files.push_back(next < argc ? std::string(argv[next++]) : haldrim::filePathBytes(name));
+    }
+    return files;
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -87,9 +101,8 @@ int main(int argc, char* argv[]) {
         print(stderr, QStringLiteral("haldrim: two army files at most; the others are not loaded\n"));
     }
     std::vector<std::string> armies;
-    for (const QString& path : named.mid(0, kMostArmies)) {
-        // Absolute, so that the Load dialog later opens in the army's folder.
-        armies.push_back(QFileInfo(path).absoluteFilePath().toStdString());
+    for (const std::string& path : namedFiles(named.mid(0, kMostArmies), argc, argv)) {
+        armies.push_back(haldrim::absoluteFilePath(path));
     }
 
     haldrim::QtPlatform platform;

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "cli/TerminalText.h"
 #include "core/LineReader.h"
 #include "core/ProgramTitle.h"
 
@@ -89,13 +90,13 @@ bool BatchRun::passOnNotices(std::string_view about) {
         const MessageRequest& message = messages[m_passedOn];
         m_err << kNoticePrefix;
         if (!about.empty()) {
-            m_err << about << kSeparator;
+            m_err << terminalText(about) << kSeparator;
         }
         // A box with the program's own title says nothing more by it.
         if (message.title != kProgramTitle) {
-            m_err << message.title << kSeparator;
+            m_err << terminalText(message.title) << kSeparator;
         }
-        m_err << noticeText(message.text) << '\n';
+        m_err << terminalText(noticeText(message.text)) << '\n';
     }
     return any;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/JsonText.h"
+#include "cli/TerminalText.h"
 #include "ui/CampaignSummary.h"
 #include "ui/UnitRows.h"
 
@@ -76,7 +77,15 @@ void writeSideJson(std::ostream& out, const CampaignSideFigures& figures, const 
 
 }  // namespace
 
-void writeCampaignText(std::ostream& out, const CampaignTally& tally, const CampaignStart& start) {
+void writeCampaignText(std::ostream& out, const CampaignTally& tally, const CampaignStart& named) {
+    Armies shown = named.armies;
+    for (ArmyRecord& army : shown.SideArmy) {
+        army.ArmyName = terminalText(army.ArmyName);
+        for (std::string& unit : army.UnitType) {
+            unit = terminalText(unit);
+        }
+    }
+    const CampaignStart start{shown, named.locale};
     const CampaignFigures figures = figuresOf(tally);
     out << campaignRulesLine(tally, start.locale) << "\n\n";
     for (const std::string& line : campaignOutcomeLines(tally, start.armies, start.locale)) {

@@ -16,6 +16,7 @@
 #include "cli/OddsReport.h"
 #include "cli/RatingReport.h"
 #include "cli/RunWatch.h"
+#include "cli/TerminalText.h"
 #include "core/FileReading.h"
 #include "core/MainForm.h"
 
@@ -50,7 +51,7 @@ void writeReport(std::ostream& out, std::string_view report) {
 }
 
 void writeFailure(std::ostream& err, std::string_view what, std::string_view reason) {
-    err << kProgramName << ": " << what << ": " << reason << '\n';
+    err << kProgramName << ": " << terminalText(what) << ": " << reason << '\n';
 }
 
 void writeFailure(std::ostream& err, std::string_view what, int error) {
@@ -169,7 +170,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                    std::ostream& out, std::ostream& err, const RunEnvironment& environment) {
     const CommandLine commandLine = parseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&commandLine)) {
-        err << kProgramName << ": " << error->message << '\n';
+        err << kProgramName << ": " << terminalText(error->message) << '\n';
         return kExitUsage;
     }
     if (std::holds_alternative<HelpRequest>(commandLine)) {

@@ -6,6 +6,7 @@
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
 #include "cli/FightReport.h"
+#include "cli/TerminalText.h"
 #include "core/MainForm.h"
 #include "files/FileContents.h"
 
@@ -22,20 +23,21 @@ bool saveBoth(BatchRun& batch, const CommandOptions& options, std::ostream& out,
     ReplacementBatch together;
     for (int side = 0; side < 2; ++side) {
         if (!batch.saveArmy(kSideTabs[side], options.armyFiles[side])) {
-            err << "haldrim-cli: " << options.armyFiles[1 - side] << ": not saved, since "
-                << options.armyFiles[side] << " could not be\n";
+            err << "haldrim-cli: " << terminalText(options.armyFiles[1 - side]) << ": not saved, since "
+                << terminalText(options.armyFiles[side]) << " could not be\n";
             return false;
         }
     }
     std::string failedPath;
     if (const int error = together.commit(failedPath); error != 0) {
-        err << "haldrim-cli: " << failedPath << ": " << std::generic_category().message(error) << '\n';
+        err << "haldrim-cli: " << terminalText(failedPath) << ": " << std::generic_category().message(error)
+            << '\n';
         return false;
     }
     if (!options.json) {
         for (int side = 0; side < 2; ++side) {
-            out << "Saved " << batch.form().armies.SideArmy[side].ArmyName << " to "
-                << options.armyFiles[side] << '\n';
+            out << "Saved " << terminalText(batch.form().armies.SideArmy[side].ArmyName) << " to "
+                << terminalText(options.armyFiles[side]) << '\n';
         }
     }
     return true;

@@ -1,11 +1,13 @@
 #include "cli/FightReport.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "battle/BattleAccount.h"
 #include "cli/JsonText.h"
+#include "cli/TerminalText.h"
 
 namespace haldrim {
 
@@ -35,7 +37,16 @@ void writeJsonSide(std::ostream& out, const BattleRecord& record, int side) {
 }  // namespace
 
 void writeFightText(std::ostream& out, const BattleRecord& record) {
-    out << battleAccountText(record);
+    BattleRoster shown;
+    for (int side = 0; side < 2; ++side) {
+        shown.armyNames[side] = terminalText(armyNameOf(record, side));
+        for (int row = 0; row < kUnitRows; ++row) {
+            shown.unitNames[side][row] = terminalText(unitNameOf(record, side, row));
+        }
+    }
+    BattleRecord told = record;
+    told.roster = std::make_shared<const BattleRoster>(std::move(shown));
+    out << battleAccountText(told);
 }
 
 void writeFightJson(std::ostream& out, const BattleRecord& record) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/JsonText.h"
+#include "cli/TerminalText.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
 
@@ -44,7 +45,7 @@ void writeRatingTable(std::ostream& out, const MainForm& form) {
     const auto& sides = form.armies.SideArmy;
     const std::array<Row, 6> rows{{
         {"", {"Side A", "Side B"}},
-        {"Army", {sides[0].ArmyName, sides[1].ArmyName}},
+        {"Army", {terminalText(sides[0].ArmyName), terminalText(sides[1].ArmyName)}},
         {"Soldiers", {decimalText(sides[0].TotalNo), decimalText(sides[1].TotalNo)}},
         {"Troop ratio bonus", {SignedText(sides[0].RatioBonus), SignedText(sides[1].RatioBonus)}},
         {"Experience bonus", {SignedText(sides[0].LevelBonus), SignedText(sides[1].LevelBonus)}},

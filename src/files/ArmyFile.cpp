@@ -30,7 +30,8 @@ bool ReadArmyFile(MainForm& form, const std::string& path) {
         if (complete) {
             form.armies.CurArmy = std::move(decoded.army);
         } else {
-            form.pendingFailure = incompleteArmyFile(decoded.failedAt);
+            form.pendingFailure = decoded.listsTooLarge ? listsTooLarge(decoded.failedAt)
+                                                        : incompleteArmyFile(decoded.failedAt);
         }
     }
     ShowError(form, kLoadingContext);

@@ -159,6 +159,7 @@ public:
 
     bool failed() const { return m_failed; }
     std::size_t failedAt() const { return m_failedAt; }
+    bool listsTooLarge() const { return m_listsTooLarge; }
 
     template <typename T>
     void number(T& value) {
@@ -233,7 +234,15 @@ public:
         constexpr std::size_t kLeastElementBytes =
             std::is_same_v<Element, std::string> ? kCountBytes : kRawNumberBytes;
         std::size_t count = 0;
-        if (!elementCount(array.bounds, kLeastElementBytes, sizeof(Element), count)) {
+        if (!elementCount(array.bounds, sizeof(Element), count)) {
+            fail(start);
+            return;
+        }
+        if (count > m_listMemoryLeft / sizeof(Element)) {
+            refuseListMemory(start);
+            return;
+        }
+        if (count > left() / kLeastElementBytes) {
             fail(start);
             return;
         }
@@ -279,11 +288,16 @@ private:
             return false;
         }
         if (n > m_listMemoryLeft) {
-            fail(start);
+            refuseListMemory(start);
             return false;
         }
         m_listMemoryLeft -= n;
         return true;
+    }
+
+    void refuseListMemory(std::size_t start) {
+        m_listsTooLarge = !m_failed;
+        fail(start);
     }
 
     // What a text holds beyond its own object; short texts are stored inside it.
@@ -292,11 +306,11 @@ private:
         return text.capacity() > inlineCapacity ? text.capacity() + 1 : 0;
     }
 
-    // The product of the dimensions, when that many of the smallest element
-    // could still follow and fit in the lists' memory; false if any dimension
-    // is negative, or the elements could not fit.
-    bool elementCount(const std::vector<ArrayBound>& bounds, std::size_t leastBytes,
-                      std::size_t elementMemory, std::size_t& count) const {
+    // The product of the dimensions, held just above what the lists' memory
+    // could still take so that it cannot overflow; false if any dimension is
+    // negative.
+    bool elementCount(const std::vector<ArrayBound>& bounds, std::size_t elementMemory,
+                      std::size_t& count) const {
         const auto negative = [](const ArrayBound& bound) { return bound.count < 0; };
         if (std::any_of(bounds.begin(), bounds.end(), negative)) {
             return false;
@@ -306,12 +320,13 @@ private:
             count = 0;
             return true;
         }
-        const std::size_t most = std::min(left() / leastBytes, m_listMemoryLeft / elementMemory);
+        const std::size_t beyondMemory = m_listMemoryLeft / elementMemory + 1;
         count = 1;
         for (const ArrayBound& bound : bounds) {
             const auto n = static_cast<std::size_t>(bound.count);
-            if (count > most / n) {
-                return false;
+            if (count > beyondMemory / n) {
+                count = beyondMemory;
+                return true;
             }
             count *= n;
         }
@@ -322,6 +337,7 @@ private:
     std::size_t m_pos = 0;
     bool m_failed = false;
     std::size_t m_failedAt = 0;
+    bool m_listsTooLarge = false;
     std::size_t m_listMemoryLeft = kMostListMemory;
 };
 
@@ -344,6 +360,7 @@ DecodedArmy decodeArmy(std::string_view bytes) {
     walkFields(reader, result.army);
     result.complete = !reader.failed();
     result.failedAt = reader.failedAt();
+    result.listsTooLarge = reader.listsTooLarge();
     return result;
 }
 

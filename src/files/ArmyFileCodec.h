@@ -38,6 +38,8 @@ struct DecodedArmy {
     bool complete = false;
     // Where the field that could not be read starts.
     std::size_t failedAt = 0;
+    // The field was a reserved list beyond kMostListMemory.
+    bool listsTooLarge = false;
 };
 
 // Reads one record from the start of bytes; whatever follows it is ignored.

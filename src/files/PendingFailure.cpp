@@ -7,6 +7,8 @@ namespace haldrim {
 namespace {
 
 constexpr const char* kIncompleteText = "This is not a complete army file (offset ";
+constexpr const char* kListsTooLargeText =
+    "The reserved lists of this army file would take more than the 1 MB of memory one army may use (offset ";
 constexpr const char* kTooLongText = " is longer than the 32767 bytes an army file can store";
 
 }  // namespace
@@ -17,6 +19,10 @@ PendingFailure systemFailure(int errorNumber) {
 
 PendingFailure incompleteArmyFile(std::size_t offset) {
     return {kIncompleteArmyFile, kIncompleteText + std::to_string(offset) + ")"};
+}
+
+PendingFailure listsTooLarge(std::size_t offset) {
+    return {kListsTooLarge, kListsTooLargeText + std::to_string(offset) + ")"};
 }
 
 PendingFailure textTooLong(const std::string& fieldName) {

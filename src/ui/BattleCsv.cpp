@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kNeedsQuotes = ",\"\r\n";
+// A spreadsheet reads a cell that begins with one of these as a formula.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
 
 constexpr std::string_view kFirstHeadings[] = {"Battle", "Side A army", "Side B army"};
 constexpr std::string_view kSideHeadings[] = {" total", " die", " result", " applied"};
@@ -45,6 +47,15 @@ public:
         m_text += '"';
     }
     void add(std::int32_t number) { add(std::to_string(number)); }
+    // Names and descriptions are the user's text: a leading quote keeps a
+    // spreadsheet from running it. Figures go through add() and stay numbers.
+    void addText(std::string_view text) {
+        if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos) {
+            add("'" + std::string(text));
+        } else {
+            add(text);
+        }
+    }
 
     std::string finish() {
         m_text += kLineEnd;
@@ -87,8 +98,8 @@ std::string_view winnerText(std::int32_t winSide) {
 std::string battleRow(const BattleRecord& record, std::int32_t number) {
     CsvRow row;
     row.add(number);
-    row.add(armyNameOf(record, 0));
-    row.add(armyNameOf(record, 1));
+    row.addText(armyNameOf(record, 0));
+    row.addText(armyNameOf(record, 1));
     for (const BattleSideRecord& side : record.sides) {
         row.add(side.total);
         row.add(side.die ? std::to_string(*side.die) : std::string());
@@ -97,8 +108,8 @@ std::string battleRow(const BattleRecord& record, std::int32_t number) {
     }
     row.add(winnerText(record.winSide));
     row.add(record.margin);
-    row.add(plainText(record.outcome));
-    row.add(emphasisedText(record.outcome));
+    row.addText(plainText(record.outcome));
+    row.addText(emphasisedText(record.outcome));
     row.add(record.loserCasualties);
     row.add(record.casualtyRollBonus);
     row.add(record.victorRoll);
@@ -106,10 +117,10 @@ std::string battleRow(const BattleRecord& record, std::int32_t number) {
     row.add(record.secondVictorRoll ? std::to_string(*record.secondVictorRoll) : std::string());
     row.add(record.victorShare);
     row.add(victorCasualtiesText(record));
-    row.add(plainText(record.victorDescription));
+    row.addText(plainText(record.victorDescription));
     for (int side = 0; side < 2; ++side) {
         for (int unit = 0; unit < kUnitRows; ++unit) {
-            row.add(unitNameOf(record, side, unit));
+            row.addText(unitNameOf(record, side, unit));
             row.add(record.sides[side].had[unit]);
             row.add(record.sides[side].losses[unit]);
         }

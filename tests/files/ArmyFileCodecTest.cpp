@@ -180,11 +180,13 @@ TEST(ArmyFileCodecTest, BytesAfterTheRecordAreIgnored) {
     EXPECT_EQ(decoded.army, army);
 }
 
-// Bytes that hold no whole record, and where the field that breaks starts.
+// Bytes that hold no whole record, where the field that breaks starts, and
+// whether it broke the lists' memory rather than the file's end.
 struct BadBytesCase {
     const char* name;
     std::string bytes;
     std::size_t failedAt;
+    bool listsTooLarge = false;
 };
 
 std::string withDimensions(std::initializer_list<int> bounds, std::size_t offset = kReserved4At) {
@@ -201,6 +203,7 @@ TEST_P(BadBytesTest, FailsWhereTheFieldStarts) {
     const DecodedArmy decoded = decodeArmy(GetParam().bytes);
     EXPECT_FALSE(decoded.complete);
     EXPECT_EQ(decoded.failedAt, GetParam().failedAt);
+    EXPECT_EQ(decoded.listsTooLarge, GetParam().listsTooLarge);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,10 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadBytesCase{"TextCountAboveTheLargest", raw({0x00, 0x80}) + zeros(40000), 0},
         BadBytesCase{"SixtyThousandDimensions", emptyArmyWithCount(kReserved4At, 60000), kReserved4At},
         BadBytesCase{"DimensionsThatDoNotFit", emptyArmyWithCount(kReserved4At, 30000), kReserved4At},
-        BadBytesCase{"ElementsThatDoNotFit", withDimensions({0, 0xCA, 0x9A, 0x3B, 0, 0, 0, 0}), kReserved4At},
+        BadBytesCase{"ElementsBeyondTheMemory", withDimensions({0, 0xCA, 0x9A, 0x3B, 0, 0, 0, 0}),
+                     kReserved4At, true},
+        BadBytesCase{"ElementsThatDoNotFit", withDimensions({0, 1, 0, 0, 0, 0, 0, 0}), kReserved4At},
         BadBytesCase{"ProductThatWouldOverflow",
                      withDimensions({0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}),
-                     kReserved4At},
+                     kReserved4At, true},
         BadBytesCase{"NegativeElementCount", withDimensions({0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}),
                      kReserved4At},
         BadBytesCase{"NegativeCountAfterAnEmptyDimension",
@@ -263,6 +268,7 @@ TEST_P(ListMemoryTest, ListsTakeNoMoreThanTheirMemory) {
     const ListMemoryCase& c = GetParam();
     const DecodedArmy decoded = decodeArmy(withList(c.offset, c.count, c.element));
     EXPECT_EQ(decoded.complete, c.complete);
+    EXPECT_EQ(decoded.listsTooLarge, !c.complete);
     if (!c.complete) {
         EXPECT_EQ(decoded.failedAt, c.offset);
     }
@@ -287,6 +293,7 @@ TEST(ArmyFileCodecTest, MillionsOfEmptyTextsAreRefusedBeforeAnyIsMade) {
     const DecodedArmy decoded = decodeArmy(withList(kReserved8At, kTexts, zeros(2)));
     EXPECT_FALSE(decoded.complete);
     EXPECT_EQ(decoded.failedAt, kReserved8At);
+    EXPECT_TRUE(decoded.listsTooLarge);
     EXPECT_EQ(decoded.army.Reserved8.elements.capacity(), 0U);
 }
 

@@ -207,6 +207,15 @@ std::string fileOf(const test::TempFolder& folder, std::string bytes) {
     return path;
 }
 
+// Reserved lists of one army that ask for more than their memory, in a file
+// that holds every element.
+std::string oversizedListsOf(const test::TempFolder& folder) {
+    ArmyRecord army;
+    army.Reserved5.bounds = {{static_cast<std::int32_t>(kMostListMemory / sizeof(RawNumber)), 0}};
+    army.Reserved5.elements.resize(kMostListMemory / sizeof(RawNumber));
+    return fileOf(folder, encodeArmy(army).bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileTest,
     ::testing::Values(
@@ -216,6 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error 1001: 'This is not a complete army file (offset 0)'."},
         BadFileCase{"OneShort", [](const test::TempFolder& f) { return fileOf(f, std::string(1853, '\0')); },
                     "Error 1001: 'This is not a complete army file (offset 1852)'."},
+        BadFileCase{
+            "ListsBeyondTheirMemory", oversizedListsOf,
+            "Error 1003: 'The reserved lists of this army file would take more than the 1 MB of memory "
+            "one army may use (offset 1794)'."},
         BadFileCase{"Folder",
                     [](const test::TempFolder& f) {
                         fs::create_directory(f.path() / "folder.Army");

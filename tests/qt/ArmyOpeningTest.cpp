@@ -69,6 +69,17 @@ protected:
         return texts;
     }
 
+    // As a drag ends: it enters the widget, then drops, and the event loop runs.
+    static void dragAndDrop(QWidget& widget, QMimeData& data) {
+        const QPoint inside = widget.rect().center();
+        QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &drop);
+        QCoreApplication::processEvents();
+    }
+
     QTemporaryDir folder;
 };
 
@@ -140,6 +151,33 @@ TEST_F(ArmyOpeningTest, AMissingRecentArmyIsDroppedWithAWord) {
     EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("&1 Kept.Army")});
 }
 
+TEST_F(ArmyOpeningTest, ASwollenSettingsFileIsReadOnlyAsFarAsItIsKept) {
+    const QString kept = armyFile(folder, QStringLiteral("Kept"));
+    QStringList swollen = {QString(100000, u'x'), kept, kept};
+    for (int i = 0; i < 5000; ++i) {
+        swollen << folder.filePath(QStringLiteral("Gone %1.Army").arg(i));
+    }
+    swollen << armyFile(folder, QStringLiteral("Late"));
+    QSettings(QStringLiteral("Haldrim"), QStringLiteral("Haldrim"))
+        .setValue(QStringLiteral("recentArmies"), swollen);
+    QSettings(QStringLiteral("Haldrim"), QStringLiteral("Haldrim"))
+        .setValue(QStringLiteral("lastFolder"), QString(100000, u'/'));
+
+    EXPECT_EQ(UserSettings().recentArmies(), swollen.mid(1, 1) + swollen.mid(3, 7));
+    EXPECT_EQ(UserSettings().lastFolder(FileCategory::ArmyFile), QString());
+    window.reset();
+    window = std::make_unique<MainWindow>(*program);
+    const QList<QAction*> actions = window->recentArmies().menu().actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions.first()->text(), "&1 Kept.Army");
+    EXPECT_EQ(actions.last()->text(),
+              "No longer there, dropped: Gone 0.Army, Gone 1.Army, Gone 2.Army, "
+              "Gone 3.Army, Gone 4.Army, Gone 5.Army, Gone 6.Army");
+    EXPECT_EQ(
+        QSettings(QStringLiteral("Haldrim"), QStringLiteral("Haldrim")).value(QStringLiteral("recentArmies")),
+        QStringList{kept});
+}
+
 TEST_F(ArmyOpeningTest, ARecentArmyLoadsOnTheTabShown) {
     UserSettings().addRecentArmy(armyFile(folder, QStringLiteral("Dwarves")));
     form().TabStrip.select(kTabSideB);
@@ -180,16 +218,31 @@ TEST_F(ArmyOpeningTest, AFileDroppedOnATextBoxLoadsItsArmyInstead) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     data.setText(path);
-    const QPoint inside = nameBox->rect().center();
-    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(nameBox, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(nameBox, &drop);
-    QCoreApplication::processEvents();
+    dragAndDrop(*nameBox, data);
     EXPECT_EQ(form().armies.SideArmy[0].ArmyName, "Orcs");
     EXPECT_EQ(form().txtUnitType[2].text(), "");
     EXPECT_EQ(nameBox->text(), "");
+}
+
+TEST_F(ArmyOpeningTest, AFileNameThatIsNotUtf8OpensAsTheFileSystemSpellsIt) {
+    const std::string latin1 = QFile::encodeName(folder.path()).toStdString() + "/Caf\xE9 Ogres.Army";
+    ArmyRecord ogres;
+    ogres.ArmyName = "Ogres";
+    const std::string bytes = encodeArmy(ogres).bytes;
+    std::ofstream(latin1, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    window->opener().open(std::vector<std::string>{latin1});
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(form().armies.SideArmy[0].ArmyName, "Ogres");
+
+    form().TabStrip.select(kTabSideB);
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("file://") +
+                       QString::fromLatin1(QByteArray::fromStdString(latin1).toPercentEncoding("/")))});
+    window->binder().flush();
+    QWidget* nameBox = window->binder().widgetOf(form().txtArmyName);
+    dragAndDrop(*nameBox, data);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(form().armies.SideArmy[1].ArmyName, "Ogres");
 }
 
 // Army files and battle reports each start where a file of their kind was

@@ -73,6 +73,12 @@ std::size_t columnOf(const std::vector<std::string>& headings, std::string_view 
     return 0;
 }
 
+// What a row should hold under a heading.
+struct ColumnValue {
+    std::string_view column;
+    std::string_view value;
+};
+
 SharedRichDocument document(std::string_view plain, std::string_view bold) {
     RichDocument doc;
     doc.appendText(plain, false);
@@ -131,10 +137,7 @@ TEST(BattleCsvTest, RoundTripsThroughAStrictReader) {
         EXPECT_EQ(row[columnOf(headings, "Side B unit 8")], record.roster->unitNames[1][7]);
     }
     const std::vector<std::string>& row = rows[1];
-    const struct {
-        std::string_view column;
-        std::string_view value;
-    } figures[] = {
+    const ColumnValue figures[] = {
         {"Side A total", "+3"},
         {"Side A die", "15"},
         {"Side A result", "18"},
@@ -161,6 +164,34 @@ TEST(BattleCsvTest, RoundTripsThroughAStrictReader) {
     };
     for (const auto& figure : figures) {
         EXPECT_EQ(row[columnOf(headings, figure.column)], figure.value) << figure.column;
+    }
+}
+
+TEST(BattleCsvTest, NamesAndDescriptionsAreNeverReadAsFormulas) {
+    BattleRecord record = battle("=HYPERLINK(\"http://x\",\"y\")", "@SUM(A1:A9)", "+1+1", "-2+3");
+    record.outcome = document("=1+2", "");
+    record.victorDescription = document("\tnone", "");
+    BattleRoster roster = *record.roster;
+    roster.unitNames[0][1] = "\rCR";
+    roster.unitNames[0][2] = "Pikes = -3";
+    record.roster = std::make_shared<const BattleRoster>(std::move(roster));
+    const CsvRows rows = readCsv(battlesCsv({{1, record}}));
+    ASSERT_EQ(rows.size(), 2U);
+    const ColumnValue cells[] = {
+        {"Side A army", "'=HYPERLINK(\"http://x\",\"y\")"},
+        {"Side B army", "'@SUM(A1:A9)"},
+        {"Side A unit 1", "'+1+1"},
+        {"Side B unit 8", "'-2+3"},
+        {"Side A unit 2", "'\rCR"},
+        {"Side A unit 3", "Pikes = -3"},
+        {"Outcome", "'=1+2"},
+        {"Victor's description", "'\tnone"},
+        {"Side A total", "+3"},
+        {"Side B total", "-2"},
+        {"Side A die", "15"},
+    };
+    for (const auto& cell : cells) {
+        EXPECT_EQ(rows[1][columnOf(rows[0], cell.column)], cell.value) << cell.column;
     }
 }
 

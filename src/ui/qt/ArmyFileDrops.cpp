@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "ui/qt/ArmyOpener.h"
 
@@ -14,9 +16,10 @@ namespace haldrim {
 
 namespace {
 
-// The local files a drag carries; none when anything else comes with them.
-QStringList localFiles(const QMimeData* data) {
-    QStringList files;
+// The local files a drag carries, in the bytes of their URLs; none when
+// anything else comes with them.
+std::vector<std::string> localFiles(const QMimeData* data) {
+    std::vector<std::string> files;
     if (data == nullptr || !data->hasUrls()) {
         return files;
     }
@@ -24,7 +27,8 @@ QStringList localFiles(const QMimeData* data) {
         if (!url.isLocalFile()) {
             return {};
         }
-        files << url.toLocalFile();
+        files.push_back(
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
     }
     return files;
 }
@@ -51,8 +55,8 @@ bool ArmyFileDrops::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* drop = static_cast<QDropEvent*>(event);
-    const QStringList files = localFiles(drop->mimeData());
-    if (files.isEmpty()) {
+    const std::vector<std::string> files = localFiles(drop->mimeData());
+    if (files.empty()) {
         return false;
     }
     drop->setDropAction(Qt::CopyAction);

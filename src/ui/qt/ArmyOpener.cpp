@@ -15,11 +15,7 @@ namespace haldrim {
 
 namespace {
 
-constexpr int kMostArmies = 2;
-
-std::string pathText(const QString& path) {
-    return QFileInfo(path).absoluteFilePath().toStdString();
-}
+constexpr std::size_t kMostArmies = 2;
 
 }  // namespace
 
@@ -30,24 +26,24 @@ ArmyOpener::ArmyOpener(Program& program, QWidget& window)
       m_chooseSide([this](const QString& path) { return askSide(path); }) {}
 
 void ArmyOpener::open(const QString& path) {
-    if (m_form.selectedTab() == kTabCombat) {
-        const std::optional<int> tab = m_chooseSide(path);
-        if (!tab) {
-            return;
-        }
-        m_form.TabStrip.select(*tab);
-    }
-    m_program.loadArmyFrom(pathText(path));
+    open(std::vector<std::string>{filePathBytes(path)});
 }
 
-void ArmyOpener::open(const QStringList& paths) {
+void ArmyOpener::open(const std::vector<std::string>& paths) {
     if (paths.size() == 1) {
-        open(paths.constFirst());
+        if (m_form.selectedTab() == kTabCombat) {
+            const std::optional<int> tab = m_chooseSide(shownFilePath(paths.front()));
+            if (!tab) {
+                return;
+            }
+            m_form.TabStrip.select(*tab);
+        }
+        m_program.loadArmyFrom(absoluteFilePath(paths.front()));
         return;
     }
-    for (int side = 0; side < kMostArmies && side < paths.size(); ++side) {
-        m_form.TabStrip.select(kTabSideA + side);
-        m_program.loadArmyFrom(pathText(paths[side]));
+    for (std::size_t side = 0; side < kMostArmies && side < paths.size(); ++side) {
+        m_form.TabStrip.select(kTabSideA + static_cast<int>(side));
+        m_program.loadArmyFrom(absoluteFilePath(paths[side]));
     }
     m_form.TabStrip.select(kTabSideA);
 }

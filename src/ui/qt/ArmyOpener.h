@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -25,8 +27,9 @@ public:
     ArmyOpener(Program& program, QWidget& window);
 
     void open(const QString& path);
-    // Two files at once go to Side A and Side B, as on the command line.
-    void open(const QStringList& paths);
+    // Paths in the file system's bytes; one goes to a side as open(path)
+    // does, two at once to Side A and Side B, as on the command line.
+    void open(const std::vector<std::string>& paths);
 
     void setSideChooser(SideChooser chooser) { m_chooseSide = std::move(chooser); }
 

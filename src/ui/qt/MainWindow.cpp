@@ -70,7 +70,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
     new ArmyFileDrops(*this, *m_opener);
     program.form().onArmyFileUsed = [](const std::string& path) {
-        UserSettings().addRecentArmy(QString::fromStdString(path));
+        UserSettings().addRecentArmy(shownFilePath(path));
     };
     Platform& platform = program.form().platform;
     resize(twipsToPixels(kClientWidth, platform.twipsPerPixelX()),

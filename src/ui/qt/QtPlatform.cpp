@@ -160,7 +160,7 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& reque
         const QString folder = QFileInfo(chosen).absolutePath();
         if ((request.flags & kFileDialogPathMustExist) == 0 || QFileInfo(folder).isDir()) {
             remembered.setLastFolder(request.category, folder);
-            return chosen.toStdString();
+            return filePathBytes(chosen);
         }
         messageBox({QDir::toNativeSeparators(folder).toStdString() + kNoSuchFolder, request.title,
                     MessageButtons::Ok, MessageIcon::Exclamation});

@@ -30,7 +30,16 @@ QString absolute(const QString& path) {
 }  // namespace
 
 QStringList UserSettings::recentArmies() const {
-    return settings().value(kRecentKey).toStringList();
+    QStringList kept;
+    for (const QString& path : settings().value(kRecentKey).toStringList()) {
+        if (kept.size() == kRecentArmies) {
+            break;
+        }
+        if (!path.isEmpty() && path.size() <= kLongestPath && !kept.contains(path)) {
+            kept << path;
+        }
+    }
+    return kept;
 }
 
 void UserSettings::addRecentArmy(const QString& path) {
@@ -50,7 +59,8 @@ void UserSettings::removeRecentArmies(const QStringList& paths) {
 }
 
 QString UserSettings::lastFolder(FileCategory category) const {
-    return settings().value(folderKey(category)).toString();
+    const QString folder = settings().value(folderKey(category)).toString();
+    return folder.size() <= kLongestPath ? folder : QString();
 }
 
 void UserSettings::setLastFolder(FileCategory category, const QString& folder) {
