@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -30,6 +31,8 @@
 #include "StartedWindow.h"
 #include "VictorShareTracker.h"
 
+#include "battle/BattleLog.h"
+#include "battle/CombatTab.h"
 #include "battle/ExactOdds.h"
 #include "core/ModelSnapshot.h"
 #include "core/NumberText.h"
@@ -592,7 +595,42 @@ protected:
         }
     }
 
+    // The log numbers its entries in order, and a battle with an applied side
+    // keeps its results and what each applied side lost while it stays applied.
+    void checkLog() {
+        const std::deque<LogEntry>& entries = program->journal().log().entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].number != static_cast<std::int32_t>(i) + 1) {
+                problems.push_back("log entry " + std::to_string(i) + " is numbered " +
+                                   std::to_string(entries[i].number));
+            }
+            const auto* battle = std::get_if<BattleRecord>(&entries[i].content);
+            if (battle == nullptr) {
+                continue;
+            }
+            if (!battle->sides[0].applied && !battle->sides[1].applied) {
+                appliedBattles.erase(i);
+                continue;
+            }
+            const auto [kept, first] = appliedBattles.emplace(i, *battle);
+            BattleRecord& was = kept->second;
+            if (!first && (was.winSide != battle->winSide || was.margin != battle->margin)) {
+                problems.push_back("applied battle " + std::to_string(entries[i].number) +
+                                   " now has another outcome");
+            }
+            for (std::size_t side = 0; side < battle->sides.size(); ++side) {
+                const BattleSideRecord& now = battle->sides[side];
+                if (!first && was.sides[side].applied && now.applied && was.sides[side] != now) {
+                    problems.push_back("applied battle " + std::to_string(entries[i].number) + " rewrote " +
+                                       std::string(kSideNames[side]));
+                }
+                was.sides[side] = now;
+            }
+        }
+    }
+
     void checkAll() {
+        checkLog();
         checkRatings();
         for (std::string& problem : tracker.problems(shownBattle())) {
             problems.push_back(std::move(problem));
@@ -657,6 +695,8 @@ protected:
     const NumberLocale locale = localeOf(GetParam());
     VictorShareTracker tracker{locale.decimalSeparator};
     std::vector<std::string> problems;
+    // Each applied battle as the log showed it, by its entry's place.
+    std::map<std::size_t, BattleRecord> appliedBattles;
 };
 
 TEST_P(WholeProgramDriver, EveryActionKeepsTheProgramConsistent) {
