@@ -71,7 +71,8 @@ bool BattleJournal::recordLoad(const LoadCommand& load) {
                     .battles = 0,
                     .battle = std::nullopt,
                     .before = std::move(before),
-                    .after = takeSnapshot(m_form)});
+                    .after = takeSnapshot(m_form),
+                    .atUndo = std::nullopt});
     return true;
 }
 
@@ -87,7 +88,8 @@ void BattleJournal::recordApply(int side) {
                     .battles = 0,
                     .battle = battle,
                     .before = std::move(before),
-                    .after = takeSnapshot(m_form)});
+                    .after = takeSnapshot(m_form),
+                    .atUndo = std::nullopt});
 }
 
 void BattleJournal::recordSimulation() {
@@ -99,7 +101,8 @@ void BattleJournal::recordSimulation() {
                     .battles = tally.N,
                     .battle = std::nullopt,
                     .before = std::move(before),
-                    .after = takeSnapshot(m_form)});
+                    .after = takeSnapshot(m_form),
+                    .atUndo = std::nullopt});
 }
 
 void BattleJournal::userEdited(const Control& control) {

@@ -24,12 +24,10 @@ void showTab(MainForm& form, int tab) {
     }
 }
 
-// The model goes from the state `from` to `to` for the step's part only.
-void carryOut(MainForm& form, const UndoStep& step, const ModelSnapshot& from, const ModelSnapshot& to) {
-    if (takeSnapshot(form) == from) {
-        restoreSnapshot(form, to);
-        return;
-    }
+// Takes the step's part only: what differs between `from` and `to` gets the
+// value it has in `values`.
+void carryOutPart(MainForm& form, const UndoStep& step, const ModelSnapshot& from, const ModelSnapshot& to,
+                  const ModelSnapshot& values) {
     const auto side = static_cast<std::size_t>(step.side);
     switch (step.action) {
         case UndoableAction::ApplyCasualties: {
@@ -37,10 +35,11 @@ void carryOut(MainForm& form, const UndoStep& step, const ModelSnapshot& from, c
             // Only the rows that had losses: a row edited since keeps its count.
             const ArmyRecord& was = from.armies.SideArmy[side];
             const ArmyRecord& counts = to.armies.SideArmy[side];
+            const ArmyRecord& source = values.armies.SideArmy[side];
             ArmyRecord& slot = form.armies.SideArmy[side];
             for (int k = 0; k < kUnitRows; ++k) {
                 if (was.UnitNum[k] != counts.UnitNum[k]) {
-                    slot.UnitNum[k] = counts.UnitNum[k];
+                    slot.UnitNum[k] = source.UnitNum[k];
                 }
             }
             rateAfterLosses(form, step.side);
@@ -48,7 +47,7 @@ void carryOut(MainForm& form, const UndoStep& step, const ModelSnapshot& from, c
         }
         case UndoableAction::Load: {
             ArmyRecord& slot = form.armies.SideArmy[side];
-            slot = to.armies.SideArmy[side];
+            slot = values.armies.SideArmy[side];
             // As a load does: the army faces the other side as it is now, and
             // its tab rates both again.
             slot.OtherLevel = form.armies.SideArmy[1 - side].AvgLevel;
@@ -58,7 +57,7 @@ void carryOut(MainForm& form, const UndoStep& step, const ModelSnapshot& from, c
         case UndoableAction::Simulation: {
             showTab(form, kTabCombat);
             // The armies' rows belong to the armies, which may have changed since.
-            CombatState battle = to.combat;
+            CombatState battle = values.combat;
             const CombatState now = combatState(form);
             battle.txtTotalMod = now.txtTotalMod;
             battle.txtAName = now.txtAName;
@@ -106,8 +105,15 @@ void UndoHistory::undo(MainForm& form, BattleLog& log) {
         return;
     }
     --m_done;
-    const UndoStep& step = m_steps[m_done];
-    carryOut(form, step, step.after, step.before);
+    UndoStep& step = m_steps[m_done];
+    ModelSnapshot now = takeSnapshot(form);
+    if (now == step.after) {
+        step.atUndo.reset();
+        restoreSnapshot(form, step.before);
+    } else {
+        carryOutPart(form, step, step.after, step.before, step.before);
+        step.atUndo = std::move(now);
+    }
     if (step.battle) {
         log.setApplied(*step.battle, step.side, false);
     }
@@ -120,7 +126,12 @@ void UndoHistory::redo(MainForm& form, BattleLog& log) {
     }
     const UndoStep& step = m_steps[m_done];
     ++m_done;
-    carryOut(form, step, step.before, step.after);
+    if (!step.atUndo && takeSnapshot(form) == step.before) {
+        restoreSnapshot(form, step.after);
+    } else {
+        // The action again, with what the user had changed in its part since.
+        carryOutPart(form, step, step.before, step.after, step.atUndo ? *step.atUndo : step.after);
+    }
     if (step.battle) {
         log.setApplied(*step.battle, step.side, true);
     }

@@ -25,6 +25,9 @@ struct UndoStep {
     std::optional<std::size_t> battle;
     ModelSnapshot before;
     ModelSnapshot after;
+    // The model when Undo took back only the action, since it had changed
+    // after it: Redo puts the step's part back as the user had left it.
+    std::optional<ModelSnapshot> atUndo;
 };
 
 // "Apply Casualties to Side B", "Load Side A", "Simulate 1000 Battles".
@@ -49,7 +52,8 @@ public:
     // Apply puts back the unit counts it changed and rates both armies again,
     // a Load the army it replaced, a simulation the battle it overwrote.
     void undo(MainForm& form, BattleLog& log);
-    // Puts back what the action left, the same way; no die is rolled.
+    // Puts back what the action left, the same way, and what the user had
+    // changed in the action's part after it; no die is rolled.
     void redo(MainForm& form, BattleLog& log);
 
     // Told whenever the steps or their names change.
