@@ -82,9 +82,13 @@ std::string undoStepName(const UndoStep& step) {
     return {};
 }
 
-void UndoHistory::push(UndoStep step) {
+void UndoHistory::push(UndoStep step, ModelSnapshot before, ModelSnapshot after) {
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
-    m_steps.push_back(std::move(step));
+    // The model between two actions changes little: each snapshot shares
+    // what it can with the one before it.
+    KeptSnapshot keptBefore(std::move(before), m_steps.empty() ? nullptr : &m_steps.back().after);
+    KeptSnapshot keptAfter(std::move(after), &keptBefore);
+    m_steps.push_back({step, std::move(keptBefore), std::move(keptAfter), std::nullopt});
     if (m_steps.size() > kKeptSteps) {
         m_steps.pop_front();
     }
@@ -93,11 +97,11 @@ void UndoHistory::push(UndoStep step) {
 }
 
 std::string UndoHistory::undoName() const {
-    return canUndo() ? undoStepName(m_steps[m_done - 1]) : std::string();
+    return canUndo() ? undoStepName(m_steps[m_done - 1].step) : std::string();
 }
 
 std::string UndoHistory::redoName() const {
-    return canRedo() ? undoStepName(m_steps[m_done]) : std::string();
+    return canRedo() ? undoStepName(m_steps[m_done].step) : std::string();
 }
 
 void UndoHistory::undo(MainForm& form, BattleLog& log) {
@@ -105,14 +109,17 @@ void UndoHistory::undo(MainForm& form, BattleLog& log) {
         return;
     }
     --m_done;
-    UndoStep& step = m_steps[m_done];
+    Kept& kept = m_steps[m_done];
+    const UndoStep& step = kept.step;
+    const ModelSnapshot before = kept.before.snapshot();
+    const ModelSnapshot after = kept.after.snapshot();
     ModelSnapshot now = takeSnapshot(form);
-    if (now == step.after) {
-        step.atUndo.reset();
-        restoreSnapshot(form, step.before);
+    if (now == after) {
+        kept.atUndo.reset();
+        restoreSnapshot(form, before);
     } else {
-        carryOutPart(form, step, step.after, step.before, step.before);
-        step.atUndo = std::move(now);
+        carryOutPart(form, step, after, before, before);
+        kept.atUndo.emplace(std::move(now), &kept.after);
     }
     if (step.battle) {
         log.setApplied(*step.battle, step.side, false);
@@ -124,13 +131,16 @@ void UndoHistory::redo(MainForm& form, BattleLog& log) {
     if (!canRedo()) {
         return;
     }
-    const UndoStep& step = m_steps[m_done];
+    const Kept& kept = m_steps[m_done];
+    const UndoStep& step = kept.step;
     ++m_done;
-    if (!step.atUndo && takeSnapshot(form) == step.before) {
-        restoreSnapshot(form, step.after);
+    const ModelSnapshot before = kept.before.snapshot();
+    const ModelSnapshot after = kept.after.snapshot();
+    if (!kept.atUndo && takeSnapshot(form) == before) {
+        restoreSnapshot(form, after);
     } else {
         // The action again, with what the user had changed in its part since.
-        carryOutPart(form, step, step.before, step.after, step.atUndo ? *step.atUndo : step.after);
+        carryOutPart(form, step, before, after, kept.atUndo ? kept.atUndo->snapshot() : after);
     }
     if (step.battle) {
         log.setApplied(*step.battle, step.side, true);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/KeptSnapshot.h"
 #include "core/ModelSnapshot.h"
 
 namespace haldrim {
@@ -16,18 +17,13 @@ class MainForm;
 
 enum class UndoableAction { ApplyCasualties, Load, Simulation };
 
-// One action that Undo can take back: the model before and after it.
+// One action that Undo can take back.
 struct UndoStep {
     UndoableAction action = UndoableAction::ApplyCasualties;
     int side = 0;              // of an Apply or a Load: 0 Side A, 1 Side B
     std::int32_t battles = 0;  // of a simulation
     // The logged battle whose losses an Apply took.
     std::optional<std::size_t> battle;
-    ModelSnapshot before;
-    ModelSnapshot after;
-    // The model when Undo took back only the action, since it had changed
-    // after it: Redo puts the step's part back as the user had left it.
-    std::optional<ModelSnapshot> atUndo;
 };
 
 // "Apply Casualties to Side B", "Load Side A", "Simulate 1000 Battles".
@@ -39,7 +35,8 @@ class UndoHistory {
 public:
     static constexpr std::size_t kKeptSteps = 100;
 
-    void push(UndoStep step);
+    // The model before the step's action and after it.
+    void push(UndoStep step, ModelSnapshot before, ModelSnapshot after);
 
     bool canUndo() const { return m_done > 0; }
     bool canRedo() const { return m_done < m_steps.size(); }
@@ -60,9 +57,19 @@ public:
     std::function<void()> onChanged;
 
 private:
+    struct Kept {
+        UndoStep step;
+        KeptSnapshot before;
+        KeptSnapshot after;
+        // The model when Undo took back only the action, since it had
+        // changed after it: Redo puts the step's part back as the user had
+        // left it.
+        std::optional<KeptSnapshot> atUndo;
+    };
+
     void changed() const;
 
-    std::deque<UndoStep> m_steps;
+    std::deque<Kept> m_steps;
     std::size_t m_done = 0;  // the steps before this one are done
 };
 

@@ -35,17 +35,6 @@ protected:
         form().TabStrip.select(shown);
         return tabs;
     }
-
-    void simulate(int battles) {
-        started.platform.inputAnswers.push_back(std::to_string(battles));
-        for (int b = 0; b < battles; ++b) {
-            for (const int face : {12, 5, 10}) {
-                random().pushFace(face);
-            }
-            random().push(0.0);
-        }
-        form().cmdSimulate.click();
-    }
 };
 
 TEST_F(UndoHistoryTest, NothingToUndoAtFirst) {
