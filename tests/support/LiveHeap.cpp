@@ -27,6 +27,14 @@ void released(void* block) noexcept {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own new meets this program's delete (through free) across
+// its runtime, which it would report as a mismatch.
+extern "C" const char* __asan_default_options() {
+    return "alloc_dealloc_mismatch=0";
+}
+#endif
+
 std::size_t haldrim::test::liveHeapBytes() {
     return g_live.load(std::memory_order_relaxed);
 }
