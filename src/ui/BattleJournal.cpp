@@ -66,12 +66,8 @@ bool BattleJournal::recordLoad(const LoadCommand& load) {
         return false;
     }
     m_log.loaded({side, m_form.CommonDialogFileName, m_form.armies.SideArmy[side].ArmyName});
-    m_history.push({.action = UndoableAction::Load,
-                    .side = side,
-                    .battles = 0,
-                    .battle = std::nullopt,
-                    .before = std::move(before),
-                    .after = takeSnapshot(m_form)});
+    m_history.push({.action = UndoableAction::Load, .side = side, .battles = 0, .battle = std::nullopt},
+                   std::move(before), takeSnapshot(m_form));
     return true;
 }
 
@@ -82,24 +78,17 @@ void BattleJournal::recordApply(int side) {
     if (battle) {
         m_log.setApplied(*battle, side, true);
     }
-    m_history.push({.action = UndoableAction::ApplyCasualties,
-                    .side = side,
-                    .battles = 0,
-                    .battle = battle,
-                    .before = std::move(before),
-                    .after = takeSnapshot(m_form)});
+    m_history.push({.action = UndoableAction::ApplyCasualties, .side = side, .battles = 0, .battle = battle},
+                   std::move(before), takeSnapshot(m_form));
 }
 
 void BattleJournal::recordSimulation() {
     ModelSnapshot before = takeSnapshot(m_form);
     const BattleTally tally = runSimulation(m_form);
     m_log.simulated({tally.N, simulationReport(tally, m_form.locale)});
-    m_history.push({.action = UndoableAction::Simulation,
-                    .side = 0,
-                    .battles = tally.N,
-                    .battle = std::nullopt,
-                    .before = std::move(before),
-                    .after = takeSnapshot(m_form)});
+    m_history.push(
+        {.action = UndoableAction::Simulation, .side = 0, .battles = tally.N, .battle = std::nullopt},
+        std::move(before), takeSnapshot(m_form));
 }
 
 void BattleJournal::userEdited(const Control& control) {

@@ -24,12 +24,10 @@ void showTab(MainForm& form, int tab) {
     }
 }
 
-// The model goes from the state `from` to `to` for the step's part only.
-void carryOut(MainForm& form, const UndoStep& step, const ModelSnapshot& from, const ModelSnapshot& to) {
-    if (takeSnapshot(form) == from) {
-        restoreSnapshot(form, to);
-        return;
-    }
+// Takes the step's part only: what differs between `from` and `to` gets the
+// value it has in `values`.
+void carryOutPart(MainForm& form, const UndoStep& step, const ModelSnapshot& from, const ModelSnapshot& to,
+                  const ModelSnapshot& values) {
     const auto side = static_cast<std::size_t>(step.side);
     switch (step.action) {
         case UndoableAction::ApplyCasualties: {
@@ -37,10 +35,11 @@ void carryOut(MainForm& form, const UndoStep& step, const ModelSnapshot& from, c
             // Only the rows that had losses: a row edited since keeps its count.
             const ArmyRecord& was = from.armies.SideArmy[side];
             const ArmyRecord& counts = to.armies.SideArmy[side];
+            const ArmyRecord& source = values.armies.SideArmy[side];
             ArmyRecord& slot = form.armies.SideArmy[side];
             for (int k = 0; k < kUnitRows; ++k) {
                 if (was.UnitNum[k] != counts.UnitNum[k]) {
-                    slot.UnitNum[k] = counts.UnitNum[k];
+                    slot.UnitNum[k] = source.UnitNum[k];
                 }
             }
             rateAfterLosses(form, step.side);
@@ -48,7 +47,7 @@ void carryOut(MainForm& form, const UndoStep& step, const ModelSnapshot& from, c
         }
         case UndoableAction::Load: {
             ArmyRecord& slot = form.armies.SideArmy[side];
-            slot = to.armies.SideArmy[side];
+            slot = values.armies.SideArmy[side];
             // As a load does: the army faces the other side as it is now, and
             // its tab rates both again.
             slot.OtherLevel = form.armies.SideArmy[1 - side].AvgLevel;
@@ -58,7 +57,7 @@ void carryOut(MainForm& form, const UndoStep& step, const ModelSnapshot& from, c
         case UndoableAction::Simulation: {
             showTab(form, kTabCombat);
             // The armies' rows belong to the armies, which may have changed since.
-            CombatState battle = to.combat;
+            CombatState battle = values.combat;
             const CombatState now = combatState(form);
             battle.txtTotalMod = now.txtTotalMod;
             battle.txtAName = now.txtAName;
@@ -83,9 +82,13 @@ std::string undoStepName(const UndoStep& step) {
     return {};
 }
 
-void UndoHistory::push(UndoStep step) {
+void UndoHistory::push(UndoStep step, ModelSnapshot before, ModelSnapshot after) {
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
-    m_steps.push_back(std::move(step));
+    // The model between two actions changes little: each snapshot shares
+    // what it can with the one before it.
+    KeptSnapshot keptBefore(std::move(before), m_steps.empty() ? nullptr : &m_steps.back().after);
+    KeptSnapshot keptAfter(std::move(after), &keptBefore);
+    m_steps.push_back({step, std::move(keptBefore), std::move(keptAfter), std::nullopt});
     if (m_steps.size() > kKeptSteps) {
         m_steps.pop_front();
     }
@@ -94,11 +97,11 @@ void UndoHistory::push(UndoStep step) {
 }
 
 std::string UndoHistory::undoName() const {
-    return canUndo() ? undoStepName(m_steps[m_done - 1]) : std::string();
+    return canUndo() ? undoStepName(m_steps[m_done - 1].step) : std::string();
 }
 
 std::string UndoHistory::redoName() const {
-    return canRedo() ? undoStepName(m_steps[m_done]) : std::string();
+    return canRedo() ? undoStepName(m_steps[m_done].step) : std::string();
 }
 
 void UndoHistory::undo(MainForm& form, BattleLog& log) {
@@ -106,8 +109,18 @@ void UndoHistory::undo(MainForm& form, BattleLog& log) {
         return;
     }
     --m_done;
-    const UndoStep& step = m_steps[m_done];
-    carryOut(form, step, step.after, step.before);
+    Kept& kept = m_steps[m_done];
+    const UndoStep& step = kept.step;
+    const ModelSnapshot before = kept.before.snapshot();
+    const ModelSnapshot after = kept.after.snapshot();
+    ModelSnapshot now = takeSnapshot(form);
+    if (now == after) {
+        kept.atUndo.reset();
+        restoreSnapshot(form, before);
+    } else {
+        carryOutPart(form, step, after, before, before);
+        kept.atUndo.emplace(std::move(now), &kept.after);
+    }
     if (step.battle) {
         log.setApplied(*step.battle, step.side, false);
     }
@@ -118,9 +131,17 @@ void UndoHistory::redo(MainForm& form, BattleLog& log) {
     if (!canRedo()) {
         return;
     }
-    const UndoStep& step = m_steps[m_done];
+    const Kept& kept = m_steps[m_done];
+    const UndoStep& step = kept.step;
     ++m_done;
-    carryOut(form, step, step.before, step.after);
+    const ModelSnapshot before = kept.before.snapshot();
+    const ModelSnapshot after = kept.after.snapshot();
+    if (!kept.atUndo && takeSnapshot(form) == before) {
+        restoreSnapshot(form, after);
+    } else {
+        // The action again, with what the user had changed in its part since.
+        carryOutPart(form, step, before, after, kept.atUndo ? kept.atUndo->snapshot() : after);
+    }
     if (step.battle) {
         log.setApplied(*step.battle, step.side, true);
     }

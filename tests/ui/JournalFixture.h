@@ -37,6 +37,18 @@ protected:
         form().cmdRollAll.click();
     }
 
+    // Simulates that many battles, each rolled 12 against 5 with a victor's 10.
+    void simulate(int battles) {
+        started.platform.inputAnswers.push_back(std::to_string(battles));
+        for (int b = 0; b < battles; ++b) {
+            for (const int face : {12, 5, 10}) {
+                random().pushFace(face);
+            }
+            random().push(0.0);
+        }
+        form().cmdSimulate.click();
+    }
+
     const BattleRecord& battle(std::size_t index) {
         return std::get<BattleRecord>(log().entries().at(index).content);
     }

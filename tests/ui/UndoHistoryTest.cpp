@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,17 @@ protected:
         bool operator==(const Seen&) const = default;
     };
     Seen seen() { return {takeSnapshot(form()), describeAll(form())}; }
-
-    void simulate(int battles) {
-        started.platform.inputAnswers.push_back(std::to_string(battles));
-        for (int b = 0; b < battles; ++b) {
-            for (const int face : {12, 5, 10}) {
-                random().pushFace(face);
-            }
-            random().push(0.0);
+    // What each tab shows, back on the tab shown: on the combat tab CurArmy
+    // and the hidden army tab are scratch, loaded afresh with an army's tab.
+    std::vector<Seen> kept() {
+        const int shown = form().selectedTab();
+        std::vector<Seen> tabs;
+        for (const int tab : {kTabSideA, kTabSideB, kTabCombat}) {
+            form().TabStrip.select(tab);
+            tabs.push_back(seen());
         }
-        form().cmdSimulate.click();
+        form().TabStrip.select(shown);
+        return tabs;
     }
 };
 
@@ -184,6 +186,78 @@ TEST_F(UndoHistoryTest, UndoOfASimulationKeepsAnArmyRenamedSince) {
     EXPECT_EQ(combatState(form()).txtLoses, battleBefore.txtLoses);
 }
 
+enum class Action { Load, Apply, Simulate };
+enum class LaterEdit { RenameAndRecount, RecountARowWithLosses, ArmyTabEdits, TypedResult };
+
+struct LaterEditsCase {
+    const char* name;
+    Action action;
+    LaterEdit edit;
+};
+
+class LaterEditsTest : public UndoHistoryTest, public testing::WithParamInterface<LaterEditsCase> {
+protected:
+    void act(Action action) {
+        switch (action) {
+            case Action::Load:
+                load(0, armyFile("Saltmarsh", 120));
+                break;
+            case Action::Apply:
+                rollAll(15, 4, 10, 0.5);
+                form().cmdApplyCasualties[1].click();
+                break;
+            case Action::Simulate:
+                rollAll(3, 18, 10, 0.5);
+                simulate(2);
+                break;
+        }
+    }
+
+    void edit(LaterEdit edit) {
+        switch (edit) {
+            case LaterEdit::RenameAndRecount:
+                form().txtArmyName.setText("Saltmarsh Guard");
+                form().txtUnitNum[0].setText("95");
+                break;
+            case LaterEdit::RecountARowWithLosses:
+                form().TabStrip.select(kTabSideB);
+                form().txtUnitNum[0].setText("250");
+                form().TabStrip.select(kTabCombat);
+                break;
+            case LaterEdit::ArmyTabEdits:
+                form().TabStrip.select(kTabSideB);
+                form().txtUnitType[0].setText("Lancers");
+                form().txtUnitNum[0].setText("280");
+                form().TabStrip.select(kTabCombat);
+                break;
+            case LaterEdit::TypedResult:
+                typeInto(form(), form().txtResult[0], "3");
+                break;
+        }
+    }
+};
+
+TEST_P(LaterEditsTest, SurviveUndoAndRedoOfTheAction) {
+    act(GetParam().action);
+    edit(GetParam().edit);
+    const std::vector<Seen> edited = kept();
+
+    journal().undo();
+    ASSERT_NE(kept(), edited);
+    journal().redo();
+
+    EXPECT_EQ(kept(), edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, LaterEditsTest,
+    testing::Values(LaterEditsCase{"LoadThenRenameAndRecount", Action::Load, LaterEdit::RenameAndRecount},
+                    LaterEditsCase{"ApplyThenRecountARowWithLosses", Action::Apply,
+                                   LaterEdit::RecountARowWithLosses},
+                    LaterEditsCase{"SimulationThenArmyTabEdits", Action::Simulate, LaterEdit::ArmyTabEdits},
+                    LaterEditsCase{"SimulationThenATypedResult", Action::Simulate, LaterEdit::TypedResult}),
+    [](const testing::TestParamInfo<LaterEditsCase>& shown) { return std::string(shown.param.name); });
+
 TEST_F(UndoHistoryTest, ANewActionAfterAnUndoDropsTheRedo) {
     rollAll(15, 4, 10, 0.5);
     form().cmdApplyCasualties[0].click();
@@ -210,6 +284,82 @@ TEST_F(UndoHistoryTest, KeepsTheLastHundredSteps) {
     }
     EXPECT_FALSE(history().canUndo());
     EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], counts[5]);
+}
+
+// A seeded run of loads, applies, simulations, edits, undos and redos. After
+// each action, Undo then Redo gives back the same model; and after a few
+// edits, Undo then Redo keeps them.
+TEST_F(UndoHistoryTest, SeededRunsKeepTheUsersEditsThroughUndoAndRedo) {
+    const std::array<std::string, 2> files{armyFile("Saltmarsh", 120), armyFile("Fenwatch", 340)};
+    std::mt19937 seeded(20240611);
+    const auto pick = [&seeded](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(seeded);
+    };
+    const auto editSomething = [&] {
+        const int side = pick(0, 1);
+        switch (pick(0, 3)) {
+            case 0:
+                form().TabStrip.select(kTabSideA + side);
+                form().txtArmyName.setText("Renamed " + std::to_string(pick(1, 99)));
+                break;
+            case 1:
+                form().TabStrip.select(kTabSideA + side);
+                form().txtUnitNum[pick(0, 2)].setText(std::to_string(pick(0, 400)));
+                break;
+            case 2:
+                form().TabStrip.select(kTabSideA + side);
+                form().txtUnitType[pick(0, 2)].setText("Kind " + std::to_string(pick(1, 99)));
+                break;
+            default:
+                form().TabStrip.select(kTabCombat);
+                typeInto(form(), form().txtResult[side], std::to_string(pick(1, 30)));
+                break;
+        }
+    };
+    for (int round = 0; round < 150; ++round) {
+        SCOPED_TRACE(round);
+        // Spare draws for the rolls a tie or a natural one or twenty takes.
+        for (int spare = 0; spare < 4; ++spare) {
+            random().push(pick(0, 99) / 100.0);
+        }
+        const int side = pick(0, 1);
+        int actionTab = kTabCombat;
+        switch (pick(0, 5)) {
+            case 0:
+                load(side, files[static_cast<std::size_t>(pick(0, 1))]);
+                actionTab = kTabSideA + side;
+                break;
+            case 1:
+                rollAll(pick(1, 20), pick(1, 20), pick(2, 19), pick(0, 3) / 4.0);
+                form().cmdApplyCasualties[side].click();
+                break;
+            case 2:
+                simulate(pick(1, 3));
+                break;
+            case 3:
+                editSomething();
+                continue;
+            case 4:
+                journal().undo();
+                continue;
+            default:
+                journal().redo();
+                continue;
+        }
+        const Seen done = seen();
+        journal().undo();
+        journal().redo();
+        ASSERT_EQ(seen(), done);
+
+        for (int edits = pick(1, 3); edits > 0; --edits) {
+            editSomething();
+        }
+        form().TabStrip.select(actionTab);
+        const std::vector<Seen> edited = kept();
+        journal().undo();
+        journal().redo();
+        ASSERT_EQ(kept(), edited);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/ArmyRecord.h"
+#include "core/ModelSnapshot.h"
+
+namespace haldrim {
+
+// A snapshot held for long, as undo holds a hundred of them: its texts and
+// lists, which an army file lets grow long, are held apart and shared with
+// the neighbouring snapshot's where they are equal. What steps cost is then
+// what changed, however long the texts.
+class KeptSnapshot {
+public:
+    // Shares what equals the same part of `neighbour`, if given.
+    KeptSnapshot(ModelSnapshot snapshot, const KeptSnapshot* neighbour);
+
+    ModelSnapshot snapshot() const;
+
+private:
+    template <typename Part>
+    using Parts = std::vector<std::shared_ptr<const Part>>;
+
+    // The snapshot with its long parts left empty.
+    ModelSnapshot m_rest;
+    std::tuple<Parts<std::string>, Parts<GrowableArray<RawNumber>>, Parts<GrowableArray<std::string>>>
+        m_parts;
+};
+
+}  // namespace haldrim
