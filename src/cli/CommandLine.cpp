@@ -18,6 +18,7 @@
 #include "cli/RunWatch.h"
 #include "core/FileReading.h"
 #include "core/MainForm.h"
+#include "ui/ProgramVersion.h"
 
 namespace haldrim {
 
@@ -174,6 +175,10 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     }
     if (std::holds_alternative<HelpRequest>(commandLine)) {
         out << usageText();
+        return kExitSuccess;
+    }
+    if (std::holds_alternative<VersionRequest>(commandLine)) {
+        out << kProgramName << ' ' << programVersion() << '\n';
         return kExitSuccess;
     }
     return run(std::get<CommandOptions>(commandLine), programFolder, environment, out, err);
