@@ -144,7 +144,8 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
         } else if (options.command == Command::Odds) {
             openCombatTab(batch, options);
             const ExactOdds odds = exactOdds(batch.form());
-            options.json ? writeOddsJson(out, odds) : writeOddsText(out, odds);
+            const Armies* const loaded = options.armyFiles.empty() ? nullptr : &batch.form().armies;
+            options.json ? writeOddsJson(out, odds) : writeOddsText(out, odds, loaded);
         } else if (options.command == Command::Fight) {
             if (!runFight(batch, options, out, err)) {
                 return kExitFailure;
