@@ -200,6 +200,21 @@ TEST_F(CommandLineTest, StartUpNoticesGoToStandardErrorAndTheRunGoesOn) {
     EXPECT_EQ(jsonNumbers(result.out).size(), 6U);
 }
 
+TEST_F(CommandLineTest, ACatalogueCutShortSaysSoInOneLineOnStandardError) {
+    const std::string path = (folder() / "long-catalogue.txt").string();
+    std::string catalogue;
+    for (int entry = 1; entry <= 10002; ++entry) {
+        catalogue += "Entry\r\n1\r\n";
+    }
+    writeBytes(path, catalogue);
+    const CliRun result = run({"simulate", "-n", "10", "--json", "--catalogue", path});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err,
+              "haldrim-cli: Catalogue Cut Short: Only the first 10000 entries of the catalogue '" + path +
+                  "' were read; 2 more were left out.\n");
+    EXPECT_EQ(jsonNumbers(result.out).size(), 6U);
+}
+
 // Army files saved in a folder of each test's own, as the window saves them.
 
 }  // namespace
