@@ -87,6 +87,12 @@ void BM_StartupWith1000Entries(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupWith1000Entries)->Unit(benchmark::kMillisecond);
 
+// Far more entries than the catalogue keeps: the rest are only counted.
+void BM_StartupWith100000Entries(benchmark::State& state) {
+    startUp(state, catalogueOf(100000));
+}
+BENCHMARK(BM_StartupWith100000Entries)->Unit(benchmark::kMillisecond);
+
 void BM_StartupWithTheWidestRange(benchmark::State& state) {
     startUp(state, "Wide\r\n-32000,32000\r\n");
 }

@@ -10,12 +10,6 @@
 
 namespace haldrim {
 
-namespace {
-
-constexpr std::size_t kMaxMiscRow = kModSlots - 1;
-
-}  // namespace
-
 ArmyRecord* opposingSlot(Armies& armies, int tab) {
     switch (tab) {
         case kTabSideA:
@@ -31,7 +25,7 @@ std::size_t boundMiscRows(const MainForm& form) {
     if (form.cmbMisc.size() < 2 || form.chkMisc.size() != form.cmbMisc.size()) {
         return 0;
     }
-    return std::min(form.cmbMisc.size() - 1, kMaxMiscRow);
+    return std::min(form.cmbMisc.size() - 1, kCountedMiscRows);
 }
 
 void ClearArmyMods(ArmyRecord& army) {

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/ArmyRecord.h"
+
 namespace haldrim {
 
 class MainForm;
-struct ArmyRecord;
-struct Armies;
 
 // Options, categories and misc rows back to 0.
 void ClearArmyMods(ArmyRecord& army);
@@ -22,6 +22,9 @@ void CalcOtherTotal(MainForm& form);
 
 // Both sides' total modifiers into the combat tab's boxes.
 void showCombatTotals(MainForm& form);
+
+// Misc rows 1 to this one count and are stored; an army record holds no more.
+inline constexpr std::size_t kCountedMiscRows = kModSlots - 1;
 
 // How many misc rows an army stores: 0 unless the check boxes and combo boxes
 // agree on their number, and never more than the record holds.

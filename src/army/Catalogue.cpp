@@ -47,15 +47,48 @@ ValueLine parseValueLine(std::string_view line) {
     return value;
 }
 
-}  // namespace
+// The bytes as UTF-8, each byte that starts no well-formed sequence turned
+// into U+FFFD; wellFormed tells whether none did.
+std::string repairedUtf8(std::string_view bytes, bool& wellFormed) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::string text;
+    text.reserve(bytes.size());
+    wellFormed = true;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t length = utf8SequenceLength(bytes, pos);
+        if (length == 0) {
+            wellFormed = false;
+            appendUtf8(text, kReplacement);
+            ++pos;
+        } else {
+            text.append(bytes.substr(pos, length));
+            pos += length;
+        }
+    }
+    return text;
+}
 
-std::vector<MiscEntry> parseCatalogue(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) {
+// Older catalogues are Windows-1252, which is seldom also well-formed UTF-8
+// once a byte above 0x7F appears; plain ASCII reads the same either way.
+std::string decodeCatalogue(std::string_view bytes) {
+    const bool marked = bytes.starts_with(kByteOrderMark);
+    if (marked) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
-    const std::string text = decodeWindows1252(bytes);
-    LineReader lines(text);
+    bool wellFormed = true;
+    std::string utf8 = repairedUtf8(bytes, wellFormed);
+    const bool nonAscii =
+        std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return marked || (wellFormed && nonAscii) ? utf8 : decodeWindows1252(bytes);
+}
+
+}  // namespace
+
+std::vector<MiscEntry> parseCatalogue(std::string_view bytes, std::size_t* leftOut) {
+    const std::string text = decodeCatalogue(bytes);
+    LineReader lines(text, LoneCarriageReturn::EndsLine);
     std::vector<MiscEntry> entries;
+    std::size_t skipped = 0;
     while (!lines.atEnd()) {
         const std::string_view nameLine = lines.next();
         const bool valueLineMissing = lines.atEnd();
@@ -67,11 +100,19 @@ std::vector<MiscEntry> parseCatalogue(std::string_view bytes) {
             break;
         }
         const ValueLine value = parseValueLine(valueLine);
-        entries.push_back(MiscEntry{std::string(name), value.helpTopic, std::min(value.first, value.second),
-                                    std::max(value.first, value.second), value.first});
+        if (entries.size() < kMostCatalogueEntries) {
+            entries.push_back(MiscEntry{std::string(name), value.helpTopic,
+                                        std::min(value.first, value.second),
+                                        std::max(value.first, value.second), value.first});
+        } else {
+            ++skipped;
+        }
         if (lines.atEnd() || nameLine.empty() || value.rangeText.empty()) {
             break;
         }
+    }
+    if (leftOut != nullptr) {
+        *leftOut = skipped;
     }
     return entries;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,13 +19,20 @@ struct MiscEntry {
     bool operator==(const MiscEntry&) const = default;
 };
 
-// The entries of a catalogue file's bytes (Windows-1252, CRLF or LF line ends,
-// a leading UTF-8 byte-order mark ignored), two lines per entry: the name,
-// then "[help|]first[,second]". The catalogue ends after an entry whose name
-// line or range text is empty, and at the end of the bytes. Every complete
-// pair of lines is an entry, also one of blanks or empty lines; a last line
-// of blanks alone (or an empty file) adds none; a last name without its value
-// line is kept, worth +0. Never fails.
-std::vector<MiscEntry> parseCatalogue(std::string_view bytes);
+// A longer catalogue is cut short here, so that a runaway file cannot stall
+// the start.
+inline constexpr std::size_t kMostCatalogueEntries = 10000;
+
+// The entries of a catalogue file's bytes, two lines per entry: the name,
+// then "[help|]first[,second]". Lines end in CRLF, LF or a lone CR. The text
+// is UTF-8 after a byte-order mark (which is no part of the first name), or
+// when it is well-formed UTF-8 with a byte above 0x7F; else Windows-1252.
+// The catalogue ends after an entry whose name line or range text is empty,
+// at the end of the bytes, and after kMostCatalogueEntries entries; how many
+// entries it left out goes into *leftOut when given. Every complete pair of
+// lines is an entry, also one of blanks or empty lines; a last line of blanks
+// alone (or an empty file) adds none; a last name without its value line is
+// kept, worth +0. Never fails.
+std::vector<MiscEntry> parseCatalogue(std::string_view bytes, std::size_t* leftOut = nullptr);
 
 }  // namespace haldrim

@@ -25,6 +25,8 @@ constexpr char kRangeOpen[] = " (";
 constexpr char kRangeTo[] = " to ";
 constexpr char kRangeClose[] = ")";
 constexpr std::uint32_t kOddRowColor = 0xF0F0F0;
+constexpr char kUncountedTip[] = "Only the first 100 catalogue entries count.";
+constexpr char kCutShortTitle[] = "Catalogue Cut Short";
 
 std::string rowCaption(const MiscEntry& entry) {
     std::string caption = entry.name + kRangeOpen + SignedText(entry.low);
@@ -61,13 +63,32 @@ void addRow(MainForm& form, const MiscEntry& entry) {
         check->setBackColor(kOddRowColor);
     }
     check->setHelpContextId(entry.helpTopic);
+    // An army record has no slot for it, so a tick would count nothing.
+    if (static_cast<std::size_t>(index) > kCountedMiscRows) {
+        for (Control* control : {static_cast<Control*>(check), static_cast<Control*>(combo)}) {
+            control->setEnabled(false);
+            control->setToolTip(kUncountedTip);
+        }
+    }
     wireNewestRow(form);
+}
+
+void reportLeftOut(MainForm& form, const std::string& path, std::size_t leftOut) {
+    MessageRequest request;
+    request.text = "Only the first " + std::to_string(kMostCatalogueEntries) + " entries of the catalogue '" +
+                   path + "' were read; " + std::to_string(leftOut) + " more were left out.";
+    request.title = kCutShortTitle;
+    request.buttons = MessageButtons::Ok;
+    request.icon = MessageIcon::Exclamation;
+    form.platform.messageBox(request);
 }
 
 void copyLook(Control& to, const Control& from) {
     to.setGeometry(from.geometry());
     to.setVisible(from.visible());
     to.setHelpContextId(from.helpContextId());
+    to.setEnabled(from.enabled());
+    to.setToolTip(from.toolTip());
     if (from.backColor()) {
         to.setBackColor(*from.backColor());
     }
@@ -104,10 +125,14 @@ void ReadMiscMod(MainForm& form) {
     if (readFileContents(path, bytes) != 0) {
         bytes.clear();
     }
-    for (const MiscEntry& entry : parseCatalogue(bytes)) {
+    std::size_t leftOut = 0;
+    for (const MiscEntry& entry : parseCatalogue(bytes, &leftOut)) {
         addRow(form, entry);
     }
     PositionMiscMod(form);
+    if (leftOut > 0) {
+        reportLeftOut(form, path, leftOut);
+    }
 }
 
 void copyMiscRows(const MainForm& from, MainForm& to) {

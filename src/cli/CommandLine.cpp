@@ -19,6 +19,7 @@
 #include "cli/TerminalText.h"
 #include "core/FileReading.h"
 #include "core/MainForm.h"
+#include "ui/ProgramVersion.h"
 
 namespace haldrim {
 
@@ -144,7 +145,8 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
         } else if (options.command == Command::Odds) {
             openCombatTab(batch, options);
             const ExactOdds odds = exactOdds(batch.form());
-            options.json ? writeOddsJson(out, odds) : writeOddsText(out, odds);
+            const Armies* const loaded = options.armyFiles.empty() ? nullptr : &batch.form().armies;
+            options.json ? writeOddsJson(out, odds) : writeOddsText(out, odds, loaded);
         } else if (options.command == Command::Fight) {
             if (!runFight(batch, options, out, err)) {
                 return kExitFailure;
@@ -175,6 +177,10 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     }
     if (std::holds_alternative<HelpRequest>(commandLine)) {
         out << usageText();
+        return kExitSuccess;
+    }
+    if (std::holds_alternative<VersionRequest>(commandLine)) {
+        out << kProgramName << ' ' << programVersion() << '\n';
         return kExitSuccess;
     }
     return run(std::get<CommandOptions>(commandLine), programFolder, environment, out, err);

@@ -42,12 +42,13 @@ struct CommandOptions {
 };
 
 struct HelpRequest {};
+struct VersionRequest {};
 
 struct UsageError {
     std::string message;
 };
 
-using CommandLine = std::variant<CommandOptions, HelpRequest, UsageError>;
+using CommandLine = std::variant<CommandOptions, HelpRequest, VersionRequest, UsageError>;
 
 // The arguments after the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -1,7 +1,10 @@
 // The options of haldrim-cli read into a command.
 #include <charconv>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/CampaignCommand.h"
 #include "cli/CommandLine.h"
@@ -10,11 +13,6 @@ namespace haldrim {
 
 namespace {
 
-constexpr std::string_view kRateCommand = "rate";
-constexpr std::string_view kSimulateCommand = "simulate";
-constexpr std::string_view kCampaignCommand = "campaign";
-constexpr std::string_view kOddsCommand = "odds";
-constexpr std::string_view kFightCommand = "fight";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr std::string_view kSeeHelp = " (see haldrim-cli --help)";
 
@@ -22,38 +20,101 @@ enum class Option {
     ModifierA,
     ModifierB,
     Count,
+    MaxBattles,
+    BreakAt,
     Seed,
     Catalogue,
     Json,
+    Apply,
     Quiet,
     Help,
-    MaxBattles,
-    BreakAt,
-    Apply
+    Version
 };
 
 struct OptionName {
     std::string_view name;
     Option option;
     bool takesValue;
-    bool simulateOnly;
 };
 
+// In the order the usage names them; a second name of an option follows its first.
 constexpr OptionName kOptions[] = {
-    {"--mod-a", Option::ModifierA, true, true},
-    {"--mod-b", Option::ModifierB, true, true},
-    {"-n", Option::Count, true, true},
-    {"--seed", Option::Seed, true, true},
-    {"--catalogue", Option::Catalogue, true, false},
-    {"--json", Option::Json, false, false},
-    {"--quiet", Option::Quiet, false, true},
-    {"-q", Option::Quiet, false, true},
-    {"--help", Option::Help, false, false},
-    {"-h", Option::Help, false, false},
-    {"--max-battles", Option::MaxBattles, true, true},
-    {"--break-at", Option::BreakAt, true, true},
-    {"--apply", Option::Apply, false, true},
+    {"--mod-a", Option::ModifierA, true},
+    {"--mod-b", Option::ModifierB, true},
+    {"-n", Option::Count, true},
+    {"--max-battles", Option::MaxBattles, true},
+    {"--break-at", Option::BreakAt, true},
+    {"--seed", Option::Seed, true},
+    {"--catalogue", Option::Catalogue, true},
+    {"--json", Option::Json, false},
+    {"--apply", Option::Apply, false},
+    {"--quiet", Option::Quiet, false},
+    {"-q", Option::Quiet, false},
+    {"--help", Option::Help, false},
+    {"-h", Option::Help, false},
+    {"--version", Option::Version, false},
 };
+
+using OptionSet = unsigned;
+
+constexpr OptionSet optionSet(std::initializer_list<Option> options) {
+    OptionSet bits = 0;
+    for (const Option option : options) {
+        bits |= 1U << static_cast<unsigned>(option);
+    }
+    return bits;
+}
+
+constexpr bool contains(OptionSet options, Option option) {
+    return (options & optionSet({option})) != 0;
+}
+
+// Every command also answers --help and --version.
+struct CommandName {
+    std::string_view name;
+    Command command;
+    OptionSet options;
+};
+
+constexpr CommandName kCommands[] = {
+    {"rate", Command::Rate, optionSet({Option::Catalogue, Option::Json})},
+    {"simulate", Command::Simulate,
+     optionSet({Option::ModifierA, Option::ModifierB, Option::Count, Option::Seed, Option::Catalogue,
+                Option::Json, Option::Quiet})},
+    {"campaign", Command::Campaign,
+     optionSet({Option::Count, Option::MaxBattles, Option::BreakAt, Option::Seed, Option::Catalogue,
+                Option::Json, Option::Quiet})},
+    {"odds", Command::Odds,
+     optionSet({Option::ModifierA, Option::ModifierB, Option::Catalogue, Option::Json})},
+    {"fight", Command::Fight, optionSet({Option::Seed, Option::Catalogue, Option::Json, Option::Apply})},
+};
+
+const CommandName* findCommand(std::string_view name) {
+    for (const CommandName& command : kCommands) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+// "rate takes only --catalogue and --json, not", each option by its first name.
+std::string onlyOptionsOf(const CommandName& command) {
+    std::vector<std::string_view> names;
+    OptionSet named = 0;
+    for (const OptionName& option : kOptions) {
+        if (contains(command.options, option.option) && !contains(named, option.option)) {
+            names.push_back(option.name);
+            named |= optionSet({option.option});
+        }
+    }
+    std::string text = std::string(command.name) + " takes only ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text + ", not";
+}
 
 const OptionName* findOption(std::string_view name) {
     for (const OptionName& option : kOptions) {
@@ -106,6 +167,7 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
         case Option::Json:
         case Option::Quiet:
         case Option::Help:
+        case Option::Version:
         case Option::Apply:
             break;
     }
@@ -142,12 +204,6 @@ std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
     if (options.command == Command::Fight && files != 2) {
         return usageError("fight needs two army files, Side A's and Side B's");
     }
-    if (options.command != Command::Fight && options.apply) {
-        return usageError("--apply is for fight only");
-    }
-    if (options.command != Command::Campaign && (options.maxBattles || options.breakAt)) {
-        return usageError("--max-battles and --break-at are for campaign only");
-    }
     if (options.command == Command::Campaign) {
         if (const std::optional<std::string> wrong = checkCampaignOptions(options)) {
             return usageError(*wrong);
@@ -166,22 +222,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
         return usageError("missing command");
     }
-    if (const OptionName* first = findOption(arguments[0]);
-        first != nullptr && first->option == Option::Help) {
-        return HelpRequest{};
+    if (const OptionName* first = findOption(arguments[0]); first != nullptr) {
+        if (first->option == Option::Help) {
+            return HelpRequest{};
+        }
+        if (first->option == Option::Version) {
+            return VersionRequest{};
+        }
     }
-    CommandOptions options;
-    if (arguments[0] == kRateCommand) {
-        options.command = Command::Rate;
-    } else if (arguments[0] == kCampaignCommand) {
-        options.command = Command::Campaign;
-    } else if (arguments[0] == kOddsCommand) {
-        options.command = Command::Odds;
-    } else if (arguments[0] == kFightCommand) {
-        options.command = Command::Fight;
-    } else if (arguments[0] != kSimulateCommand) {
+    const CommandName* const command = findCommand(arguments[0]);
+    if (command == nullptr) {
         return usageError("unknown command", arguments[0]);
     }
+    CommandOptions options;
+    options.command = command->command;
     bool optionsEnded = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
@@ -207,20 +261,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (!option->takesValue && value) {
             return usageError("the option takes no value:", arguments[i]);
         }
-        if (option->simulateOnly && options.command == Command::Rate) {
-            return usageError("rate takes no option", name);
-        }
         if (option->option == Option::Help) {
             return HelpRequest{};
         }
-        if (options.command == Command::Odds &&
-            (option->option == Option::Count || option->option == Option::Seed ||
-             option->option == Option::Quiet)) {
-            return usageError("odds rolls no dice and takes no option", name);
+        if (option->option == Option::Version) {
+            return VersionRequest{};
         }
-        if (options.command == Command::Fight &&
-            (option->option == Option::Count || option->option == Option::Quiet)) {
-            return usageError("fight fights one battle and takes no option", name);
+        if (!contains(command->options, option->option)) {
+            return usageError(onlyOptionsOf(*command), name);
         }
         if (bool* const flag = flagSlot(options, option->option)) {
             *flag = true;

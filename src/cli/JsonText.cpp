@@ -1,13 +1,18 @@
 #include "cli/JsonText.h"
 
 #include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace haldrim {
 
 namespace {
 
-constexpr int kJsonDigits = 17;
 constexpr char kHexDigits[] = "0123456789abcdef";
+// Where a number turns to an exponent, as "%.17g" turns: below 1e-4 or from
+// 1e17 on. Between the two a whole number is written out in full.
+constexpr int kLowestPlainExponent = -4;
+constexpr int kFirstExponentWritten = 17;
 
 }  // namespace
 
@@ -31,10 +36,23 @@ std::string jsonString(std::string_view utf8) {
 }
 
 std::string jsonNumber(double x) {
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::general, kJsonDigits);
-    return {buffer, result.ptr};
+    if (!std::isfinite(x)) {
+        return "null";
+    }
+    char buffer[400];
+    const auto scientific = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::scientific);
+    const std::string_view shortest(buffer, static_cast<std::size_t>(scientific.ptr - buffer));
+    std::string_view exponentText = shortest.substr(shortest.find('e') + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    if (exponent < kLowestPlainExponent || exponent >= kFirstExponentWritten) {
+        return std::string(shortest);
+    }
+    const auto plain = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::fixed);
+    return {buffer, plain.ptr};
 }
 
 }  // namespace haldrim

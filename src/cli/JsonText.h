@@ -8,7 +8,9 @@ namespace haldrim {
 // A JSON string, quotes included, for UTF-8 text.
 std::string jsonString(std::string_view utf8);
 
-// A JSON number with 17 significant digits, so that it reads back as the same value.
+// The shortest JSON number that reads back as the same value, written out in
+// full from 1e-4 up to 1e17 (so whole numbers keep all their digits), else
+// with an exponent; null for an infinity or NaN, which JSON cannot hold.
 std::string jsonNumber(double x);
 
 }  // namespace haldrim

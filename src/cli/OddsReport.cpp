@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/CombatTab.h"
 #include "cli/JsonText.h"
+#include "core/NumberText.h"
+#include "ui/UnitRows.h"
 
 namespace haldrim {
 
@@ -20,14 +23,39 @@ std::string fixed(double x, int decimals) {
     return text;
 }
 
-void writeSide(std::ostream& out, std::string_view side, double wins, double casualties,
-               const std::array<double, kUnitRows>& losses) {
-    out << side << " wins " << fixed(wins * kPercent, 3) << " %, expected casualties " << fixed(casualties, 3)
-        << " %\n  expected losses of units 1 to 8:";
+void writeUnitLosses(std::ostream& out, const std::array<double, kUnitRows>& losses) {
+    out << "  expected losses of units 1 to 8:";
     for (const double loss : losses) {
         out << ' ' << fixed(loss, 2);
     }
     out << '\n';
+}
+
+void writeNamedUnitLosses(std::ostream& out, const ArmyRecord& army,
+                          const std::array<double, kUnitRows>& losses) {
+    out << "  expected losses of each unit (had, then lost):\n";
+    bool any = false;
+    for (int row = 0; row < kUnitRows; ++row) {
+        if (unitRowInUse(army, row)) {
+            any = true;
+            out << "    " << unitName(army, row) << ": " << decimalText(army.UnitNum[row]) << ", then "
+                << fixed(losses[static_cast<std::size_t>(row)], 2) << '\n';
+        }
+    }
+    if (!any) {
+        out << "    no units\n";
+    }
+}
+
+void writeSide(std::ostream& out, int side, double wins, double casualties,
+               const std::array<double, kUnitRows>& losses, const Armies* armies) {
+    out << kSideNames[side] << " wins " << fixed(wins * kPercent, 3) << " %, expected casualties "
+        << fixed(casualties, 3) << " %\n";
+    if (armies != nullptr) {
+        writeNamedUnitLosses(out, armies->SideArmy[static_cast<std::size_t>(side)], losses);
+    } else {
+        writeUnitLosses(out, losses);
+    }
 }
 
 void writeDistribution(std::ostream& out, std::string_view heading, const std::vector<OddsShare>& shares) {
@@ -58,10 +86,10 @@ void writeJsonShares(std::ostream& out, std::string_view key, const std::vector<
 
 }  // namespace
 
-void writeOddsText(std::ostream& out, const ExactOdds& odds) {
+void writeOddsText(std::ostream& out, const ExactOdds& odds, const Armies* armies) {
     out << "Exact odds of the next battle\n";
-    writeSide(out, "Side A", odds.winA, odds.averageCasualtiesA, odds.expectedLossesA);
-    writeSide(out, "Side B", odds.winB, odds.averageCasualtiesB, odds.expectedLossesB);
+    writeSide(out, 0, odds.winA, odds.averageCasualtiesA, odds.expectedLossesA, armies);
+    writeSide(out, 1, odds.winB, odds.averageCasualtiesB, odds.expectedLossesB, armies);
     out << "Tie " << fixed(odds.tie * kPercent, 3) << " %\n\n";
     writeDistribution(out, "Margin\tchance", odds.margins);
     out << '\n';

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -55,6 +56,8 @@ TEST(CatalogueTest, LineEndsDoNotChangeTheEntries) {
              "Hill\n5|1\nWalls\n4,2\nNight\n-2\n",
              "Hill\r\n5|1\nWalls\n4,2\r\nNight\n-2\r\n",
              "Hill\r\n5|1\r\nWalls\r\n4,2\r\nNight\r\n-2",
+             "Hill\r5|1\rWalls\r4,2\rNight\r-2\r",
+             "Hill\r5|1\r\nWalls\n4,2\rNight\r-2",
          }) {
         EXPECT_EQ(parseCatalogue(text), expected) << text;
     }
@@ -69,14 +72,71 @@ TEST(CatalogueTest, AByteOrderMarkAtTheStartIsNotPartOfTheFirstName) {
         {"before a name", "\xEF\xBB\xBFHill\r\n5|1\r\n", {entry("Hill", 5, 1, 1, 1)}},
         {"alone", "\xEF\xBB\xBF", {}},
         {"before an empty name line", "\xEF\xBB\xBF\r\n2\r\nB\r\n3\r\n", {entry("", 0, 2, 2, 2)}},
-        // Elsewhere the bytes are Windows-1252 text like any other.
+        // Elsewhere the bytes are text like any other.
         {"before a later name",
          "A\r\n1\r\n\xEF\xBB\xBF\r\n2\r\n",
-         {entry("A", 0, 1, 1, 1), entry("\u00EF\u00BB\u00BF", 0, 2, 2, 2)}},
+         {entry("A", 0, 1, 1, 1), entry("\uFEFF", 0, 2, 2, 2)}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseCatalogue(c.text), c.entries) << c.what;
     }
+}
+
+TEST(CatalogueTest, EachFileIsReadAsUtf8OrElseAsWindows1252) {
+    const struct {
+        const char* what;
+        const char* text;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"UTF-8", "\xC3\x89lan\r\n1\r\nBard\xE2\x80\x99s song\r\n1\r\n", {"\u00C9lan", "Bard\u2019s song"}},
+        {"UTF-8 after a byte-order mark", "\xEF\xBB\xBF\xC3\x89lan\r\n1\r\n", {"\u00C9lan"}},
+        {"four-byte UTF-8", "Dragon \xF0\x9F\x90\x89\r\n1\r\n", {"Dragon \U0001F409"}},
+        {"Windows-1252", "\xC9lan\r\n1\r\nBard\x92s song\r\n1\r\n", {"\u00C9lan", "Bard\u2019s song"}},
+        // One byte that is no UTF-8 makes the whole file Windows-1252.
+        {"UTF-8 and Windows-1252 mixed",
+         "\xC3\x89lan\r\n1\r\n\xC9lan\r\n1\r\n",
+         {"\u00C3\u2030lan", "\u00C9lan"}},
+        {"a UTF-8 sequence cut short", "Caf\xC3\r\n1\r\n", {"Caf\u00C3"}},
+        {"an overlong UTF-8 form", "\xC0\xAF\r\n1\r\n", {"\u00C0\u00AF"}},
+        // The mark says UTF-8, so a byte that is none stands for a lost character.
+        {"a byte-order mark before Windows-1252", "\xEF\xBB\xBF\xC9lan\r\n1\r\n", {"\uFFFDlan"}},
+        {"ASCII", "Plain\r\n1\r\n", {"Plain"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (const MiscEntry& e : parseCatalogue(c.text)) {
+            names.push_back(e.name);
+        }
+        EXPECT_EQ(names, c.names) << c.what;
+    }
+}
+
+TEST(CatalogueTest, OnlyThe10000FirstEntriesAreKeptAndTheRestCounted) {
+    const struct {
+        int entries;
+        std::size_t leftOut;
+    } cases[] = {{9999, 0}, {10000, 0}, {10001, 1}, {25000, 15000}};
+    for (const auto& c : cases) {
+        std::string text;
+        for (int i = 1; i <= c.entries; ++i) {
+            text += "Entry " + std::to_string(i) + "\r\n1\r\n";
+        }
+        std::size_t leftOut = 99;
+        const std::vector<MiscEntry> entries = parseCatalogue(text, &leftOut);
+        ASSERT_EQ(entries.size(), std::min<std::size_t>(static_cast<std::size_t>(c.entries), 10000U));
+        EXPECT_EQ(entries.back().name, "Entry " + std::to_string(entries.size()));
+        EXPECT_EQ(leftOut, c.leftOut) << c.entries;
+    }
+}
+
+TEST(CatalogueTest, EntriesLeftOutEndWhereTheCatalogueEnds) {
+    std::string text;
+    for (int i = 1; i <= 10005; ++i) {
+        text += i == 10003 ? "\r\n1\r\nAfter the end\r\n1\r\n" : "Entry\r\n1\r\n";
+    }
+    std::size_t leftOut = 0;
+    EXPECT_EQ(parseCatalogue(text, &leftOut).size(), 10000U);
+    EXPECT_EQ(leftOut, 3U);
 }
 
 TEST(CatalogueTest, CompletePairsGiveOneEntryEach) {

@@ -171,16 +171,29 @@ TEST_F(MiscModifiersTest, EachSideKeepsItsOwnRowsAndTheBoldFollows) {
     EXPECT_EQ(total(), "3");
 }
 
-TEST_F(MiscModifiersTest, RowsAbove100AreShownButNeverCountedNorStored) {
+std::string catalogueOf(int entries) {
     std::string catalogue;
-    for (int i = 1; i <= 101; ++i) {
-        catalogue += "Row " + std::to_string(i) + "\r\n" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= entries; ++i) {
+        catalogue += "Row " + std::to_string(i) + "\r\n" + std::to_string(i % 1000) + "\r\n";
     }
-    startWith(catalogue);
-    ASSERT_EQ(rows(), 101U);
+    return catalogue;
+}
+
+TEST_F(MiscModifiersTest, RowsAbove100AreShownGreyedOutWithATipAndNeverCountedNorStored) {
+    startWith(catalogueOf(102));
+    ASSERT_EQ(rows(), 102U);
     EXPECT_TRUE(check(101).visible());
     EXPECT_EQ(check(101).caption(), "Row 101 (+101)");
     EXPECT_EQ(combo(101).geometry().top, 300.0F * 101);
+    for (const int row : {1, 100}) {
+        EXPECT_TRUE(check(row).enabled() && combo(row).enabled()) << row;
+        EXPECT_EQ(check(row).toolTip(), "") << row;
+    }
+    for (const int row : {101, 102}) {
+        EXPECT_FALSE(check(row).enabled() || combo(row).enabled()) << row;
+        EXPECT_NE(check(row).toolTip().find("100"), std::string::npos) << row;
+        EXPECT_EQ(combo(row).toolTip(), check(row).toolTip()) << row;
+    }
 
     check(100).setChecked(true);
     EXPECT_EQ(total(), "100");
@@ -189,6 +202,32 @@ TEST_F(MiscModifiersTest, RowsAbove100AreShownButNeverCountedNorStored) {
     combo(101).setText("+50");
     EXPECT_EQ(total(), "100");
     EXPECT_TRUE(slot(0) == before);
+}
+
+TEST_F(MiscModifiersTest, ACatalogueBeyond10000EntriesIsCutShortWithOneNotice) {
+    const struct {
+        int entries;
+        const char* notice;
+    } cases[] = {
+        {10000, nullptr},
+        {10001, "Only the first 10000 entries of the catalogue '%s' were read; 1 more were left out."},
+        {12345, "Only the first 10000 entries of the catalogue '%s' were read; 2345 more were left out."},
+    };
+    for (const auto& c : cases) {
+        platform.messages.clear();
+        startWith(catalogueOf(c.entries));
+        EXPECT_EQ(rows(), 10000U) << c.entries;
+        EXPECT_EQ(check(10000).caption(), "Row 10000 (+0)") << c.entries;
+        if (c.notice == nullptr) {
+            EXPECT_TRUE(platform.messages.empty()) << c.entries;
+            continue;
+        }
+        ASSERT_EQ(platform.messages.size(), 1U) << c.entries;
+        std::string notice = c.notice;
+        notice.replace(notice.find("%s"), 2, folder + "/modif.txt");
+        EXPECT_EQ(platform.messages[0].text, notice);
+        EXPECT_EQ(platform.messages[0].title, "Catalogue Cut Short");
+    }
 }
 
 TEST_F(MiscModifiersTest, AMissingCatalogueIsReportedWithItsFullPathAndGivesNoRows) {
@@ -223,6 +262,9 @@ TEST_F(MiscModifiersTest, ShortOrOddCataloguesGiveTheRowsTheyHold) {
         {"a pair of blank lines at the end", "Hill\r\n1\r\n \r\n \r\n", {"Hill (+1)", "(+0)"}},
         {"a byte-order mark before the first name", "\xEF\xBB\xBFHill\r\n1\r\n", {"Hill (+1)"}},
         {"bare line feeds", "Hill\n1\nWalls\n4,2\n", {"Hill (+1)", "Walls (+2 to +4)"}},
+        {"bare carriage returns", "Hill\r1\rWalls\r4,2\r", {"Hill (+1)", "Walls (+2 to +4)"}},
+        {"UTF-8", "\xC3\x89lan\r\n1\r\n", {"\u00C9lan (+1)"}},
+        {"Windows-1252", "\xC9lan\r\n1\r\n", {"\u00C9lan (+1)"}},
     };
     for (const auto& c : cases) {
         platform.messages.clear();

@@ -130,10 +130,9 @@ TEST_F(CampaignCommandTest, BadOptionsAreUsageErrors) {
         {{"campaign", wolves, wolves, "--break-at", "-1"}, "--break-at must be"},
         {{"campaign", wolves, wolves, "--break-at", "nan"}, "--break-at must be"},
         {{"campaign", wolves, wolves, "--break-at", ""}, "--break-at must be"},
-        {{"simulate", "--max-battles", "3"}, "--max-battles and --break-at are for campaign only"},
-        {{"rate", wolves, wolves, "--break-at", "3"}, "rate takes no option"},
-        {{"campaign", wolves, wolves, "--mod-a", "3"},
-         "--mod-a and --mod-b are for battles without army files"},
+        {{"simulate", "--max-battles", "3"}, "simulate takes only --mod-a, --mod-b, -n, --seed,"},
+        {{"rate", wolves, wolves, "--break-at", "3"},
+         "rate takes only --catalogue and --json, not '--break-at'"},
     };
     for (const auto& [arguments, message] : cases) {
         const CliRun result = run(arguments);

@@ -95,8 +95,8 @@ TEST_F(CommandLineRecordedTest, SimulationsOfTwoArmyFiles) {
               "\n");
     EXPECT_EQ(run({"simulate", clansPath(), legionPath(), "-n", "3000", "--seed", "12", "--json"}),
               "{\"battles\":3000,\"sideA\":{\"winsPercent\":20.633333333333333,\"averageCasualties\":28."
-              "245616668378315},\"sideB\":{\"winsPercent\":76.433333333333337,\"averageCasualties\":10."
-              "652716670319437},\"tiesPercent\":2.9333333333333331}\n");
+              "245616668378315},\"sideB\":{\"winsPercent\":76.43333333333334,\"averageCasualties\":10."
+              "652716670319437},\"tiesPercent\":2.933333333333333}\n");
 }
 
 TEST_F(CommandLineRecordedTest, SimulationsOfTypedTotals) {
@@ -120,8 +120,8 @@ TEST_F(CommandLineRecordedTest, SimulationsOfTypedTotals) {
          "\n"},
         {{"simulate", "--mod-a", "abc", "--mod-b", "&H10", "-n", "1e3", "--seed", "3", "--json"},
          "{\"battles\":1000,\"sideA\":{\"winsPercent\":1.0999999999999999,\"averageCasualties\":55."
-         "486899999916552},\"sideB\":{\"winsPercent\":98.099999999999994,\"averageCasualties\":12."
-         "443900015622377},\"tiesPercent\":0.80000000000000004}\n"},
+         "48689999991655},\"sideB\":{\"winsPercent\":98.1,\"averageCasualties\":12."
+         "443900015622377},\"tiesPercent\":0.8}\n"},
         {{"simulate", "--mod-a", "18", "-n", "10000", "--seed", "39"},
          "Battle Results\n"
          "--------------\n"

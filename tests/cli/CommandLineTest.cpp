@@ -2,6 +2,8 @@
 
 #include "CommandLineFixture.h"
 
+#include "ui/ProgramVersion.h"
+
 namespace haldrim::test {
 namespace {
 
@@ -73,6 +75,43 @@ TEST_F(CommandLineTest, BadCommandLinesGetOneLineOnStandardErrorAndStatusTwo) {
         EXPECT_TRUE(result.out.empty()) << shown;
         EXPECT_EQ(result.err.rfind("haldrim-cli: ", 0), 0U) << result.err;
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    }
+}
+
+TEST_F(CommandLineTest, VersionIsPrintedAsTheWindowPrintsIt) {
+    for (const auto& arguments : {std::vector<std::string>{"--version"},
+                                  {"rate", "a.Army", "b.Army", "--version"},
+                                  {"odds", "--version"}}) {
+        const CliRun result = run(arguments);
+        EXPECT_EQ(result.status, kExitSuccess) << arguments.back();
+        EXPECT_EQ(result.out, "haldrim-cli " + programVersion() + "\n");
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_NE(run({"--help"}).out.find("       haldrim-cli --version\n"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, AnOptionOfAnotherCommandIsRefusedWithTheOptionsThisOneTakes) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"rate", "a.Army", "b.Army", "--seed", "1"}, "rate takes only --catalogue and --json, not '--seed'"},
+        {{"rate", "a.Army", "b.Army", "-q"}, "rate takes only --catalogue and --json, not '-q'"},
+        {{"odds", "--quiet"}, "odds takes only --mod-a, --mod-b, --catalogue and --json, not '--quiet'"},
+        {{"odds", "--seed=4"}, "odds takes only --mod-a, --mod-b, --catalogue and --json, not '--seed'"},
+        {{"fight", "a.Army", "b.Army", "-n", "5"},
+         "fight takes only --seed, --catalogue, --json and --apply, not '-n'"},
+        {{"simulate", "--apply"},
+         "simulate takes only --mod-a, --mod-b, -n, --seed, --catalogue, --json and --quiet, not '--apply'"},
+        {{"campaign", "a.Army", "b.Army", "--mod-a", "3"},
+         "campaign takes only -n, --max-battles, --break-at, --seed, --catalogue, --json and --quiet, not "
+         "'--mod-a'"},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = run(c.arguments);
+        EXPECT_EQ(result.status, kExitUsage) << c.message;
+        EXPECT_EQ(result.err, std::string("haldrim-cli: ") + c.message + " (see haldrim-cli --help)\n");
+        EXPECT_EQ(result.out, "");
     }
 }
 
@@ -158,6 +197,21 @@ TEST_F(CommandLineTest, StartUpNoticesGoToStandardErrorAndTheRunGoesOn) {
     const CliRun result = run({"simulate", "-n", "10", "--json"}, (folder() / "missing").string());
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.err.find("haldrim-cli: File Not Found: File '"), std::string::npos) << result.err;
+    EXPECT_EQ(jsonNumbers(result.out).size(), 6U);
+}
+
+TEST_F(CommandLineTest, ACatalogueCutShortSaysSoInOneLineOnStandardError) {
+    const std::string path = (folder() / "long-catalogue.txt").string();
+    std::string catalogue;
+    for (int entry = 1; entry <= 10002; ++entry) {
+        catalogue += "Entry\r\n1\r\n";
+    }
+    writeBytes(path, catalogue);
+    const CliRun result = run({"simulate", "-n", "10", "--json", "--catalogue", path});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err,
+              "haldrim-cli: Catalogue Cut Short: Only the first 10000 entries of the catalogue '" + path +
+                  "' were read; 2 more were left out.\n");
     EXPECT_EQ(jsonNumbers(result.out).size(), 6U);
 }
 

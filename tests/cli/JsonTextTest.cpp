@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 #include "cli/JsonText.h"
@@ -26,11 +28,40 @@ TEST(JsonTextTest, StringsEscapeQuotesBackslashesAndControlCharacters) {
     }
 }
 
-TEST(JsonTextTest, NumbersReadBackAsTheSameValue) {
-    EXPECT_EQ(jsonNumber(100.0), "100");
-    EXPECT_EQ(jsonNumber(0.0), "0");
-    EXPECT_EQ(jsonNumber(0.1), "0.10000000000000001");
-    EXPECT_EQ(jsonNumber(61.785999999999994), "61.785999999999994");
+TEST(JsonTextTest, NumbersAreTheShortestTextThatReadsBackAsTheSameValue) {
+    const struct {
+        double x;
+        const char* json;
+    } cases[] = {
+        {4.995, "4.995"},
+        {0.1, "0.1"},
+        {61.785999999999994, "61.785999999999994"},
+        {2.0 / 3.0, "0.6666666666666666"},
+        {34.0, "34"},
+        {100.0, "100"},
+        {100000.0, "100000"},
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {-12.5, "-12.5"},
+        {1e16, "10000000000000000"},
+        {1e17, "1e+17"},
+        {0.0001, "0.0001"},
+        {0.00001234, "1.234e-05"},
+        {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (const auto& c : cases) {
+        const std::string json = jsonNumber(c.x);
+        EXPECT_EQ(json, c.json) << c.json;
+        EXPECT_EQ(std::strtod(json.c_str(), nullptr), c.x) << c.json;
+    }
+}
+
+TEST(JsonTextTest, NumbersThatAreNotFiniteAreNull) {
+    for (const double x : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(jsonNumber(x), "null") << x;
+    }
 }
 
 }  // namespace

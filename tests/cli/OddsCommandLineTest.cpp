@@ -31,6 +31,66 @@ TEST_F(CommandLineTest, OddsJsonHasTheKeysOfSimulate) {
     EXPECT_EQ(result.out.find('\n'), result.out.size() - 1);
 }
 
+class OddsOfArmyFilesTest : public ArmyFilesFixture {
+protected:
+    // The numbers of the side's "expectedLosses" in a JSON line.
+    static std::vector<double> expectedLosses(const std::string& json, const std::string& side) {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_search(json, match,
+                                      std::regex("\"" + side + R"(":\{[^}]*"expectedLosses":\[([^\]]*)\])")))
+            << json;
+        std::vector<double> numbers;
+        std::istringstream list(match[1].str());
+        for (std::string number; std::getline(list, number, ',');) {
+            numbers.push_back(std::stod(number));
+        }
+        return numbers;
+    }
+};
+
+TEST_F(OddsOfArmyFilesTest, EachSideListsItsUnitsByNameWithTheirLosses) {
+    ArmyRecord legion = army("Iron Legion", {{"Pikemen", 200}, {"", 0}, {"", 40}, {"Scouts", 0}}, 6.0F);
+    legion.OptResult[0] = 3;
+    const std::string legionFile = save(legion, "legion.Army");
+    const std::string emptyFile = save(army("Nobody", {}, 1.0F), "empty.Army");
+    const CliRun text = run({"odds", legionFile, emptyFile});
+    ASSERT_EQ(text.status, kExitSuccess) << text.err;
+    const std::vector<double> losses =
+        expectedLosses(run({"odds", legionFile, emptyFile, "--json"}).out, "sideA");
+    ASSERT_EQ(losses.size(), 8U);
+    const auto two = [](double x) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.2f", x);
+        return std::string(buffer);
+    };
+    const std::string sideA =
+        "  expected losses of each unit (had, then lost):\n"
+        "    Pikemen: 200, then " +
+        two(losses[0]) +
+        "\n"
+        "    Unit row 3: 40, then " +
+        two(losses[2]) +
+        "\n"
+        "    Scouts: 0, then " +
+        two(losses[3]) +
+        "\n"
+        "Side B wins ";
+    EXPECT_NE(text.out.find(sideA), std::string::npos) << text.out;
+    EXPECT_GT(losses[0], 0.0);
+    EXPECT_NE(text.out.find("  expected losses of each unit (had, then lost):\n    no units\nTie "),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("units 1 to 8"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, OddsOfTypedTotalsListTheEightUnitRows) {
+    const CliRun result = run({"odds", "--mod-a", "3"});
+    EXPECT_NE(
+        result.out.find("\n  expected losses of units 1 to 8: 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n"),
+        std::string::npos)
+        << result.out;
+}
+
 TEST_F(CommandLineTest, OddsRollsNoDiceAndNeedsTwoFilesOrNone) {
     for (const auto& arguments : {std::vector<std::string>{"odds", "-n", "5"},
                                   {"odds", "--seed", "1"},

@@ -9,30 +9,39 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-Lines allLines(std::string_view text) {
+Lines allLines(std::string_view text, LoneCarriageReturn loneCr) {
     Lines lines;
-    LineReader reader(text);
+    LineReader reader(text, loneCr);
     while (!reader.atEnd()) {
         lines.push_back(reader.next());
     }
     return lines;
 }
 
-TEST(LineReader, SplitsAtLfAndCrlf) {
+TEST(LineReader, SplitsAtLfAndCrlfAndWhereAskedAtALoneCr) {
+    constexpr auto kInLine = LoneCarriageReturn::InLine;
+    constexpr auto kEndsLine = LoneCarriageReturn::EndsLine;
     const struct {
         std::string_view text;
+        LoneCarriageReturn loneCr;
         Lines lines;
     } cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\nb", {"a", "b"}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"\r\n\n", {"", ""}},
+        {"", kInLine, {}},
+        {"a", kInLine, {"a"}},
+        {"a\nb", kInLine, {"a", "b"}},
+        {"a\r\nb\r\n", kInLine, {"a", "b"}},
+        {"\r\n\n", kInLine, {"", ""}},
         // Only the carriage return before the line feed belongs to the line end.
-        {"a\rb\r\r\n", {"a\rb\r"}},
+        {"a\rb\r\r\n", kInLine, {"a\rb\r"}},
+        {"", kEndsLine, {}},
+        {"a\rb\r", kEndsLine, {"a", "b"}},
+        {"a\rb", kEndsLine, {"a", "b"}},
+        {"a\r\nb\nc\rd", kEndsLine, {"a", "b", "c", "d"}},
+        {"\r\r\n\n", kEndsLine, {"", "", ""}},
+        {"a\n\rb", kEndsLine, {"a", "", "b"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(allLines(c.text), c.lines) << c.text;
+        EXPECT_EQ(allLines(c.text, c.loneCr), c.lines) << c.text;
     }
 }
 

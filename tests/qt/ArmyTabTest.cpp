@@ -344,10 +344,11 @@ TEST_F(ArmyTabWidgetTest, EveryCaptionIsReadableAtTheDesignSize) {
     }
 }
 
-// More catalogue rows than the misc frame shows at the design size.
-class LongCatalogueTest : public ArmyTabWidgetTest {
+// A started window whose catalogue holds Rows rows.
+template <std::size_t Rows>
+class RowsCatalogueTest : public ArmyTabWidgetTest {
 protected:
-    static constexpr std::size_t kRows = 40;
+    static constexpr std::size_t kRows = Rows;
 
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
@@ -359,6 +360,27 @@ protected:
         start(folder.path().toStdString());
     }
 
+    QTemporaryDir folder;
+};
+
+using UncountedRowsTest = RowsCatalogueTest<102>;
+
+TEST_F(UncountedRowsTest, RowsPastTheHundredthAreGreyedOutWithATip) {
+    for (const std::size_t row : {std::size_t{1}, std::size_t{100}, std::size_t{101}, kRows}) {
+        const bool counted = row <= 100;
+        const auto& check = widgetOf<QCheckBox>(*form().chkMisc[row]);
+        const auto& box = widgetOf<QComboBox>(*form().cmbMisc[row]);
+        EXPECT_EQ(check.isEnabled(), counted) << row;
+        EXPECT_EQ(box.isEnabled(), counted) << row;
+        EXPECT_EQ(check.toolTip().isEmpty(), counted) << row;
+        EXPECT_EQ(box.toolTip(), check.toolTip()) << row;
+        EXPECT_TRUE(check.isVisibleTo(window.get())) << row;
+    }
+}
+
+// More catalogue rows than the misc frame shows at the design size.
+class LongCatalogueTest : public RowsCatalogueTest<40> {
+protected:
     ScrollingGroupBox& frame() { return widgetOf<ScrollingGroupBox>(form().FrameMisc); }
 
     // Where the widget lies inside the frame's visible row area.
@@ -367,8 +389,6 @@ protected:
         const QRect place(row.mapTo(&viewport, QPoint(0, 0)), row.size());
         return viewport.rect().contains(place);
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(LongCatalogueTest, FrameKeepsItsPlaceAndRowsTheirsUntilScrolled) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../core/RecordingObserver.h"
+#include "../files/TempFolder.h"
 #include "ControlDescription.h"
 #include "FakePlatform.h"
 #include "PlayedProgram.h"
@@ -73,6 +74,26 @@ TEST_F(ProgramCopyTest, PlaysOnExactlyAsTheOriginal) {
     ASSERT_EQ(copyPlatform.messages.size(), started.platform.messages.size());
     ASSERT_FALSE(copyPlatform.messages.empty());
     EXPECT_EQ(copyPlatform.messages.back().text, started.platform.messages.back().text);
+}
+
+TEST(ProgramCopyOfALongCatalogueTest, GreysOutTheRowsTheOriginalGreysOut) {
+    const test::TempFolder folder;
+    std::string catalogue;
+    for (int row = 1; row <= 101; ++row) {
+        catalogue += "Row\r\n1\r\n";
+    }
+    test::writeBytes(folder.file("modif.txt"), catalogue);
+    test::FakePlatform platform;
+    ScriptedRandom random;
+    Program original(platform, random);
+    original.form().CataloguePath = folder.file("modif.txt");
+    original.Form_Load();
+    test::FakePlatform copyPlatform;
+    ScriptedRandom copyRandom;
+    const std::unique_ptr<Program> copy = copyProgram(original, copyPlatform, copyRandom);
+    ASSERT_EQ(copy->form().chkMisc.size(), 102U);
+    EXPECT_FALSE(copy->form().chkMisc[101]->enabled());
+    EXPECT_EQ(describeAll(copy->form()), describeAll(original.form()));
 }
 
 }  // namespace
