@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/JsonText.h"
+#include "cli/JsonWriter.h"
 #include "cli/TerminalText.h"
 #include "ui/CampaignSummary.h"
 #include "ui/UnitRows.h"
@@ -53,26 +53,16 @@ void writeSurvivors(std::ostream& out, const CampaignFigures& figures, const Cam
     }
 }
 
-void writeJsonList(std::ostream& out, const std::vector<double>& values) {
-    out << '[';
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        out << (i == 0 ? "" : ",") << jsonNumber(values[i]);
-    }
-    out << ']';
-}
-
-void writeSideJson(std::ostream& out, const CampaignSideFigures& figures, const ArmyRecord& army) {
-    out << "{\"name\":" << jsonString(army.ArmyName)
-        << ",\"lastStandingPercent\":" << jsonNumber(figures.lastStandingPercent)
-        << ",\"standingAfterPercent\":";
-    writeJsonList(out, figures.standingAfterPercent);
-    out << ",\"units\":[";
+void writeSideJson(JsonWriter& json, const CampaignSideFigures& figures, const ArmyRecord& army) {
+    json.beginObject().key("name").string(army.ArmyName);
+    json.key("lastStandingPercent").number(figures.lastStandingPercent);
+    json.key("standingAfterPercent").numbers(figures.standingAfterPercent);
+    json.key("units").beginArray();
     for (int row = 0; row < kUnitRows; ++row) {
-        out << (row == 0 ? "" : ",") << "{\"name\":" << jsonString(army.UnitType[row])
-            << ",\"soldiers\":" << army.UnitNum[row]
-            << ",\"averageSurvivors\":" << jsonNumber(figures.averageSurvivors[row]) << '}';
+        json.beginObject().key("name").string(army.UnitType[row]).key("soldiers").integer(army.UnitNum[row]);
+        json.key("averageSurvivors").number(figures.averageSurvivors[row]).endObject();
     }
-    out << "]}";
+    json.endArray().endObject();
 }
 
 }  // namespace
@@ -98,21 +88,22 @@ void writeCampaignText(std::ostream& out, const CampaignTally& tally, const Camp
 
 void writeCampaignJson(std::ostream& out, const CampaignTally& tally, const CampaignStart& start) {
     const CampaignFigures figures = figuresOf(tally);
-    out << "{\"campaigns\":" << tally.campaigns << ",\"maxBattles\":" << tally.maxBattles
-        << ",\"breakAtPercent\":" << jsonNumber(tally.breakAtPercent);
+    JsonWriter json(out);
+    json.beginObject().key("campaigns").integer(tally.campaigns).key("maxBattles").integer(tally.maxBattles);
+    json.key("breakAtPercent").number(tally.breakAtPercent);
     for (int side = 0; side < 2; ++side) {
-        out << ",\"" << kSideKeys[side] << "\":";
-        writeSideJson(out, figures.sides[side], start.armies.SideArmy[side]);
+        writeSideJson(json.key(kSideKeys[side]), figures.sides[side], start.armies.SideArmy[side]);
     }
-    out << ",\"neitherPercent\":" << jsonNumber(figures.neitherPercent)
-        << ",\"bothFellPercent\":" << jsonNumber(figures.bothFellPercent)
-        << ",\"capReachedPercent\":" << jsonNumber(figures.capReachedPercent)
-        << ",\"averageBattles\":" << jsonNumber(figures.averageBattles) << ",\"endedAfterPercent\":";
-    writeJsonList(out, figures.endedAfterPercent);
+    json.key("neitherPercent").number(figures.neitherPercent);
+    json.key("bothFellPercent").number(figures.bothFellPercent);
+    json.key("capReachedPercent").number(figures.capReachedPercent);
+    json.key("averageBattles").number(figures.averageBattles);
+    json.key("endedAfterPercent").numbers(figures.endedAfterPercent);
     if (tally.campaigns < tally.asked) {
-        out << ",\"stopped\":true,\"campaignsAsked\":" << tally.asked;
+        json.key("stopped").boolean(true).key("campaignsAsked").integer(tally.asked);
     }
-    out << "}\n";
+    json.endObject();
+    out << '\n';
 }
 
 }  // namespace haldrim

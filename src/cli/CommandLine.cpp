@@ -12,7 +12,7 @@
 #include "cli/BatchRun.h"
 #include "cli/CampaignCommand.h"
 #include "cli/FightCommand.h"
-#include "cli/JsonText.h"
+#include "cli/JsonWriter.h"
 #include "cli/OddsReport.h"
 #include "cli/RatingReport.h"
 #include "cli/RunWatch.h"
@@ -31,15 +31,18 @@ constexpr std::string_view kNotAFile = "not a regular file";
 
 void writeSimulationJson(std::ostream& out, const BattleTally& tally, std::int64_t asked) {
     const SimulationFigures figures = figuresOf(tally);
-    out << "{\"battles\":" << tally.N << ",\"sideA\":{\"winsPercent\":" << jsonNumber(figures.winsAPercent)
-        << ",\"averageCasualties\":" << jsonNumber(figures.averageCasualtiesA)
-        << "},\"sideB\":{\"winsPercent\":" << jsonNumber(figures.winsBPercent)
-        << ",\"averageCasualties\":" << jsonNumber(figures.averageCasualtiesB)
-        << "},\"tiesPercent\":" << jsonNumber(figures.tiesPercent);
+    JsonWriter json(out);
+    json.beginObject().key("battles").integer(tally.N);
+    json.key("sideA").beginObject().key("winsPercent").number(figures.winsAPercent);
+    json.key("averageCasualties").number(figures.averageCasualtiesA).endObject();
+    json.key("sideB").beginObject().key("winsPercent").number(figures.winsBPercent);
+    json.key("averageCasualties").number(figures.averageCasualtiesB).endObject();
+    json.key("tiesPercent").number(figures.tiesPercent);
     if (tally.N < asked) {
-        out << ",\"stopped\":true,\"battlesAsked\":" << asked;
+        json.key("stopped").boolean(true).key("battlesAsked").integer(asked);
     }
-    out << "}\n";
+    json.endObject();
+    out << '\n';
 }
 
 // The report as a message box shows it, with the line ends of this system.

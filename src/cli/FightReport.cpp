@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "battle/BattleAccount.h"
-#include "cli/JsonText.h"
+#include "cli/JsonWriter.h"
 #include "cli/TerminalText.h"
 
 namespace haldrim {
@@ -15,23 +15,19 @@ namespace {
 
 constexpr std::string_view kJsonSideKeys[] = {"sideA", "sideB"};
 
-void writeJsonSide(std::ostream& out, const BattleRecord& record, int side) {
+void writeJsonSide(JsonWriter& json, const BattleRecord& record, int side) {
     const BattleSideRecord& entry = record.sides[side];
-    out << jsonString(kJsonSideKeys[side]) << ":{\"name\":" << jsonString(armyNameOf(record, side))
-        << ",\"total\":" << jsonString(entry.total) << ",\"die\":";
+    json.key(kJsonSideKeys[side]).beginObject();
+    json.key("name").string(armyNameOf(record, side)).key("total").string(entry.total).key("die");
     // A fight rolls every die; only a result typed by hand has none.
-    if (entry.die) {
-        out << *entry.die;
-    } else {
-        out << "null";
-    }
-    out << ",\"result\":" << entry.result << ",\"applied\":" << (entry.applied ? "true" : "false")
-        << ",\"units\":[";
+    entry.die ? json.integer(*entry.die) : json.null();
+    json.key("result").integer(entry.result).key("applied").boolean(entry.applied);
+    json.key("units").beginArray();
     for (int row = 0; row < kUnitRows; ++row) {
-        out << (row == 0 ? "" : ",") << "{\"name\":" << jsonString(unitNameOf(record, side, row))
-            << ",\"had\":" << entry.had[row] << ",\"losses\":" << entry.losses[row] << '}';
+        json.beginObject().key("name").string(unitNameOf(record, side, row));
+        json.key("had").integer(entry.had[row]).key("losses").integer(entry.losses[row]).endObject();
     }
-    out << "]}";
+    json.endArray().endObject();
 }
 
 }  // namespace
@@ -50,20 +46,23 @@ void writeFightText(std::ostream& out, const BattleRecord& record) {
 }
 
 void writeFightJson(std::ostream& out, const BattleRecord& record) {
-    out << '{';
-    writeJsonSide(out, record, 0);
-    out << ',';
-    writeJsonSide(out, record, 1);
-    out << ",\"winSide\":" << record.winSide << ",\"margin\":" << record.margin
-        << ",\"outcome\":" << jsonString(plainText(record.outcome))
-        << ",\"outcomeEmphasis\":" << jsonString(emphasisedText(record.outcome))
-        << ",\"loserCasualties\":" << record.loserCasualties
-        << ",\"casualtyRollBonus\":" << record.casualtyRollBonus << ",\"victorRoll\":" << record.victorRoll
-        << ",\"natural\":" << jsonString(naturalRollName(record.natural)) << ",\"secondVictorRoll\":"
-        << (record.secondVictorRoll ? std::to_string(*record.secondVictorRoll) : std::string("null"))
-        << ",\"victorShare\":" << record.victorShare
-        << ",\"victorCasualties\":" << jsonNumber(static_cast<double>(record.victorCasualties))
-        << ",\"victorDescription\":" << jsonString(plainText(record.victorDescription)) << "}\n";
+    JsonWriter json(out);
+    json.beginObject();
+    writeJsonSide(json, record, 0);
+    writeJsonSide(json, record, 1);
+    json.key("winSide").integer(record.winSide).key("margin").integer(record.margin);
+    json.key("outcome").string(plainText(record.outcome));
+    json.key("outcomeEmphasis").string(emphasisedText(record.outcome));
+    json.key("loserCasualties").integer(record.loserCasualties);
+    json.key("casualtyRollBonus").integer(record.casualtyRollBonus);
+    json.key("victorRoll").integer(record.victorRoll);
+    json.key("natural").string(naturalRollName(record.natural)).key("secondVictorRoll");
+    record.secondVictorRoll ? json.integer(*record.secondVictorRoll) : json.null();
+    json.key("victorShare").integer(record.victorShare);
+    json.key("victorCasualties").number(static_cast<double>(record.victorCasualties));
+    json.key("victorDescription").string(plainText(record.victorDescription));
+    json.endObject();
+    out << '\n';
 }
 
 }  // namespace haldrim

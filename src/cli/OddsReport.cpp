@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/CombatTab.h"
-#include "cli/JsonText.h"
+#include "cli/JsonWriter.h"
 #include "core/NumberText.h"
 #include "ui/UnitRows.h"
 
@@ -65,23 +65,20 @@ void writeDistribution(std::ostream& out, std::string_view heading, const std::v
     }
 }
 
-void writeJsonSide(std::ostream& out, double wins, double casualties,
+void writeJsonSide(JsonWriter& json, double wins, double casualties,
                    const std::array<double, kUnitRows>& losses) {
-    out << "{\"winsPercent\":" << jsonNumber(wins * kPercent)
-        << ",\"averageCasualties\":" << jsonNumber(casualties) << ",\"expectedLosses\":[";
-    for (std::size_t i = 0; i < losses.size(); ++i) {
-        out << (i == 0 ? "" : ",") << jsonNumber(losses[i]);
-    }
-    out << "]}";
+    json.beginObject().key("winsPercent").number(wins * kPercent);
+    json.key("averageCasualties").number(casualties).key("expectedLosses").numbers(losses);
+    json.endObject();
 }
 
-void writeJsonShares(std::ostream& out, std::string_view key, const std::vector<OddsShare>& shares) {
-    out << ",\"" << key << "\":[";
-    for (std::size_t i = 0; i < shares.size(); ++i) {
-        out << (i == 0 ? "[" : ",[") << jsonNumber(shares[i].value) << ','
-            << jsonNumber(shares[i].probability * kPercent) << ']';
+// Each share as a [value, percent] pair.
+void writeJsonShares(JsonWriter& json, std::string_view key, const std::vector<OddsShare>& shares) {
+    json.key(key).beginArray();
+    for (const OddsShare& share : shares) {
+        json.beginArray().number(share.value).number(share.probability * kPercent).endArray();
     }
-    out << ']';
+    json.endArray();
 }
 
 }  // namespace
@@ -97,17 +94,18 @@ void writeOddsText(std::ostream& out, const ExactOdds& odds, const Armies* armie
 }
 
 void writeOddsJson(std::ostream& out, const ExactOdds& odds) {
-    out << "{\"sideA\":";
-    writeJsonSide(out, odds.winA, odds.averageCasualtiesA, odds.expectedLossesA);
-    out << ",\"sideB\":";
-    writeJsonSide(out, odds.winB, odds.averageCasualtiesB, odds.expectedLossesB);
-    out << ",\"tiesPercent\":" << jsonNumber(odds.tie * kPercent);
-    writeJsonShares(out, "margins", odds.margins);
-    writeJsonShares(out, "loserCasualties", odds.loserCasualties);
-    writeJsonShares(out, "victorCasualties", odds.victorCasualties);
-    writeJsonShares(out, "casualtiesA", odds.casualtiesA);
-    writeJsonShares(out, "casualtiesB", odds.casualtiesB);
-    out << "}\n";
+    JsonWriter json(out);
+    json.beginObject();
+    writeJsonSide(json.key("sideA"), odds.winA, odds.averageCasualtiesA, odds.expectedLossesA);
+    writeJsonSide(json.key("sideB"), odds.winB, odds.averageCasualtiesB, odds.expectedLossesB);
+    json.key("tiesPercent").number(odds.tie * kPercent);
+    writeJsonShares(json, "margins", odds.margins);
+    writeJsonShares(json, "loserCasualties", odds.loserCasualties);
+    writeJsonShares(json, "victorCasualties", odds.victorCasualties);
+    writeJsonShares(json, "casualtiesA", odds.casualtiesA);
+    writeJsonShares(json, "casualtiesB", odds.casualtiesB);
+    json.endObject();
+    out << '\n';
 }
 
 }  // namespace haldrim

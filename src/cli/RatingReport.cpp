@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/JsonText.h"
+#include "cli/JsonWriter.h"
 #include "cli/TerminalText.h"
 #include "core/MainForm.h"
 #include "core/NumberText.h"
@@ -33,10 +33,11 @@ void writePadded(std::ostream& out, std::string_view text, std::size_t width) {
     out << text << std::string(width - shownWidth(text), ' ') << kColumnGap;
 }
 
-void writeSideJson(std::ostream& out, const ArmyRecord& army) {
-    out << "{\"name\":" << jsonString(army.ArmyName) << ",\"totalNo\":" << army.TotalNo
-        << ",\"ratioBonus\":" << army.RatioBonus << ",\"levelBonus\":" << army.LevelBonus
-        << ",\"totalMod\":" << army.TotalMod << "}";
+void writeSideJson(JsonWriter& json, const ArmyRecord& army) {
+    json.beginObject().key("name").string(army.ArmyName);
+    json.key("totalNo").integer(army.TotalNo).key("ratioBonus").integer(army.RatioBonus);
+    json.key("levelBonus").integer(army.LevelBonus).key("totalMod").integer(army.TotalMod);
+    json.endObject();
 }
 
 }  // namespace
@@ -66,11 +67,12 @@ void writeRatingTable(std::ostream& out, const MainForm& form) {
 }
 
 void writeRatingJson(std::ostream& out, const MainForm& form) {
-    out << "{\"sideA\":";
-    writeSideJson(out, form.armies.SideArmy[0]);
-    out << ",\"sideB\":";
-    writeSideJson(out, form.armies.SideArmy[1]);
-    out << ",\"ratioText\":" << jsonString(form.lblRatio.caption()) << "}\n";
+    JsonWriter json(out);
+    json.beginObject();
+    writeSideJson(json.key("sideA"), form.armies.SideArmy[0]);
+    writeSideJson(json.key("sideB"), form.armies.SideArmy[1]);
+    json.key("ratioText").string(form.lblRatio.caption()).endObject();
+    out << '\n';
 }
 
 }  // namespace haldrim
