@@ -1,5 +1,3 @@
-#include "cli/CampaignCommand.h"
-
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -9,6 +7,7 @@
 
 #include "cli/BatchRun.h"
 #include "cli/CampaignReport.h"
+#include "cli/CommandSpec.h"
 #include "cli/RunWatch.h"
 #include "core/MainForm.h"
 #include "ui/CampaignForecast.h"
@@ -65,8 +64,7 @@ CampaignSettings settingsOf(const CommandOptions& options) {
     return settings;
 }
 
-}  // namespace
-
+// What is wrong with -n, --max-battles or --break-at, if anything.
 std::optional<std::string> checkCampaignOptions(const CommandOptions& options) {
     if (!wholeNumber(options.count, 1, kMaxCampaigns)) {
         return "the number of campaigns must be a whole number from 1 to 2000000000, not '" + *options.count +
@@ -81,22 +79,44 @@ std::optional<std::string> checkCampaignOptions(const CommandOptions& options) {
     return std::nullopt;
 }
 
-bool runCampaigns(BatchRun& batch, const CommandOptions& options, const RunEnvironment& environment,
-                  std::ostream& out, std::ostream& err) {
+// Fights the campaigns from the loaded armies and writes the report.
+RunOutcome runCampaigns(const CommandContext& context) {
+    BatchRun& batch = context.batch;
+    const CommandOptions& options = context.options;
     batch.clickTab(kTabCombat);
-    RunWatch watch(batch, options, environment, err, "campaigns");
+    RunWatch watch(batch, options, context.environment, context.err, "campaigns");
     const CampaignTally tally = forecastCampaigns(batch.program(), settingsOf(options));
     watch.finish();
     const MainForm& form = batch.form();
     const CampaignStart start{form.armies, form.locale};
-    const bool stopped = tally.campaigns < tally.asked;
+    const RunOutcome outcome = tally.campaigns < tally.asked ? RunOutcome::Stopped : RunOutcome::Done;
     if (options.json) {
-        writeCampaignJson(out, tally, start);
-        return stopped;
+        writeCampaignJson(context.out, tally, start);
+        return outcome;
     }
-    watch.writeStopped(out, tally.campaigns);
-    writeCampaignText(out, tally, start);
-    return stopped;
+    watch.writeStopped(context.out, tally.campaigns);
+    writeCampaignText(context.out, tally, start);
+    return outcome;
 }
+
+}  // namespace
+
+extern const CommandSpec kCampaignCommand{
+    "campaign",
+    "A.Army B.Army [-n M] [--max-battles K] [--break-at PERCENT]\n"
+    " [--seed S] [--catalogue PATH] [--json] [--quiet]",
+    "fights M campaigns to the finish, each from the two armies as loaded:\n"
+    "battle after battle as the simulation fights one, each followed by\n"
+    "both sides' \"Apply Casualties\", until a side is annihilated or broken\n"
+    "or K battles were fought. It prints how often each side was left\n"
+    "standing, how often neither was (both fell at once, or the cap came\n"
+    "first), how many battles campaigns lasted, each side's chance of\n"
+    "standing after every battle and each unit's average survivors.",
+    ArmyFiles::Two,
+    optionSet({Option::Count, Option::MaxBattles, Option::BreakAt, Option::Seed, Option::Catalogue,
+               Option::Json, Option::Quiet}),
+    checkCampaignOptions,
+    runCampaigns,
+};
 
 }  // namespace haldrim

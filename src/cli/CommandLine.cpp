@@ -7,18 +7,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "battle/ExactOdds.h"
-#include "battle/Simulation.h"
 #include "cli/BatchRun.h"
-#include "cli/CampaignCommand.h"
-#include "cli/FightCommand.h"
-#include "cli/JsonWriter.h"
-#include "cli/OddsReport.h"
-#include "cli/RatingReport.h"
-#include "cli/RunWatch.h"
+#include "cli/CommandSpec.h"
 #include "cli/TerminalText.h"
 #include "core/FileReading.h"
-#include "core/MainForm.h"
 #include "ui/ProgramVersion.h"
 
 namespace haldrim {
@@ -26,33 +18,7 @@ namespace haldrim {
 namespace {
 
 constexpr std::string_view kProgramName = "haldrim-cli";
-constexpr char kDefaultModifier[] = "0";
 constexpr std::string_view kNotAFile = "not a regular file";
-
-void writeSimulationJson(std::ostream& out, const BattleTally& tally, std::int64_t asked) {
-    const SimulationFigures figures = figuresOf(tally);
-    JsonWriter json(out);
-    json.beginObject().key("battles").integer(tally.N);
-    json.key("sideA").beginObject().key("winsPercent").number(figures.winsAPercent);
-    json.key("averageCasualties").number(figures.averageCasualtiesA).endObject();
-    json.key("sideB").beginObject().key("winsPercent").number(figures.winsBPercent);
-    json.key("averageCasualties").number(figures.averageCasualtiesB).endObject();
-    json.key("tiesPercent").number(figures.tiesPercent);
-    if (tally.N < asked) {
-        json.key("stopped").boolean(true).key("battlesAsked").integer(asked);
-    }
-    json.endObject();
-    out << '\n';
-}
-
-// The report as a message box shows it, with the line ends of this system.
-void writeReport(std::ostream& out, std::string_view report) {
-    for (const char c : report) {
-        if (c != '\r') {
-            out << c;
-        }
-    }
-}
 
 void writeFailure(std::ostream& err, std::string_view what, std::string_view reason) {
     err << kProgramName << ": " << terminalText(what) << ": " << reason << '\n';
@@ -100,30 +66,16 @@ bool loadArmies(BatchRun& batch, const std::vector<std::string>& armyFiles) {
     return true;
 }
 
-void openCombatTab(BatchRun& batch, const CommandOptions& options) {
-    batch.clickTab(kTabCombat);
-    if (options.armyFiles.empty()) {
-        MainForm& form = batch.form();
-        form.txtTotalMod[0].setText(options.modifierA.value_or(kDefaultModifier));
-        form.txtTotalMod[1].setText(options.modifierB.value_or(kDefaultModifier));
+int exitStatusOf(RunOutcome outcome) {
+    switch (outcome) {
+        case RunOutcome::Done:
+            return kExitSuccess;
+        case RunOutcome::Failed:
+            return kExitFailure;
+        case RunOutcome::Stopped:
+            return kExitInterrupted;
     }
-}
-
-// Shows the progress where asked and stops at Ctrl+C; true when stopped.
-bool simulate(BatchRun& batch, const CommandOptions& options, const RunEnvironment& environment,
-              std::ostream& out, std::ostream& err) {
-    openCombatTab(batch, options);
-    RunWatch watch(batch, options, environment, err, "battles");
-    const BatchRun::Simulation simulation = batch.simulate(options.count);
-    watch.finish();
-    const bool stopped = simulation.tally.N < watch.asked();
-    if (options.json) {
-        writeSimulationJson(out, simulation.tally, watch.asked());
-        return stopped;
-    }
-    watch.writeStopped(out, simulation.tally.N);
-    writeReport(out, simulation.report);
-    return stopped;
+    return kExitFailure;
 }
 
 int run(const CommandOptions& options, const std::string& programFolder, const RunEnvironment& environment,
@@ -141,32 +93,10 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
         if (!options.armyFiles.empty() && !loadArmies(batch, options.armyFiles)) {
             return kExitFailure;
         }
-        if (options.command == Command::Campaign) {
-            if (runCampaigns(batch, options, environment, out, err)) {
-                return kExitInterrupted;
-            }
-        } else if (options.command == Command::Odds) {
-            openCombatTab(batch, options);
-            const ExactOdds odds = exactOdds(batch.form());
-            const Armies* const loaded = options.armyFiles.empty() ? nullptr : &batch.form().armies;
-            options.json ? writeOddsJson(out, odds) : writeOddsText(out, odds, loaded);
-        } else if (options.command == Command::Fight) {
-            if (!runFight(batch, options, out, err)) {
-                return kExitFailure;
-            }
-        } else if (options.command == Command::Simulate) {
-            if (simulate(batch, options, environment, out, err)) {
-                return kExitInterrupted;
-            }
-        } else if (options.json) {
-            writeRatingJson(out, batch.form());
-        } else {
-            writeRatingTable(out, batch.form());
-        }
+        return exitStatusOf(options.command->run({batch, options, environment, out, err}));
     } catch (const BatchPlatform::ProgramEnded&) {
         return kExitFailure;
     }
-    return kExitSuccess;
 }
 
 }  // namespace

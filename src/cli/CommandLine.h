@@ -17,10 +17,11 @@ inline constexpr int kExitUsage = 2;
 // A run stopped by Ctrl+C, as shells count a program that SIGINT ended.
 inline constexpr int kExitInterrupted = 130;
 
-enum class Command { Rate, Simulate, Campaign, Odds, Fight };
+struct CommandSpec;
 
 struct CommandOptions {
-    Command command = Command::Simulate;
+    // A row of the command table.
+    const CommandSpec* command = nullptr;
     // None, or Side A's then Side B's.
     std::vector<std::string> armyFiles;
     // Typed into the combat tab's totals; only without army files.

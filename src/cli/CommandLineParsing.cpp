@@ -1,13 +1,12 @@
 // The options of haldrim-cli read into a command.
 #include <charconv>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/CampaignCommand.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandSpec.h"
 
 namespace haldrim {
 
@@ -15,21 +14,6 @@ namespace {
 
 constexpr std::string_view kEndOfOptions = "--";
 constexpr std::string_view kSeeHelp = " (see haldrim-cli --help)";
-
-enum class Option {
-    ModifierA,
-    ModifierB,
-    Count,
-    MaxBattles,
-    BreakAt,
-    Seed,
-    Catalogue,
-    Json,
-    Apply,
-    Quiet,
-    Help,
-    Version
-};
 
 struct OptionName {
     std::string_view name;
@@ -55,51 +39,8 @@ constexpr OptionName kOptions[] = {
     {"--version", Option::Version, false},
 };
 
-using OptionSet = unsigned;
-
-constexpr OptionSet optionSet(std::initializer_list<Option> options) {
-    OptionSet bits = 0;
-    for (const Option option : options) {
-        bits |= 1U << static_cast<unsigned>(option);
-    }
-    return bits;
-}
-
-constexpr bool contains(OptionSet options, Option option) {
-    return (options & optionSet({option})) != 0;
-}
-
-// Every command also answers --help and --version.
-struct CommandName {
-    std::string_view name;
-    Command command;
-    OptionSet options;
-};
-
-constexpr CommandName kCommands[] = {
-    {"rate", Command::Rate, optionSet({Option::Catalogue, Option::Json})},
-    {"simulate", Command::Simulate,
-     optionSet({Option::ModifierA, Option::ModifierB, Option::Count, Option::Seed, Option::Catalogue,
-                Option::Json, Option::Quiet})},
-    {"campaign", Command::Campaign,
-     optionSet({Option::Count, Option::MaxBattles, Option::BreakAt, Option::Seed, Option::Catalogue,
-                Option::Json, Option::Quiet})},
-    {"odds", Command::Odds,
-     optionSet({Option::ModifierA, Option::ModifierB, Option::Catalogue, Option::Json})},
-    {"fight", Command::Fight, optionSet({Option::Seed, Option::Catalogue, Option::Json, Option::Apply})},
-};
-
-const CommandName* findCommand(std::string_view name) {
-    for (const CommandName& command : kCommands) {
-        if (command.name == name) {
-            return &command;
-        }
-    }
-    return nullptr;
-}
-
 // "rate takes only --catalogue and --json, not", each option by its first name.
-std::string onlyOptionsOf(const CommandName& command) {
+std::string onlyOptionsOf(const CommandSpec& command) {
     std::vector<std::string_view> names;
     OptionSet named = 0;
     for (const OptionName& option : kOptions) {
@@ -188,24 +129,15 @@ bool* flagSlot(CommandOptions& options, Option option) {
 }
 
 std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
+    const CommandSpec& command = *options.command;
     const std::size_t files = options.armyFiles.size();
-    if (options.command == Command::Rate && files != 2) {
-        return usageError("rate needs two army files, Side A's and Side B's");
+    const bool noneWill = command.armyFiles == ArmyFiles::TwoOrNone;
+    if (files != 2 && !(noneWill && files == 0)) {
+        return usageError(std::string(command.name) + " needs two army files, Side A's and Side B's" +
+                          (noneWill ? ", or none" : ""));
     }
-    const bool filesOrNone = options.command == Command::Simulate || options.command == Command::Odds;
-    if (filesOrNone && files != 0 && files != 2) {
-        return usageError(options.command == Command::Odds
-                              ? "odds needs two army files, Side A's and Side B's, or none"
-                              : "simulate needs two army files, Side A's and Side B's, or none");
-    }
-    if (options.command == Command::Campaign && files != 2) {
-        return usageError("campaign needs two army files, Side A's and Side B's");
-    }
-    if (options.command == Command::Fight && files != 2) {
-        return usageError("fight needs two army files, Side A's and Side B's");
-    }
-    if (options.command == Command::Campaign) {
-        if (const std::optional<std::string> wrong = checkCampaignOptions(options)) {
+    if (command.check != nullptr) {
+        if (const std::optional<std::string> wrong = command.check(options)) {
             return usageError(*wrong);
         }
     }
@@ -230,12 +162,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             return VersionRequest{};
         }
     }
-    const CommandName* const command = findCommand(arguments[0]);
+    const CommandSpec* const command = findCommand(arguments[0]);
     if (command == nullptr) {
         return usageError("unknown command", arguments[0]);
     }
     CommandOptions options;
-    options.command = command->command;
+    options.command = command;
     bool optionsEnded = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];

@@ -1,10 +1,9 @@
-#include "cli/FightCommand.h"
-
 #include <ostream>
 #include <system_error>
 
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
+#include "cli/CommandSpec.h"
 #include "cli/FightReport.h"
 #include "cli/TerminalText.h"
 #include "core/MainForm.h"
@@ -43,9 +42,12 @@ bool saveBoth(BatchRun& batch, const CommandOptions& options, std::ostream& out,
     return true;
 }
 
-}  // namespace
-
-bool runFight(BatchRun& batch, const CommandOptions& options, std::ostream& out, std::ostream& err) {
+// Fights one battle from the loaded armies, as the simulation fights one,
+// and writes its record. With --apply both sides' losses are applied first
+// and both armies saved back to their files, both or neither.
+RunOutcome runFight(const CommandContext& context) {
+    BatchRun& batch = context.batch;
+    const CommandOptions& options = context.options;
     batch.clickTab(kTabCombat);
     BattleRecord record = fightRecordedBattle(batch.form());
     if (options.apply) {
@@ -54,8 +56,28 @@ bool runFight(BatchRun& batch, const CommandOptions& options, std::ostream& out,
             record.sides[side].applied = true;
         }
     }
-    options.json ? writeFightJson(out, record) : writeFightText(out, record);
-    return !options.apply || saveBoth(batch, options, out, err);
+    options.json ? writeFightJson(context.out, record) : writeFightText(context.out, record);
+    const bool saved = !options.apply || saveBoth(batch, options, context.out, context.err);
+    return saved ? RunOutcome::Done : RunOutcome::Failed;
 }
+
+}  // namespace
+
+extern const CommandSpec kFightCommand{
+    "fight",
+    "A.Army B.Army [--seed S] [--catalogue PATH] [--json] [--apply]",
+    "fights one battle exactly as \"Simulate N Battles\" fights each of\n"
+    "its battles (\"Roll All\", then the victor's second roll after a\n"
+    "natural one or twenty) and prints it: both armies, each side's die +\n"
+    "total = result, the winner and margin, the outcome, the loser's\n"
+    "casualties, the victor's roll (die and bonus, the natural die and\n"
+    "the second roll), the victor's share and casualties, and each\n"
+    "unit's losses out of what it had. With the same seed it fights the\n"
+    "battle that simulate -n 1 fights.",
+    ArmyFiles::Two,
+    optionSet({Option::Seed, Option::Catalogue, Option::Json, Option::Apply}),
+    nullptr,
+    runFight,
+};
 
 }  // namespace haldrim

@@ -1,53 +1,31 @@
 // The text of haldrim-cli --help.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "cli/CommandLine.h"
+#include "cli/CommandSpec.h"
 
 namespace haldrim {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: haldrim-cli rate A.Army B.Army [--catalogue PATH] [--json]\n"
-    "       haldrim-cli simulate A.Army B.Army [-n N] [--seed S] [--catalogue PATH] [--json]\n"
-    "                            [--quiet]\n"
-    "       haldrim-cli simulate [--mod-a TEXT] [--mod-b TEXT] [-n N] [--seed S] [--json]\n"
-    "                            [--quiet]\n"
-    "       haldrim-cli campaign A.Army B.Army [-n M] [--max-battles K] [--break-at PERCENT]\n"
-    "                            [--seed S] [--catalogue PATH] [--json] [--quiet]\n"
-    "       haldrim-cli odds [--mod-a TEXT] [--mod-b TEXT] [--json]\n"
-    "       haldrim-cli odds A.Army B.Army [--catalogue PATH] [--json]\n"
-    "       haldrim-cli fight A.Army B.Army [--seed S] [--catalogue PATH] [--json] [--apply]\n"
+constexpr std::string_view kUsagePrefix = "Usage: ";
+constexpr std::string_view kFormPrefix = "       ";
+constexpr std::string_view kProgram = "haldrim-cli ";
+// The summaries' text starts in this column, after the command's name.
+constexpr std::size_t kSummaryColumn = 10;
+
+constexpr std::string_view kLastForms =
     "       haldrim-cli --help\n"
     "       haldrim-cli --version\n"
     "\n"
     "Every command plays what a user would do in the window. With army files it\n"
     "starts the program, loads A.Army on the tab \"Army: Side A\" and B.Army on the tab\n"
     "\"Army: Side B\" with \"Load\", and goes back to the tab of Side A.\n"
-    "\n"
-    "rate      prints each side's name, soldiers, troop ratio bonus, experience bonus\n"
-    "          and total modifier, and the troop ratio that the tab of Side A shows.\n"
-    "simulate  fights the battle of the \"Run Combat\" tab N times, exactly as\n"
-    "          \"Simulate N Battles\" does, and prints how often each side won or tied\n"
-    "          and its average casualties. The totals are those of the army files, or\n"
-    "          without files those given with --mod-a and --mod-b.\n"
-    "campaign  fights M campaigns to the finish, each from the two armies as loaded:\n"
-    "          battle after battle as the simulation fights one, each followed by\n"
-    "          both sides' \"Apply Casualties\", until a side is annihilated or broken\n"
-    "          or K battles were fought. It prints how often each side was left\n"
-    "          standing, how often neither was (both fell at once, or the cap came\n"
-    "          first), how many battles campaigns lasted, each side's chance of\n"
-    "          standing after every battle and each unit's average survivors.\n"
-    "odds      prints the exact chances of the battle that \"Simulate N Battles\"\n"
-    "          would fight next: wins, ties, expected casualties and losses of each\n"
-    "          unit, and the distributions of the margin and of the loser's\n"
-    "          casualties (with --json also of the victor's). No die is rolled.\n"
-    "fight     fights one battle exactly as \"Simulate N Battles\" fights each of\n"
-    "          its battles (\"Roll All\", then the victor's second roll after a\n"
-    "          natural one or twenty) and prints it: both armies, each side's die +\n"
-    "          total = result, the winner and margin, the outcome, the loser's\n"
-    "          casualties, the victor's roll (die and bonus, the natural die and\n"
-    "          the second roll), the victor's share and casualties, and each\n"
-    "          unit's losses out of what it had. With the same seed it fights the\n"
-    "          battle that simulate -n 1 fights.\n"
+    "\n";
+
+constexpr std::string_view kOptionsAndStatus =
     "\n"
     "  --mod-a TEXT      Side A's total modifier, typed as into the window (default 0);\n"
     "                    not with army files\n"
@@ -92,10 +70,63 @@ constexpr std::string_view kUsage =
     "army file could not be saved,\n"
     "2 a bad command line, 130 a run stopped by Ctrl+C.\n";
 
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A line that starts with a space goes on under the first argument of the form above.
+void addUsage(std::string& text, const CommandSpec& command) {
+    const std::string goesOn(kFormPrefix.size() + kProgram.size() + command.name.size(), ' ');
+    for (const std::string_view line : linesOf(command.usage)) {
+        if (line.starts_with(' ')) {
+            text += goesOn;
+            text += line;
+        } else {
+            text += text.empty() ? kUsagePrefix : kFormPrefix;
+            text += kProgram;
+            text += command.name;
+            text += ' ';
+            text += line;
+        }
+        text += '\n';
+    }
+}
+
+void addSummary(std::string& text, const CommandSpec& command) {
+    bool first = true;
+    for (const std::string_view line : linesOf(command.summary)) {
+        text += first ? std::string(command.name) : std::string();
+        text.append(kSummaryColumn - (first ? command.name.size() : 0), ' ');
+        text += line;
+        text += '\n';
+        first = false;
+    }
+}
+
+std::string builtUsage() {
+    std::string text;
+    for (const CommandSpec* const command : commandTable()) {
+        addUsage(text, *command);
+    }
+    text += kLastForms;
+    for (const CommandSpec* const command : commandTable()) {
+        addSummary(text, *command);
+    }
+    text += kOptionsAndStatus;
+    return text;
+}
+
 }  // namespace
 
 std::string_view usageText() {
-    return kUsage;
+    static const std::string text = builtUsage();
+    return text;
 }
 
 }  // namespace haldrim

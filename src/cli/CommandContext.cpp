@@ -1,0 +1,22 @@
+#include "cli/BatchRun.h"
+#include "cli/CommandSpec.h"
+#include "core/MainForm.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kDefaultModifier[] = "0";
+
+}  // namespace
+
+void openCombatTab(const CommandContext& context) {
+    context.batch.clickTab(kTabCombat);
+    if (context.options.armyFiles.empty()) {
+        MainForm& form = context.batch.form();
+        form.txtTotalMod[0].setText(context.options.modifierA.value_or(kDefaultModifier));
+        form.txtTotalMod[1].setText(context.options.modifierB.value_or(kDefaultModifier));
+    }
+}
+
+}  // namespace haldrim

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/CommandLine.h"
+#include "cli/CommandOption.h"
+
+namespace haldrim {
+
+class BatchRun;
+
+// How a command's run ended; the exit status follows from it.
+enum class RunOutcome { Done, Failed, Stopped };
+
+enum class ArmyFiles { Two, TwoOrNone };
+
+// What a command runs with: the program started, the armies loaded.
+struct CommandContext {
+    BatchRun& batch;
+    const CommandOptions& options;
+    const RunEnvironment& environment;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// One command of haldrim-cli, all that parsing, --help and the run need.
+struct CommandSpec {
+    std::string_view name;
+    // Its forms after "haldrim-cli ", one a line; a line that starts with a
+    // space goes on with the form above.
+    std::string_view usage;
+    // What --help says it does, one line of the help a line.
+    std::string_view summary;
+    ArmyFiles armyFiles;
+    // Beside --help and --version, which every command answers.
+    OptionSet options;
+    // What is wrong with the command's own option values, if anything.
+    std::optional<std::string> (*check)(const CommandOptions&);
+    RunOutcome (*run)(const CommandContext&);
+};
+
+// In the order --help lists them.
+std::span<const CommandSpec* const> commandTable();
+const CommandSpec* findCommand(std::string_view name);
+
+// Opens the combat tab; without army files types --mod-a and --mod-b into the totals.
+void openCombatTab(const CommandContext& context);
+
+}  // namespace haldrim

@@ -1,0 +1,35 @@
+#include <array>
+
+#include "cli/CommandSpec.h"
+
+namespace haldrim {
+
+// Each defined in its command's own file.
+extern const CommandSpec kRateCommand;
+extern const CommandSpec kSimulateCommand;
+extern const CommandSpec kCampaignCommand;
+extern const CommandSpec kOddsCommand;
+extern const CommandSpec kFightCommand;
+
+namespace {
+
+constexpr std::array kCommands{
+    &kRateCommand, &kSimulateCommand, &kCampaignCommand, &kOddsCommand, &kFightCommand,
+};
+
+}  // namespace
+
+std::span<const CommandSpec* const> commandTable() {
+    return kCommands;
+}
+
+const CommandSpec* findCommand(std::string_view name) {
+    for (const CommandSpec* const command : kCommands) {
+        if (command->name == name) {
+            return command;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace haldrim
