@@ -44,9 +44,9 @@ MainForm::MainForm(Platform& platformRef, RandomSource& randomRef)
     for (int level = 1; level <= 20; ++level) {
         cmbLevel.addItem(std::to_string(level));
     }
-    add(cmbLevel, &FrameCategory[6]);
-    add(lblOtherLevel, &FrameCategory[6]);
-    add(lblLevelBonus, &FrameCategory[6]);
+    add(cmbLevel, &FrameCategory[kExperience]);
+    add(lblOtherLevel, &FrameCategory[kExperience]);
+    add(lblLevelBonus, &FrameCategory[kExperience]);
     add(lblRatio, &FrameArmy);
     add(lblRatioBonus, &FrameArmy);
     add(txtTotal, &FrameArmy);

@@ -34,6 +34,8 @@ std::array<T, N> makeControlArray(const char* name) {
 
 inline constexpr int kOptionCount = 47;   // opt(0) to opt(46)
 inline constexpr int kCategoryCount = 8;  // cmbOpt(0) to cmbOpt(7)
+inline constexpr int kEquipment = 1;      // the category with a note above its options
+inline constexpr int kExperience = 6;     // the category whose frame holds the level
 inline constexpr int kLossRows = 16;      // Side A 0..7, Side B 8..15
 inline constexpr int kTabSideA = 1;
 inline constexpr int kTabSideB = 2;
