@@ -116,25 +116,8 @@ void MainForm::add(Control& control, Control* parent) {
     }
 }
 
-template <typename T>
-T& MainForm::addStatic(std::unique_ptr<T> control, Control& parent, const Rect& geometry) {
-    control->setGeometry(geometry);
-    T& result = *control;
-    m_staticControls.push_back(std::move(control));
-    add(result, &parent);
-    return result;
-}
-
 Label& MainForm::addLabel(Control& parent, std::string caption, const Rect& geometry) {
     return addStatic(std::make_unique<Label>(kStaticLabelName, std::move(caption)), parent, geometry);
-}
-
-Frame& MainForm::addFrame(Control& parent, std::string caption, const Rect& geometry) {
-    return addStatic(std::make_unique<Frame>("frame", std::move(caption)), parent, geometry);
-}
-
-Line& MainForm::addLine(Control& parent, std::uint32_t rgb, const Rect& geometry) {
-    return addStatic(std::make_unique<Line>("line", rgb), parent, geometry);
 }
 
 std::pair<CheckBox*, ComboBox*> MainForm::addMiscRow() {

@@ -149,10 +149,16 @@ public:
         makeControlArray<CommandButton, 2>("cmdApplyCasualties");
     CommandButton cmdSimulate{"cmdSimulate"};
 
-    // Labels, frames and lines that hold no state of their own.
+    // A control that holds no state of its own, kept by the form.
+    template <typename T>
+    T& addStatic(std::unique_ptr<T> control, Control& parent, const Rect& geometry) {
+        control->setGeometry(geometry);
+        T& result = *control;
+        m_staticControls.push_back(std::move(control));
+        add(result, &parent);
+        return result;
+    }
     Label& addLabel(Control& parent, std::string caption, const Rect& geometry);
-    Frame& addFrame(Control& parent, std::string caption, const Rect& geometry);
-    Line& addLine(Control& parent, std::uint32_t rgb, const Rect& geometry);
 
     // Creates misc row n (n = chkMisc.size()) as a copy of the template row.
     std::pair<CheckBox*, ComboBox*> addMiscRow();
@@ -180,8 +186,6 @@ public:
 
 private:
     void add(Control& control, Control* parent);
-    template <typename T>
-    T& addStatic(std::unique_ptr<T> control, Control& parent, const Rect& geometry);
 
     std::vector<Control*> m_controls;
     std::vector<std::unique_ptr<Control>> m_staticControls;
