@@ -14,8 +14,6 @@ namespace haldrim {
 
 namespace {
 
-constexpr char kSideAWins[] = "Side A";
-constexpr char kSideBWins[] = "Side B";
 constexpr char kPercentSign = '%';
 
 // The text and a percent sign, on the stack for the texts a battle writes.
@@ -66,11 +64,11 @@ void txtResult_Change(MainForm& form) {
     form.ResB = SafeInt(form.txtResult[1].text());
     if (form.ResA > form.ResB) {
         form.WinSide = kSideAWon;
-        form.lblWinner.setCaption(kSideAWins);
+        form.lblWinner.setCaption(kSideNames[0]);
         form.WinBy = form.ResA - form.ResB;
     } else if (form.ResA < form.ResB) {
         form.WinSide = kSideBWon;
-        form.lblWinner.setCaption(kSideBWins);
+        form.lblWinner.setCaption(kSideNames[1]);
         form.WinBy = form.ResB - form.ResA;
     } else {
         form.WinSide = kTie;

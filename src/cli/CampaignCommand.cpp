@@ -2,6 +2,7 @@
 #include <cmath>
 #include <ostream>
 #include <random>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -71,7 +72,8 @@ std::optional<std::string> checkCampaignOptions(const CommandOptions& options) {
                "'";
     }
     if (!wholeNumber(options.maxBattles, 1, kMaxCampaignBattles)) {
-        return "--max-battles must be a whole number from 1 to 1000, not '" + *options.maxBattles + "'";
+        return "--max-battles must be a whole number from 1 to " + std::to_string(kMaxCampaignBattles) +
+               ", not '" + *options.maxBattles + "'";
     }
     if (!breakPoint(options.breakAt)) {
         return "--break-at must be a percentage from 0 to 100, not '" + *options.breakAt + "'";

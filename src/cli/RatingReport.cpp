@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/CombatTab.h"
 #include "cli/JsonWriter.h"
 #include "cli/TerminalText.h"
 #include "core/MainForm.h"
@@ -45,7 +46,7 @@ void writeSideJson(JsonWriter& json, const ArmyRecord& army) {
 void writeRatingTable(std::ostream& out, const MainForm& form) {
     const auto& sides = form.armies.SideArmy;
     const std::array<Row, 6> rows{{
-        {"", {"Side A", "Side B"}},
+        {"", {std::string(kSideNames[0]), std::string(kSideNames[1])}},
         {"Army", {terminalText(sides[0].ArmyName), terminalText(sides[1].ArmyName)}},
         {"Soldiers", {decimalText(sides[0].TotalNo), decimalText(sides[1].TotalNo)}},
         {"Troop ratio bonus", {SignedText(sides[0].RatioBonus), SignedText(sides[1].RatioBonus)}},

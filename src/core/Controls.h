@@ -234,16 +234,13 @@ public:
     void click() const;
 
     bool isDefault() const { return m_default; }
-    bool isCancel() const { return m_cancel; }
     void setDefault(bool isDefault) { m_default = isDefault; }
-    void setCancel(bool isCancel) { m_cancel = isCancel; }
 
     Handler onClick;
 
 private:
     std::string m_caption;
     bool m_default = false;
-    bool m_cancel = false;
 };
 
 class CheckBox : public Control {

@@ -44,9 +44,9 @@ MainForm::MainForm(Platform& platformRef, RandomSource& randomRef)
     for (int level = 1; level <= 20; ++level) {
         cmbLevel.addItem(std::to_string(level));
     }
-    add(cmbLevel, &FrameCategory[6]);
-    add(lblOtherLevel, &FrameCategory[6]);
-    add(lblLevelBonus, &FrameCategory[6]);
+    add(cmbLevel, &FrameCategory[kExperience]);
+    add(lblOtherLevel, &FrameCategory[kExperience]);
+    add(lblLevelBonus, &FrameCategory[kExperience]);
     add(lblRatio, &FrameArmy);
     add(lblRatioBonus, &FrameArmy);
     add(txtTotal, &FrameArmy);
@@ -116,25 +116,8 @@ void MainForm::add(Control& control, Control* parent) {
     }
 }
 
-template <typename T>
-T& MainForm::addStatic(std::unique_ptr<T> control, Control& parent, const Rect& geometry) {
-    control->setGeometry(geometry);
-    T& result = *control;
-    m_staticControls.push_back(std::move(control));
-    add(result, &parent);
-    return result;
-}
-
 Label& MainForm::addLabel(Control& parent, std::string caption, const Rect& geometry) {
     return addStatic(std::make_unique<Label>(kStaticLabelName, std::move(caption)), parent, geometry);
-}
-
-Frame& MainForm::addFrame(Control& parent, std::string caption, const Rect& geometry) {
-    return addStatic(std::make_unique<Frame>("frame", std::move(caption)), parent, geometry);
-}
-
-Line& MainForm::addLine(Control& parent, std::uint32_t rgb, const Rect& geometry) {
-    return addStatic(std::make_unique<Line>("line", rgb), parent, geometry);
 }
 
 std::pair<CheckBox*, ComboBox*> MainForm::addMiscRow() {

@@ -34,6 +34,8 @@ std::array<T, N> makeControlArray(const char* name) {
 
 inline constexpr int kOptionCount = 47;   // opt(0) to opt(46)
 inline constexpr int kCategoryCount = 8;  // cmbOpt(0) to cmbOpt(7)
+inline constexpr int kEquipment = 1;      // the category with a note above its options
+inline constexpr int kExperience = 6;     // the category whose frame holds the level
 inline constexpr int kLossRows = 16;      // Side A 0..7, Side B 8..15
 inline constexpr int kTabSideA = 1;
 inline constexpr int kTabSideB = 2;
@@ -147,10 +149,16 @@ public:
         makeControlArray<CommandButton, 2>("cmdApplyCasualties");
     CommandButton cmdSimulate{"cmdSimulate"};
 
-    // Labels, frames and lines that hold no state of their own.
+    // A control that holds no state of its own, kept by the form.
+    template <typename T>
+    T& addStatic(std::unique_ptr<T> control, Control& parent, const Rect& geometry) {
+        control->setGeometry(geometry);
+        T& result = *control;
+        m_staticControls.push_back(std::move(control));
+        add(result, &parent);
+        return result;
+    }
     Label& addLabel(Control& parent, std::string caption, const Rect& geometry);
-    Frame& addFrame(Control& parent, std::string caption, const Rect& geometry);
-    Line& addLine(Control& parent, std::uint32_t rgb, const Rect& geometry);
 
     // Creates misc row n (n = chkMisc.size()) as a copy of the template row.
     std::pair<CheckBox*, ComboBox*> addMiscRow();
@@ -178,8 +186,6 @@ public:
 
 private:
     void add(Control& control, Control* parent);
-    template <typename T>
-    T& addStatic(std::unique_ptr<T> control, Control& parent, const Rect& geometry);
 
     std::vector<Control*> m_controls;
     std::vector<std::unique_ptr<Control>> m_staticControls;

@@ -44,7 +44,6 @@ FrmAbout::FrmAbout() : Line1{Line("Line1(0)", kWhite), Line("Line1(1)", kGrey)} 
     cmdOK.setGeometry({4245, 3945, 1260, 345});
     cmdOK.setCaption(kOk);
     cmdOK.setDefault(true);
-    cmdOK.setCancel(true);
     // The grey line is drawn first so the white one lies over its lower edge.
     m_controls = {&picIcon,  &lblTitle, &lblVersion,    &Label1, &TextOGL,
                   &Line1[1], &Line1[0], &lblDisclaimer, &cmdOK};

@@ -36,9 +36,6 @@ constexpr std::string_view kSave = "Save";
 constexpr std::string_view kSaveTip = "Save this army to file";
 constexpr std::string_view kFinalResultTip = "Final Result of options";
 
-constexpr int kExperience = 6;
-constexpr int kEquipment = 1;
-
 using layout::box;
 using layout::kBoxHeight;
 using layout::kButtonHeight;

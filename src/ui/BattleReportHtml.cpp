@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleAccount.h"
+#include "battle/CombatTab.h"
 #include "core/ProgramTitle.h"
 
 namespace haldrim {
@@ -47,7 +48,7 @@ void addDice(std::string& html, const BattleRecord& record) {
     for (int side = 0; side < 2; ++side) {
         const BattleSideRecord& entry = record.sides[side];
         html += "<tr>";
-        addCell(html, "th", side == 0 ? "Side A" : "Side B");
+        addCell(html, "th", kSideNames[side]);
         addCell(html, "td", armyNameOf(record, side));
         addCell(html, "td", entry.die ? std::to_string(*entry.die) : std::string(), true);
         addCell(html, "td", entry.total, true);

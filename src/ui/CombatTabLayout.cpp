@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battle/CombatTab.h"
 #include "core/MainForm.h"
 #include "ui/HelpTopics.h"
 #include "ui/LayoutRow.h"
@@ -42,8 +43,6 @@ constexpr std::string_view kVictorsCasualtiesRoll = "Victor's Casualties (Roll";
 constexpr std::string_view kOfLosers = "% of loser's";
 constexpr std::string_view kIs = "is";
 constexpr std::string_view kPercentSign = "%";
-constexpr std::string_view kSideA = "Side A";
-constexpr std::string_view kSideB = "Side B";
 constexpr std::string_view kUnitName = "Unit Name:";
 constexpr std::string_view kHad = "Had:";
 constexpr std::string_view kLoses = "Loses:";
@@ -191,8 +190,8 @@ void layoutCombatTab(MainForm& form) {
     layoutRollBattle(form);
     layoutDescription(form);
     layoutCasualtyRolls(form);
-    layoutSide(form, form.frmSideA, kSideA, 120, 0);
-    layoutSide(form, form.Frame8, kSideB, 4440, 1);
+    layoutSide(form, form.frmSideA, kSideNames[0], 120, 0);
+    layoutSide(form, form.Frame8, kSideNames[1], 4440, 1);
     const Placement simulate[] = {
         {.control = &form.cmdSimulate,
          .rect = {120, 8040, 2175, 495},

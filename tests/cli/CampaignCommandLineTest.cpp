@@ -117,6 +117,13 @@ TEST_F(CampaignCommandTest, ALongRunCountsCampaignsOnATerminal) {
     EXPECT_EQ(run({"campaign", wolves, empty, "-n", "1000", "-q"}, folder(), terminal(0.5)).err, "");
 }
 
+// The highest cap is taken as given; one more is refused above.
+TEST_F(CampaignCommandTest, TakesTheHighestCapOfBattles) {
+    const CliRun result = run({"campaign", wolves, wolves, "-n", "1", "--max-battles", "1000", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("{\"campaigns\":1,\"maxBattles\":1000,", 0), 0U) << result.out;
+}
+
 TEST_F(CampaignCommandTest, BadOptionsAreUsageErrors) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"campaign", wolves}, "campaign needs two army files"},
@@ -124,7 +131,8 @@ TEST_F(CampaignCommandTest, BadOptionsAreUsageErrors) {
         {{"campaign", wolves, wolves, "-n", "0"}, "the number of campaigns must be a whole number"},
         {{"campaign", wolves, wolves, "-n", "1e3"}, "the number of campaigns must be a whole number"},
         {{"campaign", wolves, wolves, "--max-battles", "0"}, "--max-battles must be"},
-        {{"campaign", wolves, wolves, "--max-battles", "1001"}, "--max-battles must be"},
+        {{"campaign", wolves, wolves, "--max-battles", "1001"},
+         "--max-battles must be a whole number from 1 to 1000, not '1001'"},
         {{"campaign", wolves, wolves, "--max-battles", "abc"}, "--max-battles must be"},
         {{"campaign", wolves, wolves, "--break-at", "100.5"}, "--break-at must be"},
         {{"campaign", wolves, wolves, "--break-at", "-1"}, "--break-at must be"},

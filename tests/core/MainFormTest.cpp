@@ -6,6 +6,7 @@
 
 #include "FakePlatform.h"
 #include "RecordingObserver.h"
+#include "StaticControls.h"
 #include "ValueListPrinter.h"
 
 #include "core/MainForm.h"
@@ -213,8 +214,8 @@ TEST_F(MainFormTest, ABoundObserverHearsOfChangesAndNewControls) {
 }
 
 TEST_F(MainFormTest, StaticControlsTakeTheirPlaceAndParent) {
-    Frame& frame = form.addFrame(form.FrameCombat, "Roll Battle", {1, 2, 3, 4});
-    Line& line = form.addLine(frame, 0x808080, {5, 6, 7, 8});
+    Frame& frame = test::addFrame(form, form.FrameCombat, "Roll Battle", {1, 2, 3, 4});
+    Line& line = test::addLine(form, frame, 0x808080, {5, 6, 7, 8});
     EXPECT_EQ(frame.caption(), "Roll Battle");
     EXPECT_EQ(frame.geometry(), (Rect{1, 2, 3, 4}));
     EXPECT_EQ(line.parent(), &frame);

@@ -20,6 +20,7 @@
 
 #include "FakePlatform.h"
 #include "QtApplicationScope.h"
+#include "StaticControls.h"
 
 #include "core/MainForm.h"
 #include "core/ModelSnapshot.h"
@@ -369,7 +370,7 @@ TEST_F(FormBinderTest, KindsBecomeTheirWidgets) {
     EXPECT_EQ(binder->widgetOf(form.FrameCombat)->parentWidget(), &root);
     EXPECT_TRUE(widgetOf<QTextEdit>(form.txtBattleResults).isReadOnly());
 
-    Line& line = form.addLine(form.FrameCombat, 0xFF0000, {150, 300, 1500, -150});
+    Line& line = test::addLine(form, form.FrameCombat, 0xFF0000, {150, 300, 1500, -150});
     settle();
     EXPECT_EQ(widgetOf<LineWidget>(line).geometry(), QRect(10, 10, 101, 11));
 }

@@ -22,7 +22,6 @@ TEST(FrmAboutTest, FixedTextsAndButtonRoles) {
     EXPECT_EQ(about.lblDisclaimer.caption(), "Disclaimer: Use this program at your own risk.");
     EXPECT_EQ(about.cmdOK.caption(), "OK");
     EXPECT_TRUE(about.cmdOK.isDefault());
-    EXPECT_TRUE(about.cmdOK.isCancel());
     EXPECT_TRUE(about.TextOGL.multiLine());
     EXPECT_TRUE(about.TextOGL.verticalScrollBar());
     EXPECT_TRUE(about.TextOGL.readOnly());

@@ -118,7 +118,7 @@ TEST(BattleCsvTest, RoundTripsThroughAStrictReader) {
     // Numbered as the log numbers its entries, loads and simulations between.
     const std::vector<NumberedBattle> battles = {
         {2, battle("Red, \"Iron\" Legion", "Moor\r\nClans", "Pikemen, heavy", "Åsa's \"riders\"\n")},
-        {5, battle("Plain", "Ørnulf's Hird", "", "Bowmen")},
+        {5, battle("Plain", "Ørnulf's Hird", "Pike\rmen", "Bowmen")},
     };
     const CsvRows rows = readCsv(battlesCsv(battles));
     ASSERT_EQ(rows.size(), 3U);

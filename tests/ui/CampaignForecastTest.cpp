@@ -150,6 +150,26 @@ TEST_F(CampaignForecastTest, TheBreakPointEndsCampaigns) {
     EXPECT_GT(figures.sides[0].averageSurvivors[0] + figures.sides[1].averageSurvivors[0], 250.0);
 }
 
+// A side breaks only below its break point: seeded, Side A keeps 990 of its
+// 1000 soldiers, and a break point of exactly 990 leaves it standing.
+TEST_F(CampaignForecastTest, ASideExactlyAtItsBreakPointStands) {
+    raise(started.form(), Army{{"1000"}}, Army{});
+    const struct {
+        double breakAtPercent;
+        double lastStandingA;
+    } cases[] = {{99.0, 100.0}, {99.05, 0.0}};
+    for (const auto& c : cases) {
+        CampaignSettings settings;
+        settings.campaigns = 1;
+        settings.maxBattles = 1;
+        settings.breakAtPercent = c.breakAtPercent;
+        settings.seed = 13;
+        const CampaignFigures figures = figuresOf(forecastCampaigns(started.program, settings));
+        ASSERT_EQ(figures.sides[0].averageSurvivors[0], 990.0);
+        EXPECT_EQ(figures.sides[0].lastStandingPercent, c.lastStandingA) << c.breakAtPercent;
+    }
+}
+
 struct EmptyCase {
     const char* name;
     Army a;

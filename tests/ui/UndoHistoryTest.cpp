@@ -272,13 +272,14 @@ TEST_F(UndoHistoryTest, ANewActionAfterAnUndoDropsTheRedo) {
 
 TEST_F(UndoHistoryTest, KeepsTheLastHundredSteps) {
     rollAll(15, 4, 10, 0.5);
-    const int steps = static_cast<int>(UndoHistory::kKeptSteps) + 5;
+    // The number itself, not the constant: a changed limit must fail here.
+    constexpr int kLimit = 100;
     std::vector<std::int32_t> counts;
-    for (int i = 0; i < steps; ++i) {
+    for (int i = 0; i < kLimit + 5; ++i) {
         counts.push_back(form().armies.SideArmy[1].UnitNum[0]);
         form().cmdApplyCasualties[1].click();
     }
-    for (std::size_t i = 0; i < UndoHistory::kKeptSteps; ++i) {
+    for (int i = 0; i < kLimit; ++i) {
         ASSERT_TRUE(history().canUndo());
         journal().undo();
     }

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "battle/CombatTab.h"
 #include "core/MainForm.h"
 #include "core/ProgramTitle.h"
 #include "ui/CampaignSummary.h"
@@ -148,10 +149,9 @@ void CampaignWindow::showReport(const CampaignTally& tally, const Armies& start)
     const CampaignFigures figures = figuresOf(tally);
     m_battles->showBars(QStringLiteral("Campaigns that ended after battle k"), QStringLiteral("battle k"),
                         {{QStringLiteral("Ended"), afterBattleBars(figures.endedAfterPercent)}});
-    m_standing->showBars(
-        QStringLiteral("Still standing after battle k"), QStringLiteral("battle k"),
-        {{QStringLiteral("Side A"), afterBattleBars(figures.sides[0].standingAfterPercent)},
-         {QStringLiteral("Side B"), afterBattleBars(figures.sides[1].standingAfterPercent)}});
+    m_standing->showBars(QStringLiteral("Still standing after battle k"), QStringLiteral("battle k"),
+                         {{toQt(kSideNames[0]), afterBattleBars(figures.sides[0].standingAfterPercent)},
+                          {toQt(kSideNames[1]), afterBattleBars(figures.sides[1].standingAfterPercent)}});
     fillUnitTable(
         *m_survivors,
         unitFigureRows(start, {figures.sides[0].averageSurvivors, figures.sides[1].averageSurvivors}), start,
