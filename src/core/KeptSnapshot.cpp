@@ -7,10 +7,10 @@ namespace haldrim {
 
 namespace {
 
-// Every part of a snapshot that may be long, always in the same order, so
-// that two snapshots' parts pair up by their place.
+// Every piece of a snapshot that may be long, always in the same order, so
+// that two snapshots' pieces pair up by their place.
 template <typename Snapshot, typename Visit>
-void visitLongParts(Snapshot& snapshot, Visit&& visit) {
+void visitLongPieces(Snapshot& snapshot, Visit&& visit) {
     for (auto* army :
          {&snapshot.armies.CurArmy, &snapshot.armies.SideArmy[0], &snapshot.armies.SideArmy[1]}) {
         visit(army->ArmyName);
@@ -52,25 +52,26 @@ void visitLongParts(Snapshot& snapshot, Visit&& visit) {
 
 KeptSnapshot::KeptSnapshot(ModelSnapshot snapshot, const KeptSnapshot* neighbour)
     : m_rest(std::move(snapshot)) {
-    visitLongParts(m_rest, [this, neighbour]<typename Part>(Part& part) {
-        Parts<Part>& parts = std::get<Parts<Part>>(m_parts);
-        Part taken = std::exchange(part, Part{});
+    visitLongPieces(m_rest, [this, neighbour]<typename Piece>(Piece& piece) {
+        Pieces<Piece>& pieces = std::get<Pieces<Piece>>(m_pieces);
+        Piece taken = std::exchange(piece, Piece{});
         if (neighbour != nullptr) {
-            const std::shared_ptr<const Part>& same = std::get<Parts<Part>>(neighbour->m_parts)[parts.size()];
+            const std::shared_ptr<const Piece>& same =
+                std::get<Pieces<Piece>>(neighbour->m_pieces)[pieces.size()];
             if (*same == taken) {
-                parts.push_back(same);
+                pieces.push_back(same);
                 return;
             }
         }
-        parts.push_back(std::make_shared<const Part>(std::move(taken)));
+        pieces.push_back(std::make_shared<const Piece>(std::move(taken)));
     });
 }
 
 ModelSnapshot KeptSnapshot::snapshot() const {
     ModelSnapshot whole = m_rest;
-    auto next = std::apply([](const auto&... parts) { return std::tuple{parts.begin()...}; }, m_parts);
-    visitLongParts(whole, [&next]<typename Part>(Part& part) {
-        part = **std::get<typename Parts<Part>::const_iterator>(next)++;
+    auto next = std::apply([](const auto&... pieces) { return std::tuple{pieces.begin()...}; }, m_pieces);
+    visitLongPieces(whole, [&next]<typename Piece>(Piece& piece) {
+        piece = **std::get<typename Pieces<Piece>::const_iterator>(next)++;
     });
     return whole;
 }

@@ -16,19 +16,19 @@ namespace haldrim {
 // what changed, however long the texts.
 class KeptSnapshot {
 public:
-    // Shares what equals the same part of `neighbour`, if given.
+    // Shares what equals the same piece of `neighbour`, if given.
     KeptSnapshot(ModelSnapshot snapshot, const KeptSnapshot* neighbour);
 
     ModelSnapshot snapshot() const;
 
 private:
-    template <typename Part>
-    using Parts = std::vector<std::shared_ptr<const Part>>;
+    template <typename Piece>
+    using Pieces = std::vector<std::shared_ptr<const Piece>>;
 
-    // The snapshot with its long parts left empty.
+    // The snapshot with its long pieces left empty.
     ModelSnapshot m_rest;
-    std::tuple<Parts<std::string>, Parts<GrowableArray<RawNumber>>, Parts<GrowableArray<std::string>>>
-        m_parts;
+    std::tuple<Pieces<std::string>, Pieces<GrowableArray<RawNumber>>, Pieces<GrowableArray<std::string>>>
+        m_pieces;
 };
 
 }  // namespace haldrim
