@@ -4,8 +4,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "form/MainForm.h"
+
 #include "cli/BatchPlatform.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
 #include "files/ArmyFile.h"
 #include "files/ArmyFileCodec.h"

@@ -7,11 +7,12 @@
 #include <new>
 #include <string>
 
+#include "form/MainForm.h"
+#include "session/Program.h"
+
 #include "battle/BattleLog.h"
 #include "cli/BatchPlatform.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/Program.h"
 
 namespace {
 

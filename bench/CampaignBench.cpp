@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "form/MainForm.h"
+#include "session/CampaignForecast.h"
+#include "session/Program.h"
+
 #include "cli/BatchPlatform.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/CampaignForecast.h"
-#include "ui/Program.h"
 
 namespace haldrim {
 namespace {

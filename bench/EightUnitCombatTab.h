@@ -1,9 +1,10 @@
 #pragma once
 
+#include "form/MainForm.h"
+
 #include "battle/CombatTab.h"
 #include "cli/BatchPlatform.h"
 #include "core/ArmyRecord.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
 
 namespace haldrim {

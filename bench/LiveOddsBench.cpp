@@ -3,9 +3,8 @@
 #include <string>
 
 #include "StartedProgram.h"
-
-#include "ui/LiveOdds.h"
-#include "ui/OddsPresentation.h"
+#include "session/LiveOdds.h"
+#include "session/OddsPresentation.h"
 
 namespace haldrim {
 namespace {

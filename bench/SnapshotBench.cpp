@@ -2,12 +2,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "form/MainForm.h"
+#include "form/ModelSnapshot.h"
+#include "session/Program.h"
+#include "session/ProgramCopy.h"
+
 #include "cli/BatchPlatform.h"
-#include "core/MainForm.h"
-#include "core/ModelSnapshot.h"
 #include "core/Random.h"
-#include "ui/Program.h"
-#include "ui/ProgramCopy.h"
 
 namespace haldrim {
 namespace {

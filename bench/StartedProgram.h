@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
+#include "form/MainForm.h"
+#include "session/Program.h"
+
 #include "cli/BatchPlatform.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/Program.h"
 
 namespace haldrim {
 

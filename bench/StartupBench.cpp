@@ -6,17 +6,18 @@
 #include <stdlib.h>
 #include <string>
 
+#include "form/MainForm.h"
+#include "session/Program.h"
+
 #include "army/ArmyTab.h"
 #include "army/ArmyTotal.h"
 #include "army/Catalogue.h"
 #include "army/EditingCycle.h"
 #include "army/MiscModifiers.h"
 #include "cli/BatchPlatform.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
 #include "ui/AccessKeys.h"
 #include "ui/AccessibleNames.h"
-#include "ui/Program.h"
 #include "ui/TabOrder.h"
 
 namespace haldrim {

@@ -3,12 +3,12 @@
 
 #include "LiveHeap.h"
 #include "StartedProgram.h"
+#include "form/ModelSnapshot.h"
+#include "session/UndoHistory.h"
 
 #include "battle/ApplyCasualties.h"
 #include "battle/CombatTab.h"
-#include "core/ModelSnapshot.h"
 #include "files/ArmyFileCodec.h"
-#include "ui/UndoHistory.h"
 
 namespace haldrim {
 namespace {

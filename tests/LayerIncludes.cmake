@@ -1,43 +1,51 @@
-# Checks that every source under SOURCE_DIR includes headers only from its
-# own layer and from the layers to its left:
-#   core <- army <- battle <- files <- ui <- ui/qt, cli <- app
-# (files needs no battle, and the two front ends know nothing of each other).
-# Run as: cmake -DSOURCE_DIR=<src> -P LayerIncludes.cmake
+# Checks that every source under src/ includes headers only from the layers
+# its own folder may reach in the table of cmake/HaldrimLayers.cmake, and that
+# ARCHITECTURE.md shows that table as it stands.
+# Run as: cmake -DPROJECT_SOURCE_DIR=<repository> -P LayerIncludes.cmake
 cmake_policy(SET CMP0057 NEW)
+include(${PROJECT_SOURCE_DIR}/cmake/HaldrimLayers.cmake)
 
-set(allowed_core core)
-set(allowed_army core army)
-set(allowed_battle core army battle)
-set(allowed_files core army files)
-set(allowed_ui core army battle files ui)
-set(allowed_ui_qt core army battle files ui ui/qt)
-set(allowed_cli core army battle files ui cli)
-set(allowed_app core army battle files ui ui/qt cli)
-
-file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(source_dir ${PROJECT_SOURCE_DIR}/src)
+file(GLOB_RECURSE sources RELATIVE ${source_dir} ${source_dir}/*.h ${source_dir}/*.cpp)
 set(faults "")
 set(checked 0)
 foreach(source ${sources})
-  get_filename_component(folder ${source} DIRECTORY)
-  string(REPLACE "/" "_" layer "${folder}")
-  if(NOT DEFINED allowed_${layer})
+  get_filename_component(layer ${source} DIRECTORY)
+  if(NOT layer IN_LIST HALDRIM_LAYERS)
     string(APPEND faults "\n  ${source}: in no layer")
     continue()
   endif()
-  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  haldrim_layer_reach(${layer} reach)
+  file(STRINGS ${source_dir}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
     get_filename_component(from ${header} DIRECTORY)
     if(from STREQUAL "")
       string(APPEND faults "\n  ${source}: \"${header}\" names no layer")
-    elseif(NOT from IN_LIST allowed_${layer})
-      string(APPEND faults "\n  ${source}: \"${header}\" is not a layer to its left")
+    elseif(NOT from IN_LIST reach)
+      string(APPEND faults "\n  ${source}: \"${header}\" is not a layer ${layer} builds on")
     endif()
     math(EXPR checked "${checked} + 1")
   endforeach()
 endforeach()
 
-if(NOT faults STREQUAL "")
-  message(FATAL_ERROR "Includes against the layer order:${faults}")
+# The architecture notes show the table as rows "| `layer` | `used` ... |".
+file(STRINGS ${PROJECT_SOURCE_DIR}/ARCHITECTURE.md rows REGEX "^\\| `[a-z]+` \\| (`[a-z]+` ?)*\\|$")
+set(shown "")
+foreach(row ${rows})
+  string(REGEX MATCHALL "`[a-z]+`" names "${row}")
+  string(REPLACE "`" "" names "${names}")
+  list(POP_FRONT names layer)
+  list(APPEND shown ${layer})
+  if(NOT "${names}" STREQUAL "${HALDRIM_LAYER_USES_${layer}}")
+    string(APPEND faults "\n  ARCHITECTURE.md: ${layer} builds on \"${names}\", the table says \"${HALDRIM_LAYER_USES_${layer}}\"")
+  endif()
+endforeach()
+if(NOT "${shown}" STREQUAL "${HALDRIM_LAYERS}")
+  string(APPEND faults "\n  ARCHITECTURE.md shows the layers \"${shown}\", the table has \"${HALDRIM_LAYERS}\"")
 endif()
-message(STATUS "${checked} includes follow the layer order")
+
+if(NOT faults STREQUAL "")
+  message(FATAL_ERROR "Includes against the layer table:${faults}")
+endif()
+message(STATUS "${checked} includes follow the layer table")

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "gui/MainWindow.h"
+#include "gui/QtConversions.h"
+#include "gui/QtPlatform.h"
+#include "gui/ScreenshotTour.h"
+#include "session/Program.h"
+
 #include "core/Random.h"
 #include "core/TerminationCleanup.h"
 #include "files/InPlaceWrite.h"
-#include "ui/Program.h"
 #include "ui/ProgramVersion.h"
-#include "ui/qt/MainWindow.h"
-#include "ui/qt/QtConversions.h"
-#include "ui/qt/QtPlatform.h"
-#include "ui/qt/ScreenshotTour.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "form/MainForm.h"
+
 #include "army/ArmyTotal.h"
 #include "army/EditingCycle.h"
 #include "army/ModifierOptions.h"
-#include "core/MainForm.h"
 #include "core/NumberText.h"
 #include "core/OptionCategories.h"
 #include "core/ValueList.h"

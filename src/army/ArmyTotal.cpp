@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "form/MainForm.h"
+
 #include "army/EditingCycle.h"
 #include "army/TroopRatio.h"
-#include "core/MainForm.h"
 #include "core/NumberText.h"
 
 namespace haldrim {

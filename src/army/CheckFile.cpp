@@ -1,7 +1,8 @@
 #include "army/CheckFile.h"
 
+#include "form/MainForm.h"
+
 #include "core/FileChecks.h"
-#include "core/MainForm.h"
 
 namespace haldrim {
 

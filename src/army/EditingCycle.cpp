@@ -1,7 +1,8 @@
 #include "army/EditingCycle.h"
 
+#include "form/MainForm.h"
+
 #include "army/ArmyTotal.h"
-#include "core/MainForm.h"
 #include "core/NumberText.h"
 
 namespace haldrim {

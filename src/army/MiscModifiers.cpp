@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "form/MainForm.h"
+
 #include "army/ArmyTotal.h"
 #include "army/Catalogue.h"
 #include "army/CheckFile.h"
 #include "core/FileChecks.h"
 #include "core/FileReading.h"
-#include "core/MainForm.h"
 #include "core/NumberText.h"
 #include "core/ValueList.h"
 

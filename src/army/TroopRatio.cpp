@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "form/MainForm.h"
+
 #include "army/ArmyTotal.h"
-#include "core/MainForm.h"
 #include "core/NumberText.h"
 
 namespace haldrim {

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
+#include "form/MainForm.h"
+
 #include "army/ArmyTotal.h"
 #include "army/TroopRatio.h"
-#include "core/MainForm.h"
 #include "core/NumberText.h"
 #include "core/ProgramTitle.h"
 

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "form/MainForm.h"
+
 #include "battle/BattleRules.h"
-#include "core/MainForm.h"
 #include "core/NumberText.h"
 
 namespace haldrim {

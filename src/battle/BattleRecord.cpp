@@ -2,7 +2,8 @@
 
 #include <charconv>
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
+
 #include "core/NumberText.h"
 
 namespace haldrim {

@@ -5,11 +5,12 @@
 #include <numeric>
 #include <tuple>
 
+#include "form/MainForm.h"
+
 #include "battle/BattleRules.h"
 #include "battle/CombatTab.h"
 #include "battle/ExactOddsCounts.h"
 #include "core/DecimalChars.h"
-#include "core/MainForm.h"
 
 namespace haldrim {
 

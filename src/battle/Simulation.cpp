@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "form/MainForm.h"
+
 #include "battle/CombatTab.h"
-#include "core/MainForm.h"
 #include "core/ProgramTitle.h"
 
 namespace haldrim {

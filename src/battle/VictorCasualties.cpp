@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "form/MainForm.h"
+
 #include "battle/BattleRules.h"
 #include "battle/CombatTab.h"
 #include "core/DecimalChars.h"
-#include "core/MainForm.h"
 #include "core/NumberText.h"
 
 namespace haldrim {

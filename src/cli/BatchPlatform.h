@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Platform.h"
+#include "form/Platform.h"
 
 namespace haldrim {
 

@@ -7,10 +7,11 @@
 #include <string_view>
 #include <utility>
 
+#include "session/Program.h"
+
 #include "battle/Simulation.h"
 #include "cli/BatchPlatform.h"
 #include "core/Random.h"
-#include "ui/Program.h"
 
 namespace haldrim {
 

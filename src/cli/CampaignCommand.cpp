@@ -6,12 +6,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "form/MainForm.h"
+#include "session/CampaignForecast.h"
+
 #include "cli/BatchRun.h"
 #include "cli/CampaignReport.h"
 #include "cli/CommandSpec.h"
 #include "cli/RunWatch.h"
-#include "core/MainForm.h"
-#include "ui/CampaignForecast.h"
 
 namespace haldrim {
 

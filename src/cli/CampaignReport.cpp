@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "session/CampaignSummary.h"
+#include "session/UnitRows.h"
+
 #include "cli/JsonWriter.h"
 #include "cli/TerminalText.h"
-#include "ui/CampaignSummary.h"
-#include "ui/UnitRows.h"
 
 namespace haldrim {
 

@@ -2,9 +2,10 @@
 
 #include <iosfwd>
 
+#include "session/CampaignForecast.h"
+
 #include "core/ArmyRecord.h"
 #include "core/NumberText.h"
-#include "ui/CampaignForecast.h"
 
 namespace haldrim {
 

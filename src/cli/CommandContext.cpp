@@ -1,6 +1,7 @@
+#include "form/MainForm.h"
+
 #include "cli/BatchRun.h"
 #include "cli/CommandSpec.h"
-#include "core/MainForm.h"
 
 namespace haldrim {
 

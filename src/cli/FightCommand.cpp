@@ -1,12 +1,13 @@
 #include <ostream>
 #include <system_error>
 
+#include "form/MainForm.h"
+
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
 #include "cli/CommandSpec.h"
 #include "cli/FightReport.h"
 #include "cli/TerminalText.h"
-#include "core/MainForm.h"
 #include "files/FileContents.h"
 
 namespace haldrim {

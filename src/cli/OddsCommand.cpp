@@ -1,8 +1,9 @@
+#include "form/MainForm.h"
+
 #include "battle/ExactOdds.h"
 #include "cli/BatchRun.h"
 #include "cli/CommandSpec.h"
 #include "cli/OddsReport.h"
-#include "core/MainForm.h"
 
 namespace haldrim {
 

@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "session/UnitRows.h"
+
 #include "battle/CombatTab.h"
 #include "cli/JsonWriter.h"
 #include "core/NumberText.h"
-#include "ui/UnitRows.h"
 
 namespace haldrim {
 

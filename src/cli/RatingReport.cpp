@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "form/MainForm.h"
+
 #include "battle/CombatTab.h"
 #include "cli/JsonWriter.h"
 #include "cli/TerminalText.h"
-#include "core/MainForm.h"
 #include "core/NumberText.h"
 
 namespace haldrim {

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "form/MainForm.h"
+
 #include "core/FileReading.h"
-#include "core/MainForm.h"
 #include "files/ErrorReport.h"
 #include "files/FileContents.h"
 #include "files/PendingFailure.h"

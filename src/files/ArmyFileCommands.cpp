@@ -6,10 +6,11 @@
 #include <string_view>
 #include <utility>
 
+#include "form/MainForm.h"
+
 #include "army/ArmyTotal.h"
 #include "army/EditingCycle.h"
 #include "core/FileChecks.h"
-#include "core/MainForm.h"
 #include "core/ProgramTitle.h"
 #include "files/ArmyFile.h"
 #include "files/ArmyFileCodec.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
+
 #include "core/NumberText.h"
 #include "core/ProgramTitle.h"
 

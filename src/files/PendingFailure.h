@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
 
 namespace haldrim {
 

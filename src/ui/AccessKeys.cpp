@@ -4,7 +4,8 @@
 #include <cctype>
 #include <map>
 
-#include "core/Controls.h"
+#include "form/Controls.h"
+
 #include "ui/MainMenu.h"
 
 namespace haldrim {

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
 
 namespace haldrim {
 

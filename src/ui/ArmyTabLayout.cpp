@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "form/MainForm.h"
+
 #include "army/ModifierOptions.h"
-#include "core/MainForm.h"
 #include "core/OptionCategories.h"
 #include "ui/HelpTopics.h"
 #include "ui/LayoutRow.h"

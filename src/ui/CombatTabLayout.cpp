@@ -2,8 +2,9 @@
 
 #include <string_view>
 
+#include "form/MainForm.h"
+
 #include "battle/CombatTab.h"
-#include "core/MainForm.h"
 #include "ui/HelpTopics.h"
 #include "ui/LayoutRow.h"
 #include "ui/LayoutTable.h"

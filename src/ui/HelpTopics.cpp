@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
 
 namespace haldrim {
 

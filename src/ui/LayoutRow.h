@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
 
 // The shapes of one row of a tab's controls, in twips: boxes are 285 high,
 // buttons stand 30 above them and labels sit 30 below their top, so the

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
 
 namespace haldrim {
 

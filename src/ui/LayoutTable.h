@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/Controls.h"
+#include "form/Controls.h"
 
 namespace haldrim {
 

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
+
 #include "core/ProgramTitle.h"
 #include "files/ArmyFileCommands.h"
 #include "ui/WebLinks.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/Controls.h"
+#include "form/Controls.h"
 
 namespace haldrim {
 

@@ -1,6 +1,7 @@
 #include "ui/QuitConfirmation.h"
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
+
 #include "core/ProgramTitle.h"
 
 namespace haldrim {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
 
 namespace haldrim {
 

@@ -1,6 +1,6 @@
 #include "ui/WebLinks.h"
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
 
 namespace haldrim {
 

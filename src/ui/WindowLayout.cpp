@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/MainForm.h"
+#include "form/MainForm.h"
 
 namespace haldrim {
 

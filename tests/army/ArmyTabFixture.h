@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "FakePlatform.h"
+#include "form/MainForm.h"
 
 #include "army/ArmyTab.h"
 #include "army/ArmyTotal.h"
 #include "army/EditingCycle.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
 
 namespace haldrim::test {

@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "FakePlatform.h"
+#include "form/MainForm.h"
 
 #include "army/CheckFile.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
 
 namespace haldrim {

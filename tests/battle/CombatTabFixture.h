@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "FakePlatform.h"
+#include "form/MainForm.h"
 
 #include "battle/BattleRules.h"
 #include "battle/CombatTab.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
 #include "core/RtfWriter.h"
 

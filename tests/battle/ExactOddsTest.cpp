@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "CombatTabFixture.h"
+#include "form/CombatState.h"
 
 #include "battle/ExactOdds.h"
 #include "battle/Simulation.h"
-#include "core/CombatState.h"
 #include "core/NumberText.h"
 
 namespace haldrim::test {

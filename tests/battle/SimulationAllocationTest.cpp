@@ -5,10 +5,10 @@
 #include <new>
 
 #include "FakePlatform.h"
+#include "form/MainForm.h"
 
 #include "battle/CombatTab.h"
 #include "battle/Simulation.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "CombatTabFixture.h"
 #include "FakePlatform.h"
+#include "form/MainForm.h"
 
 #include "battle/Simulation.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
 
 namespace haldrim::test {

@@ -2,9 +2,9 @@
 
 #include "../files/SaveFaults.h"
 #include "CommandLineFixture.h"
+#include "form/MainForm.h"
 
 #include "cli/BatchRun.h"
-#include "core/MainForm.h"
 
 namespace haldrim::test {
 namespace {

@@ -7,10 +7,10 @@
 #include "FakePlatform.h"
 #include "ProgramStart.h"
 #include "TempFolder.h"
+#include "form/MainForm.h"
 
 #include "army/ArmyTab.h"
 #include "army/ArmyTotal.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
 #include "files/ArmyFileCodec.h"
 #include "files/ArmyFileCommands.h"

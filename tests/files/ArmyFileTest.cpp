@@ -7,8 +7,8 @@
 
 #include "FakePlatform.h"
 #include "TempFolder.h"
+#include "form/MainForm.h"
 
-#include "core/MainForm.h"
 #include "core/Random.h"
 #include "files/ArmyFile.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "FakePlatform.h"
+#include "form/MainForm.h"
 
-#include "core/MainForm.h"
 #include "core/Random.h"
 #include "files/ErrorReport.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "form/MainForm.h"
+
 #include "army/EditingCycle.h"
-#include "core/MainForm.h"
 
 namespace haldrim::test {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/Controls.h"
-#include "core/MainForm.h"
+#include "form/Controls.h"
+#include "form/MainForm.h"
 
 namespace haldrim::test {
 

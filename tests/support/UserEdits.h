@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Controls.h"
-#include "core/MainForm.h"
+#include "form/Controls.h"
+#include "form/MainForm.h"
 
 namespace haldrim::test {
 

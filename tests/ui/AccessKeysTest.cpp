@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "form/MainForm.h"
 
-#include "core/MainForm.h"
 #include "ui/AccessKeys.h"
 #include "ui/MainMenu.h"
 #include "ui/TabOrder.h"

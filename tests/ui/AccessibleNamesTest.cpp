@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "ShellFixture.h"
+#include "form/MainForm.h"
 
 #include "army/MiscModifiers.h"
-#include "core/MainForm.h"
 #include "ui/AccessibleNames.h"
 #include "ui/TabOrder.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FakePlatform.h"
+#include "form/MainForm.h"
 
-#include "core/MainForm.h"
 #include "core/Random.h"
 #include "ui/CombatTabLayout.h"
 

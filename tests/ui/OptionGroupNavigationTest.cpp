@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "form/MainForm.h"
 
-#include "core/MainForm.h"
 #include "ui/OptionGroupNavigation.h"
 
 namespace haldrim::test {

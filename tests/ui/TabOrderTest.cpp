@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "FakePlatform.h"
+#include "form/MainForm.h"
+#include "session/Program.h"
 
 #include "army/MiscModifiers.h"
-#include "core/MainForm.h"
 #include "core/Random.h"
-#include "ui/Program.h"
 #include "ui/TabOrder.h"
 
 namespace haldrim::test {

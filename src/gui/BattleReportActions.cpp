@@ -1,0 +1,153 @@
+#include "gui/BattleReportActions.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QKeySequence>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QWidget>
+
+#include "form/Platform.h"
+#include "gui/QtConversions.h"
+#include "session/BattleCsv.h"
+#include "session/BattleReportHtml.h"
+#include "session/ReportFile.h"
+
+#include "core/ProgramTitle.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kExportCsvText[] = "Export as &CSV...";
+constexpr char kExportHtmlText[] = "Export as &HTML...";
+constexpr char kPrintText[] = "&Print...";
+constexpr char kSavePdfText[] = "Save as P&DF...";
+
+// Hide the read-only box, the path must exist, ask before replacing a file.
+constexpr std::uint32_t kSaveFlags = 0x806;
+
+struct FileKind {
+    const char* title;
+    const char* filter;
+    const char* extension;
+};
+
+constexpr FileKind kCsvFile = {"Export Battles as CSV", "CSV Files (*.csv)|*.csv|All Files|*.*", ".csv"};
+constexpr FileKind kHtmlFile = {"Export Battle Report as HTML", "HTML Files (*.html)|*.html|All Files|*.*",
+                                ".html"};
+constexpr FileKind kPdfFile = {"Save Battle Report as PDF", "PDF Files (*.pdf)|*.pdf|All Files|*.*", ".pdf"};
+constexpr char kDefaultName[] = "Battle Report";
+
+QAction* newAction(QObject* parent, const char* text) {
+    return new QAction(QString::fromUtf8(text), parent);
+}
+
+}  // namespace
+
+BattleReportActions::BattleReportActions(Platform& platform, Battles battles, QWidget* dialogParent,
+                                         QObject* parent)
+    : QObject(parent),
+      m_platform(platform),
+      m_battles(std::move(battles)),
+      m_dialogParent(dialogParent),
+      m_exportCsv(newAction(this, kExportCsvText)),
+      m_exportHtml(newAction(this, kExportHtmlText)),
+      m_print(newAction(this, kPrintText)),
+      m_savePdf(newAction(this, kSavePdfText)) {
+    m_print->setShortcut(QKeySequence::Print);
+    connect(m_exportCsv, &QAction::triggered, this, [this] { exportAs(Format::Csv); });
+    connect(m_exportHtml, &QAction::triggered, this, [this] { exportAs(Format::Html); });
+    connect(m_savePdf, &QAction::triggered, this, [this] { exportAs(Format::Pdf); });
+    connect(m_print, &QAction::triggered, this, [this] { print(); });
+}
+
+void BattleReportActions::addTo(QWidget& menuOrToolBar) const {
+    menuOrToolBar.addAction(m_exportCsv);
+    menuOrToolBar.addAction(m_exportHtml);
+    menuOrToolBar.addAction(m_print);
+    menuOrToolBar.addAction(m_savePdf);
+}
+
+bool BattleReportActions::exportCsvTo(const std::string& path) {
+    return writeFile(path, battlesCsv(m_battles()));
+}
+
+bool BattleReportActions::exportHtmlTo(const std::string& path) {
+    return writeFile(path, battleReportHtml(m_battles()));
+}
+
+bool BattleReportActions::savePdfTo(const std::string& path) {
+    // Made in memory first, so the file is written whole through the safe save.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        const std::unique_ptr<QTextDocument> document = reportDocument();
+        writer.setTitle(document->metaInformation(QTextDocument::DocumentTitle));
+        writer.setCreator(toQt(kProgramTitle));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        document->print(&writer);
+    }
+    return writeFile(path, pdf.toStdString());
+}
+
+std::unique_ptr<QTextDocument> BattleReportActions::reportDocument() const {
+    auto document = std::make_unique<QTextDocument>();
+    document->setHtml(QString::fromStdString(battleReportHtml(m_battles())));
+    return document;
+}
+
+void BattleReportActions::exportAs(Format format) {
+    const FileKind& kind = format == Format::Csv ? kCsvFile : format == Format::Html ? kHtmlFile : kPdfFile;
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Save;
+    request.title = kind.title;
+    request.filter = kind.filter;
+    request.defaultExtension = kind.extension;
+    request.initialName = std::string(kDefaultName) + kind.extension;
+    request.flags = kSaveFlags;
+    request.category = FileCategory::BattleReport;
+    const std::optional<std::string> path = m_platform.fileDialog(request);
+    if (!path) {
+        return;
+    }
+    switch (format) {
+        case Format::Csv:
+            exportCsvTo(*path);
+            break;
+        case Format::Html:
+            exportHtmlTo(*path);
+            break;
+        case Format::Pdf:
+            savePdfTo(*path);
+            break;
+    }
+}
+
+bool BattleReportActions::writeFile(const std::string& path, const std::string& bytes) {
+    const std::optional<std::string> failure = saveReportFile(path, bytes);
+    if (!failure) {
+        return true;
+    }
+    MessageRequest message;
+    message.text = *failure;
+    message.title = kProgramTitle;
+    message.icon = MessageIcon::Exclamation;
+    m_platform.messageBox(message);
+    return false;
+}
+
+void BattleReportActions::print() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, m_dialogParent);
+    if (dialog.exec() == QDialog::Accepted) {
+        reportDocument()->print(&printer);
+    }
+}
+
+}  // namespace haldrim

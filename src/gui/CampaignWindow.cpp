@@ -1,0 +1,165 @@
+#include "gui/CampaignWindow.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "form/MainForm.h"
+#include "gui/BarChartView.h"
+#include "gui/HelpKey.h"
+#include "gui/QtConversions.h"
+#include "gui/UnitTable.h"
+#include "session/CampaignSummary.h"
+#include "session/Program.h"
+
+#include "battle/CombatTab.h"
+#include "core/ProgramTitle.h"
+#include "ui/HelpTopics.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr int kWindowWidth = 1000;
+constexpr int kWindowHeight = 760;
+constexpr int kMostCampaigns = 1000000;
+constexpr int kDefaultSeed = 1;
+constexpr char kBadSeed[] = "The seed must be a whole number from 0 to 18446744073709551615.";
+
+std::vector<ChartBar> afterBattleBars(const std::vector<double>& percents) {
+    std::vector<ChartBar> bars;
+    for (std::size_t k = 0; k < percents.size(); ++k) {
+        bars.push_back({decimalText(static_cast<std::int64_t>(k + 1)), percents[k]});
+    }
+    return bars;
+}
+
+}  // namespace
+
+CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_program(program),
+      m_campaigns(new QSpinBox(this)),
+      m_maxBattles(new QSpinBox(this)),
+      m_breakAt(new QDoubleSpinBox(this)),
+      m_seed(new QLineEdit(QString::number(kDefaultSeed), this)),
+      m_run(new QPushButton(QStringLiteral("&Run"), this)),
+      m_report(new QLabel(this)),
+      m_battles(new BarChartView(program.form().locale, this)),
+      m_standing(new BarChartView(program.form().locale, this)),
+      m_survivors(
+          makeUnitTable(QStringLiteral("Soldiers at the start"), QStringLiteral("Average survivors"), this)) {
+    const CampaignSettings defaults;
+    setObjectName(QStringLiteral("CampaignWindow"));
+    setWindowTitle(QStringLiteral("Campaign Forecast"));
+    m_campaigns->setRange(1, kMostCampaigns);
+    m_campaigns->setValue(defaults.campaigns);
+    m_campaigns->setGroupSeparatorShown(true);
+    m_maxBattles->setRange(1, kMaxCampaignBattles);
+    m_maxBattles->setValue(defaults.maxBattles);
+    m_breakAt->setRange(0.0, 100.0);
+    m_breakAt->setDecimals(1);
+    m_breakAt->setSuffix(QStringLiteral(" %"));
+    m_breakAt->setValue(defaults.breakAtPercent);
+    m_breakAt->setSpecialValueText(QStringLiteral("0 % (to the last soldier)"));
+    m_seed->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), m_seed));
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("&Campaigns:"), m_campaigns);
+    fields->addRow(QStringLiteral("&Most battles in a campaign:"), m_maxBattles);
+    fields->addRow(QStringLiteral("&Break when below (of its starting soldiers):"), m_breakAt);
+    fields->addRow(QStringLiteral("&Seed:"), m_seed);
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields);
+    top->addWidget(m_run, 0, Qt::AlignBottom);
+    top->addStretch();
+
+    m_report->setWordWrap(true);
+    m_report->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(m_battles);
+    charts->addWidget(m_standing);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_report);
+    layout->addLayout(charts, 3);
+    layout->addWidget(m_survivors, 2);
+    m_battles->setVisible(false);
+    m_standing->setVisible(false);
+    m_survivors->setVisible(false);
+
+    m_run->setDefault(true);
+    connect(m_run, &QPushButton::clicked, this, &CampaignWindow::run);
+    connect(m_seed, &QLineEdit::returnPressed, this, &CampaignWindow::run);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    addHelpKey(*this, program.form().platform, topic::kCampaignWindow);
+    resize(kWindowWidth, kWindowHeight);
+}
+
+std::optional<CampaignSettings> CampaignWindow::settings() {
+    bool ok = false;
+    const qulonglong seed = m_seed->text().toULongLong(&ok);
+    if (!ok) {
+        m_program.form().platform.messageBox(
+            {kBadSeed, std::string(kProgramTitle), MessageButtons::Ok, MessageIcon::Exclamation});
+        m_seed->setFocus();
+        return std::nullopt;
+    }
+    CampaignSettings settings;
+    settings.campaigns = m_campaigns->value();
+    settings.maxBattles = m_maxBattles->value();
+    settings.breakAtPercent = m_breakAt->value();
+    settings.seed = seed;
+    return settings;
+}
+
+void CampaignWindow::run() {
+    const std::optional<CampaignSettings> chosen = settings();
+    if (!chosen) {
+        return;
+    }
+    const Armies start = m_program.form().armies;
+    m_run->setEnabled(false);
+    const CampaignTally tally = forecastCampaigns(m_program, *chosen);
+    m_run->setEnabled(true);
+    showReport(tally, start);
+}
+
+void CampaignWindow::showReport(const CampaignTally& tally, const Armies& start) {
+    const NumberLocale& locale = m_program.form().locale;
+    QStringList lines{toQt(campaignRulesLine(tally, locale))};
+    if (const std::string stopped = campaignStoppedLine(tally); !stopped.empty()) {
+        lines.front() += QStringLiteral(" ") + toQt(stopped);
+    }
+    for (const std::string& line : campaignOutcomeLines(tally, start, locale)) {
+        lines.append(toQt(line));
+    }
+    m_report->setText(lines.join(QLatin1Char('\n')));
+    const CampaignFigures figures = figuresOf(tally);
+    m_battles->showBars(QStringLiteral("Campaigns that ended after battle k"), QStringLiteral("battle k"),
+                        {{QStringLiteral("Ended"), afterBattleBars(figures.endedAfterPercent)}});
+    m_standing->showBars(QStringLiteral("Still standing after battle k"), QStringLiteral("battle k"),
+                         {{toQt(kSideNames[0]), afterBattleBars(figures.sides[0].standingAfterPercent)},
+                          {toQt(kSideNames[1]), afterBattleBars(figures.sides[1].standingAfterPercent)}});
+    fillUnitTable(
+        *m_survivors,
+        unitFigureRows(start, {figures.sides[0].averageSurvivors, figures.sides[1].averageSurvivors}), start,
+        locale);
+    m_battles->setVisible(true);
+    m_standing->setVisible(true);
+    m_survivors->setVisible(true);
+}
+
+}  // namespace haldrim

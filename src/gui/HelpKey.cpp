@@ -1,0 +1,22 @@
+#include "gui/HelpKey.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
+#include "form/Platform.h"
+
+namespace haldrim {
+
+QShortcut* helpKey(QWidget& window) {
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    help->setContext(Qt::WindowShortcut);
+    return help;
+}
+
+void addHelpKey(QWidget& window, Platform& platform, int topic) {
+    QObject::connect(helpKey(window), &QShortcut::activated, &window,
+                     [&platform, topic] { platform.showHelpTopic(topic); });
+}
+
+}  // namespace haldrim

@@ -1,0 +1,126 @@
+#include "gui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <string>
+#include <utility>
+
+#include "gui/ArmyFileDrops.h"
+#include "gui/ArmyOpener.h"
+#include "gui/CampaignWindow.h"
+#include "gui/FormBinder.h"
+#include "gui/JournalMenus.h"
+#include "gui/LiveOddsView.h"
+#include "gui/ProgramIcon.h"
+#include "gui/QtConversions.h"
+#include "gui/RecentArmiesMenu.h"
+#include "gui/UserSettings.h"
+#include "gui/WindowMenus.h"
+#include "session/Program.h"
+
+#include "core/ProgramTitle.h"
+#include "ui/AccessKeys.h"
+#include "ui/QuitConfirmation.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr double kClientWidth = 12840.0;
+constexpr double kClientHeight = 9600.0;
+// Faces of the width the design sizes were made for, the first one installed
+// wins; without any of them the desktop's own face is used.
+const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                   QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
+                                   QStringLiteral("Helvetica")};
+constexpr double kFontPointSize = 8.0;
+
+// The keys of every menu on the bar, which the buttons leave to it.
+std::string menuBarKeys(const QMenuBar& bar) {
+    std::string keys;
+    for (const QAction* menu : bar.actions()) {
+        if (const char key = markedAccessKey(menu->text().toStdString()); key != 0) {
+            keys += key;
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Program& program, QWidget* parent)
+    : QMainWindow(parent), m_program(program), m_client(new QWidget(this)) {
+    setWindowTitle(toQt(kProgramTitle));
+    setWindowIcon(programIcon());
+    QFont windowFont = font();
+    windowFont.setFamilies(kFontFamilies);
+    windowFont.setPointSizeF(kFontPointSize);
+    setFont(windowFont);
+    setCentralWidget(m_client);
+    m_binder = std::make_unique<FormBinder>(program.form(), *m_client);
+    m_liveOdds = new LiveOddsView(program.form(), *m_binder, *statusBar(), *this);
+    WindowCommands views;
+    views.showOdds = [this] { m_liveOdds->showOddsWindow(); };
+    views.showCampaignForecast = [this] { showCampaignForecast(); };
+    m_menus = new WindowMenus(*this, program.form(), *m_binder, std::move(views));
+    m_journalMenus = new JournalMenus(*this, program.journal(), program.form().platform);
+    m_binder->reserveAccessKeys(menuBarKeys(*menuBar()));
+    m_opener = std::make_unique<ArmyOpener>(program, *this);
+    m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
+    new ArmyFileDrops(*this, *m_opener);
+    program.form().onArmyFileUsed = [](const std::string& path) {
+        UserSettings().addRecentArmy(shownFilePath(path));
+    };
+    Platform& platform = program.form().platform;
+    resize(twipsToPixels(kClientWidth, platform.twipsPerPixelX()),
+           twipsToPixels(kClientHeight, platform.twipsPerPixelY()) + menuBar()->sizeHint().height() +
+               statusBar()->sizeHint().height());
+    m_client->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+CampaignWindow& MainWindow::showCampaignForecast() {
+    if (!m_campaign) {
+        m_campaign = new CampaignWindow(m_program, this);
+        m_campaign->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_campaign->show();
+    m_campaign->raise();
+    m_campaign->activateWindow();
+    return *m_campaign;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        layOut();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Restoring a minimized window may bring no resize, yet the layout runs again.
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        layOut();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (Form_QueryUnload(m_program.form())) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::layOut() {
+    Platform& platform = m_program.form().platform;
+    m_program.Form_Resize(m_client->width() * platform.twipsPerPixelX(),
+                          m_client->height() * platform.twipsPerPixelY(), isMinimized());
+    m_binder->flush();
+}
+
+}  // namespace haldrim

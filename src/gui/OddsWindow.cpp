@@ -1,0 +1,85 @@
+#include "gui/OddsWindow.h"
+
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "gui/BarChartView.h"
+#include "gui/HelpKey.h"
+#include "gui/QtConversions.h"
+#include "gui/UnitTable.h"
+#include "session/LiveOdds.h"
+#include "session/OddsPresentation.h"
+#include "session/UnitRows.h"
+
+#include "ui/HelpTopics.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr int kWindowWidth = 1240;
+constexpr int kWindowHeight = 760;
+
+QLabel* wrappingLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+OddsWindow::OddsWindow(const NumberLocale& locale, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_locale(locale),
+      m_summary(wrappingLabel(this)),
+      m_casualties{new BarChartView(locale, this), new BarChartView(locale, this)},
+      m_margin(new BarChartView(locale, this)),
+      m_losses(makeUnitTable(QStringLiteral("Soldiers"), QStringLiteral("Expected losses"), this)) {
+    setObjectName(QStringLiteral("OddsWindow"));
+    setWindowTitle(QStringLiteral("Odds of the Next Battle"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_casualties[0], 0, 0);
+    grid->addWidget(m_casualties[1], 0, 1);
+    grid->addWidget(m_margin, 1, 0, 1, 2);
+    grid->addWidget(m_losses, 0, 2, 2, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 4);
+    layout->addLayout(grid, 1);
+    for (int side = 0; side < 2; ++side) {
+        m_whatIf[side] = wrappingLabel(this);
+        layout->addWidget(m_whatIf[side]);
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    addHelpKey(*this, platform, topic::kOddsWindow);
+    resize(kWindowWidth, kWindowHeight);
+}
+
+void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
+    const ExactOdds& odds = live.odds();
+    m_summary->setText(toQt(liveOddsText(odds, m_locale)));
+    const std::array<const std::vector<OddsShare>*, 2> casualties{&odds.casualtiesA, &odds.casualtiesB};
+    for (std::size_t side = 0; side < 2; ++side) {
+        const QString name =
+            toQt("Casualties of " + sideTitle(static_cast<int>(side), armies.SideArmy[side]));
+        m_casualties[side]->showBars(name, QStringLiteral("casualties"),
+                                     {{name, chartBars(*casualties[side], m_locale, " %")}});
+    }
+    m_margin->showBars(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
+                       {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, {}, kMostMarginBars)}});
+    fillUnitTable(*m_losses, unitFigureRows(armies, {odds.expectedLossesA, odds.expectedLossesB}), armies,
+                  m_locale);
+    for (int side = 0; side < 2; ++side) {
+        m_whatIf[side]->setText(toQt(whatIfLine(live.setup(), side, m_locale)));
+    }
+}
+
+}  // namespace haldrim

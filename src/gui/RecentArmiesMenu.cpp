@@ -1,0 +1,53 @@
+#include "gui/RecentArmiesMenu.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "gui/ArmyOpener.h"
+#include "gui/UserSettings.h"
+
+namespace haldrim {
+
+RecentArmiesMenu::RecentArmiesMenu(QMenu& fileMenu, QAction* before, ArmyOpener& opener)
+    : QObject(&fileMenu), m_menu(new QMenu(QStringLiteral("Open &Recent"), &fileMenu)), m_opener(opener) {
+    m_menu->setObjectName(QStringLiteral("mnuOpenRecent"));
+    fileMenu.insertMenu(before, m_menu);
+    connect(m_menu, &QMenu::aboutToShow, this, &RecentArmiesMenu::refill);
+    refill();
+}
+
+void RecentArmiesMenu::refill() {
+    m_menu->clear();
+    UserSettings settings;
+    QStringList gone;
+    int number = 0;
+    for (const QString& path : settings.recentArmies()) {
+        if (!QFileInfo(path).isFile()) {
+            gone << path;
+            continue;
+        }
+        ++number;
+        const QString name = QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&"));
+        QAction* action = m_menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(name));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { m_opener.open(path); });
+    }
+    if (number == 0) {
+        m_menu->addAction(QStringLiteral("No recent armies"))->setEnabled(false);
+    }
+    if (!gone.isEmpty()) {
+        settings.removeRecentArmies(gone);
+        QStringList names;
+        for (const QString& path : gone) {
+            names << QFileInfo(path).fileName();
+        }
+        m_menu->addSeparator();
+        m_menu
+            ->addAction(QStringLiteral("No longer there, dropped: %1").arg(names.join(QStringLiteral(", "))))
+            ->setEnabled(false);
+    }
+}
+
+}  // namespace haldrim

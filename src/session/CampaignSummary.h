@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "session/CampaignForecast.h"
+
+#include "core/ArmyRecord.h"
+#include "core/NumberText.h"
+
+namespace haldrim {
+
+// The rules the campaigns were fought by, in one sentence.
+std::string campaignRulesLine(const CampaignTally& tally, const NumberLocale& locale);
+
+// "Stopped after K of M campaigns." when a cancel ended the run early, else empty.
+std::string campaignStoppedLine(const CampaignTally& tally);
+
+// Who is left standing (each side, then neither and why) and how many
+// battles a campaign lasts on average; start names the sides.
+std::vector<std::string> campaignOutcomeLines(const CampaignTally& tally, const Armies& start,
+                                              const NumberLocale& locale);
+
+std::string percentText(double percent, const NumberLocale& locale);
+std::string battlesText(std::int32_t battles);
+
+}  // namespace haldrim

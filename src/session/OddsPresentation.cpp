@@ -1,0 +1,118 @@
+#include "session/OddsPresentation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "session/UnitRows.h"
+
+#include "battle/CombatTab.h"
+#include "battle/WinChanceShift.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr double kPercent = 100.0;
+constexpr std::array<double, 7> kRoundWidths{1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0};
+// The odds' values are whole numbers or hundredths (the victor's casualties).
+constexpr int kMostDecimals = 2;
+constexpr char kRangeDash[] = "–";
+
+// How many decimals the value needs, within what a float keeps of it.
+int decimalsOf(double value) {
+    double scaled = value;
+    for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
+        if (std::abs(scaled - std::round(scaled)) < 1e-3) {
+            return decimals;
+        }
+        scaled *= 10.0;
+    }
+    return kMostDecimals;
+}
+
+std::string fixedText(double value, int decimals, const NumberLocale& locale) {
+    const std::int64_t scale = decimals == 0 ? 1 : (decimals == 1 ? 10 : 100);
+    const std::int64_t scaled = std::llround(value * static_cast<double>(scale));
+    const std::int64_t magnitude = std::abs(scaled);
+    std::string text = (scaled < 0 ? "-" : "") + decimalText(magnitude / scale);
+    if (decimals > 0) {
+        // The leading 1 keeps the fraction's zeros: 5 hundredths are "105".
+        text += locale.decimalSeparator + decimalText(magnitude % scale + scale).substr(1);
+    }
+    return text;
+}
+
+std::string valueText(double value, const NumberLocale& locale) {
+    const double whole = std::round(value);
+    return std::abs(value - whole) < 0.05 ? decimalText(static_cast<std::int64_t>(whole))
+                                          : formatOneDecimal(value, locale);
+}
+
+std::string shiftText(const WinChanceShift& found) {
+    switch (found.reach) {
+        case WinChanceShift::Reach::Found:
+            return SignedText(found.shift);
+        case WinChanceShift::Reach::LimitStill:
+            return SignedText(found.shift) + " or less";
+        case WinChanceShift::Reach::Unreachable:
+            break;
+    }
+    return "none within ±" + decimalText(found.shift);
+}
+
+}  // namespace
+
+std::vector<ChartBar> chartBars(const std::vector<OddsShare>& shares, const NumberLocale& locale,
+                                std::string_view unit, std::size_t mostBars) {
+    std::vector<ChartBar> bars;
+    if (shares.size() <= mostBars) {
+        for (const OddsShare& share : shares) {
+            bars.push_back({fixedText(share.value, decimalsOf(share.value), locale) + std::string(unit),
+                            share.probability * kPercent});
+        }
+        return bars;
+    }
+    const double low = shares.front().value;
+    const double high = shares.back().value;
+    double width = kRoundWidths.back();
+    for (const double candidate : kRoundWidths) {
+        if (std::floor(high / candidate) - std::floor(low / candidate) + 1.0 <=
+            static_cast<double>(mostBars)) {
+            width = candidate;
+            break;
+        }
+    }
+    int decimals = 0;
+    for (const OddsShare& share : shares) {
+        decimals = std::max(decimals, decimalsOf(share.value));
+    }
+    const double lastStep = width - std::pow(10.0, -decimals);
+    std::map<double, double> ranges;
+    for (double start = std::floor(low / width) * width; start <= high; start += width) {
+        ranges[start] = 0.0;
+    }
+    for (const OddsShare& share : shares) {
+        ranges[std::floor(share.value / width) * width] += share.probability * kPercent;
+    }
+    for (const auto& [start, percent] : ranges) {
+        bars.push_back({fixedText(start, 0, locale) + kRangeDash +
+                            fixedText(start + lastStep, decimals, locale) + std::string(unit),
+                        percent});
+    }
+    return bars;
+}
+
+std::string whatIfLine(const BattleSetup& setup, int side, const NumberLocale& locale) {
+    std::string line = std::string(kSideNames[side]) + "'s total needs";
+    const auto shifts = winChanceShifts(setup, side);
+    for (std::size_t i = 0; i < kWinChanceTargets.size(); ++i) {
+        const double target = kWinChanceTargets[i];
+        line += i == 0 ? " " : " · ";
+        line += shiftText(shifts[i]) + " for " + valueText(target * kPercent, locale) +
+                (i == 0 ? " % wins" : " %");
+    }
+    return line;
+}
+
+}  // namespace haldrim

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "form/MainForm.h"
+#include "session/BattleJournal.h"
+
+namespace haldrim {
+
+// The whole program without a toolkit, the main window's form at its heart:
+// builds the form, wires every control to its handler, runs the start-up and
+// lays the window out on a resize. The window and the command-line tool both
+// drive the program through it.
+class Program {
+public:
+    Program(Platform& platform, RandomSource& random);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    MainForm& form() { return m_form; }
+    const MainForm& form() const { return m_form; }
+    // The battle log and undo history of the run.
+    BattleJournal& journal() { return m_journal; }
+
+    void Form_Load();
+    // Armies named when the program is started: the first is loaded on Side
+    // A's tab and the second on Side B's, as Load would; Side A's tab is
+    // shown afterwards.
+    void openArmies(const std::vector<std::string>& paths);
+    // Load on the army tab shown, from a path instead of the dialog; logged
+    // and undoable as Load is.
+    bool loadArmyFrom(const std::string& path) { return m_journal.loadArmyFrom(path); }
+    // The client area's size in twips.
+    void Form_Resize(double clientWidth, double clientHeight, bool minimized);
+
+private:
+    MainForm m_form;
+    BattleJournal m_journal{m_form};
+};
+
+}  // namespace haldrim

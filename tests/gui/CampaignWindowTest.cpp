@@ -1,0 +1,104 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "StartedWindow.h"
+#include "form/ModelSnapshot.h"
+#include "gui/BarChartView.h"
+#include "gui/CampaignWindow.h"
+
+namespace haldrim::test {
+namespace {
+
+class CampaignWindowTest : public StartedWindow {
+protected:
+    void SetUp() override {
+        StartedWindow::SetUp();
+        fieldTwoArmies();
+        // A battle fought, so the combat tab holds its results.
+        for (int draw = 0; draw < 8; ++draw) {
+            random.push(0.37);
+        }
+        form().cmdRollAll.click();
+        settle();
+    }
+
+    CampaignWindow& open() {
+        QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+        settle();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* campaign = qobject_cast<CampaignWindow*>(widget);
+                campaign != nullptr && campaign->isVisible()) {
+                return *campaign;
+            }
+        }
+        throw std::logic_error("Ctrl+G opened no campaign window");
+    }
+};
+
+TEST_F(CampaignWindowTest, OpensWithTheDefaultSettings) {
+    CampaignWindow& campaign = open();
+    EXPECT_TRUE(campaign.isVisible());
+    EXPECT_EQ(&window->showCampaignForecast(), &campaign) << "one window";
+    EXPECT_EQ(campaign.campaigns().value(), 10000);
+    EXPECT_EQ(campaign.maxBattles().value(), 20);
+    const std::optional<CampaignSettings> settings = campaign.settings();
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_EQ(settings->breakAtPercent, 0.0);
+    EXPECT_EQ(settings->seed, 1U);
+}
+
+TEST_F(CampaignWindowTest, RunReportsAndLeavesTheArmiesAndCombatTabAsTheyWere) {
+    CampaignWindow& campaign = open();
+    campaign.campaigns().setValue(300);
+    campaign.seed().setText("42");
+    const ModelSnapshot before = takeSnapshot(form());
+    QTest::mouseClick(&campaign.runButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(takeSnapshot(form()), before);
+    const QString report = campaign.report().text();
+    EXPECT_TRUE(report.startsWith("300 campaigns of up to 20 battles")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Side A is left standing: ")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Neither side: ")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Average number of battles: ")) << report.toStdString();
+    ASSERT_EQ(campaign.survivors().rowCount(), 4);
+    EXPECT_EQ(campaign.survivors().item(0, 1)->text(), "Knights");
+    EXPECT_EQ(campaign.survivors().item(0, 2)->text(), "120");
+    EXPECT_TRUE(campaign.battlesChart().isVisible());
+    EXPECT_EQ(campaign.battlesChart().chart()->series().size(), 1);
+    EXPECT_FALSE(platform.progressReports.empty()) << "the platform shows the progress";
+
+    QTest::mouseClick(&campaign.runButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(campaign.report().text(), report) << "the same seed fights the same campaigns";
+}
+
+TEST_F(CampaignWindowTest, CancelShowsTheCampaignsFoughtSoFar) {
+    CampaignWindow& campaign = open();
+    campaign.campaigns().setValue(2000);
+    platform.cancelProgressAt = 1;
+    campaign.run();
+    const QString report = campaign.report().text();
+    EXPECT_TRUE(report.contains(" of 2000 campaigns.")) << report.toStdString();
+}
+
+TEST_F(CampaignWindowTest, ASeedThatIsNoNumberIsRefusedWithAMessage) {
+    CampaignWindow& campaign = open();
+    for (const char* seed : {"", "99999999999999999999"}) {
+        platform.messages.clear();
+        campaign.seed().setText(seed);
+        campaign.run();
+        ASSERT_EQ(platform.messages.size(), 1U) << seed;
+        EXPECT_EQ(platform.messages[0].text,
+                  "The seed must be a whole number from 0 to 18446744073709551615.");
+        EXPECT_TRUE(campaign.report().text().isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace haldrim::test
