@@ -25,7 +25,7 @@ bool CheckFile(MainForm& form, const std::string& path) {
     request.title = kNotFoundTitle;
     request.buttons = MessageButtons::Ok;
     request.icon = MessageIcon::Exclamation;
-    form.platform.messageBox(request);
+    form.dialogs.messageBox(request);
     return false;
 }
 

@@ -81,7 +81,7 @@ void reportLeftOut(MainForm& form, const std::string& path, std::size_t leftOut)
     request.title = kCutShortTitle;
     request.buttons = MessageButtons::Ok;
     request.icon = MessageIcon::Exclamation;
-    form.platform.messageBox(request);
+    form.dialogs.messageBox(request);
 }
 
 void copyLook(Control& to, const Control& from) {
@@ -116,7 +116,7 @@ std::string cataloguePath(const std::string& programFolder) {
 
 void ReadMiscMod(MainForm& form) {
     const std::string path =
-        form.CataloguePath.empty() ? cataloguePath(form.platform.programFolder()) : form.CataloguePath;
+        form.CataloguePath.empty() ? cataloguePath(form.surroundings.programFolder()) : form.CataloguePath;
     if (!CheckFile(form, path)) {
         return;
     }
@@ -144,7 +144,7 @@ void copyMiscRows(const MainForm& from, MainForm& to) {
 }
 
 void PositionMiscMod(MainForm& form) {
-    const float pixel = static_cast<float>(form.platform.twipsPerPixelY());
+    const float pixel = static_cast<float>(form.surroundings.twipsPerPixelY());
     const std::size_t rows = std::min(form.chkMisc.size(), form.cmbMisc.size());
     for (std::size_t i = 1; i < rows; ++i) {
         ComboBox& combo = *form.cmbMisc[i];

@@ -51,7 +51,7 @@ void cmdApplyCasualties_Click(MainForm& form, int index) {
         MessageRequest message;
         message.text = side == 0 ? kAnnihilatedSideA : kAnnihilatedSideB;
         message.title = kProgramTitle;
-        form.platform.messageBox(message);
+        form.dialogs.messageBox(message);
     }
 }
 

@@ -134,7 +134,7 @@ BattleTally simulateBattles(MainForm& form, std::int32_t count) {
         addToTally(result, form);
         result.N = i;
         const bool reportDue = i % kProgressInterval == 0 || i == count;
-        if (reportDue && !form.platform.reportProgress(i, count)) {
+        if (reportDue && !form.progress.reportProgress(i, count)) {
             break;
         }
     }
@@ -161,7 +161,7 @@ BattleTally runSimulation(MainForm& form) {
     request.prompt = kCountPrompt;
     request.title = kCountTitle;
     request.defaultAnswer = kDefaultCount;
-    const std::int32_t count = simulationCount(form.platform.inputBox(request));
+    const std::int32_t count = simulationCount(form.dialogs.inputBox(request));
 
     const BattleTally result = simulateBattles(form, count);
 
@@ -170,7 +170,7 @@ BattleTally runSimulation(MainForm& form) {
     message.title = reportTitle(result.N, count);
     message.buttons = MessageButtons::Ok;
     message.icon = MessageIcon::None;
-    form.platform.messageBox(message);
+    form.dialogs.messageBox(message);
     return result;
 }
 

@@ -1,7 +1,8 @@
 #include "cli/BatchPlatform.h"
 
-#include <array>
 #include <utility>
+
+#include "form/Unattended.h"
 
 namespace haldrim {
 
@@ -12,30 +13,13 @@ constexpr double kTwipsPerPixel = 15.0;
 constexpr char kDecimalSeparator[] = ".";
 constexpr char kThousandsSeparator[] = ",";
 
-// What pressing Enter gives, except for an error report: its Abort would end
-// the run before the caller could tell what failed.
-MessageAnswer batchAnswer(const MessageRequest& request) {
-    constexpr std::array kYesNo{MessageAnswer::Yes, MessageAnswer::No};
-    switch (request.buttons) {
-        case MessageButtons::Ok:
-            return MessageAnswer::Ok;
-        case MessageButtons::YesNo: {
-            const auto index = static_cast<std::size_t>(request.defaultButton - 1);
-            return index < kYesNo.size() ? kYesNo[index] : kYesNo[0];
-        }
-        case MessageButtons::AbortRetryIgnore:
-            return MessageAnswer::Ignore;
-    }
-    return MessageAnswer::Ok;
-}
-
 }  // namespace
 
 BatchPlatform::BatchPlatform(std::string programFolder) : m_programFolder(std::move(programFolder)) {}
 
 MessageAnswer BatchPlatform::messageBox(const MessageRequest& request) {
     m_messages.push_back(request);
-    return batchAnswer(request);
+    return unattendedAnswer(request);
 }
 
 std::optional<std::string> BatchPlatform::inputBox(const InputRequest& request) {

@@ -42,7 +42,7 @@ void tell(MainForm& form, std::string text, MessageIcon icon) {
     request.title = kProgramTitle;
     request.buttons = MessageButtons::Ok;
     request.icon = icon;
-    form.platform.messageBox(request);
+    form.dialogs.messageBox(request);
 }
 
 // Files belong to an army tab; the combat tab has none to load or save.
@@ -63,7 +63,7 @@ std::optional<std::string> askForFile(MainForm& form, FileDialogKind kind) {
     request.initialName = form.CommonDialogFileName;
     request.flags = kind == FileDialogKind::Open ? kLoadFlags : kSaveFlags;
     request.category = FileCategory::ArmyFile;
-    std::optional<std::string> path = form.platform.fileDialog(request);
+    std::optional<std::string> path = form.dialogs.fileDialog(request);
     if (path) {
         form.CommonDialogFileName = *path;
     }

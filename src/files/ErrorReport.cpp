@@ -53,8 +53,8 @@ void ShowError(MainForm& form, std::string_view context) {
     request.defaultButton = kIgnoreButton;
     // Cleared first: after Abort nothing of the caller runs to clear it.
     form.pendingFailure = {};
-    if (form.platform.messageBox(request) == MessageAnswer::Abort) {
-        form.platform.endProgram();
+    if (form.dialogs.messageBox(request) == MessageAnswer::Abort) {
+        form.programEnd.endProgram();
     }
 }
 

@@ -11,10 +11,14 @@ constexpr Rect kMiscComboTemplate{5040.0F, 0.0F, 735.0F, 315.0F};
 
 }  // namespace
 
-MainForm::MainForm(Platform& platformRef, RandomSource& randomRef)
-    : platform(platformRef),
+MainForm::MainForm(PlatformParts platform, RandomSource& randomRef)
+    : dialogs(platform.dialogs),
+      help(platform.help),
+      surroundings(platform.surroundings),
+      progress(platform.progress),
+      programEnd(platform.programEnd),
       random(randomRef),
-      locale{platformRef.decimalSeparator(), platformRef.thousandsSeparator()} {
+      locale{platform.surroundings.decimalSeparator(), platform.surroundings.thousandsSeparator()} {
     add(TabStrip, nullptr);
     add(FrameArmy, nullptr);
     add(FrameCombat, nullptr);

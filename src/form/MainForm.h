@@ -55,13 +55,17 @@ struct PendingFailure {
 // are attached by the layers above; this class only owns state.
 class MainForm : public BattleVariables {
 public:
-    MainForm(Platform& platform, RandomSource& random);
+    MainForm(PlatformParts platform, RandomSource& random);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    Platform& platform;
+    Dialogs& dialogs;
+    HelpViewer& help;
+    Surroundings& surroundings;
+    RunProgress& progress;
+    ProgramEnd& programEnd;
     RandomSource& random;
-    NumberLocale locale;  // read from the platform once, at creation
+    NumberLocale locale;  // read from the surroundings once, at creation
     Armies armies;
 
     // -1 while CurArmy_Update fills the army tab.

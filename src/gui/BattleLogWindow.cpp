@@ -49,14 +49,14 @@ void giveMenuItemsOwnKeys(QMenu& menu) {
 
 }  // namespace
 
-BattleLogWindow::BattleLogWindow(BattleLog& log, Platform& platform, QWidget* parent)
+BattleLogWindow::BattleLogWindow(BattleLog& log, Dialogs& dialogs, HelpViewer& help, QWidget* parent)
     : QMainWindow(parent, Qt::Window),
       m_log(log),
       m_fileMenu(menuBar()->addMenu(QStringLiteral("&File"))),
       m_list(new QListWidget),
       m_details(new QTextBrowser),
       m_report(new BattleReportActions(
-          platform, [this] { return battles(); }, this, this)) {
+          dialogs, [this] { return battles(); }, this, this)) {
     setObjectName(QStringLiteral("BattleLogWindow"));
     setWindowTitle(toQt(kWindowTitle));
     m_fileMenu->setObjectName(QStringLiteral("mnuLogFile"));
@@ -75,7 +75,7 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Platform& platform, QWidget* pa
     split->addWidget(m_details);
     split->setSizes({kListWidth, kDetailsWidth});
     setCentralWidget(split);
-    addHelpKey(*this, platform, topic::kBattleLogWindow);
+    addHelpKey(*this, help, topic::kBattleLogWindow);
     resize(kWidth, kHeight);
 
     for (std::size_t index = 0; index < m_log.entries().size(); ++index) {

@@ -13,7 +13,8 @@ class QTextBrowser;
 namespace haldrim {
 
 class BattleReportActions;
-class Platform;
+class Dialogs;
+class HelpViewer;
 
 // The entries of the run, newest first; the one picked is shown whole. It
 // reads the log and never writes the form, so the combat tab stays as it is.
@@ -21,8 +22,8 @@ class BattleLogWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Dialogs of the export and print commands, and F1's help, go through platform.
-    BattleLogWindow(BattleLog& log, Platform& platform, QWidget* parent = nullptr);
+    // Dialogs of the export and print commands go through dialogs, F1 through help.
+    BattleLogWindow(BattleLog& log, Dialogs& dialogs, HelpViewer& help, QWidget* parent = nullptr);
     ~BattleLogWindow() override;
     BattleLogWindow(const BattleLogWindow&) = delete;
     BattleLogWindow& operator=(const BattleLogWindow&) = delete;

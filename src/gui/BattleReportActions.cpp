@@ -48,10 +48,10 @@ QAction* newAction(QObject* parent, const char* text) {
 
 }  // namespace
 
-BattleReportActions::BattleReportActions(Platform& platform, Battles battles, QWidget* dialogParent,
+BattleReportActions::BattleReportActions(Dialogs& dialogs, Battles battles, QWidget* dialogParent,
                                          QObject* parent)
     : QObject(parent),
-      m_platform(platform),
+      m_dialogs(dialogs),
       m_battles(std::move(battles)),
       m_dialogParent(dialogParent),
       m_exportCsv(newAction(this, kExportCsvText)),
@@ -112,7 +112,7 @@ void BattleReportActions::exportAs(Format format) {
     request.initialName = std::string(kDefaultName) + kind.extension;
     request.flags = kSaveFlags;
     request.category = FileCategory::BattleReport;
-    const std::optional<std::string> path = m_platform.fileDialog(request);
+    const std::optional<std::string> path = m_dialogs.fileDialog(request);
     if (!path) {
         return;
     }
@@ -138,7 +138,7 @@ bool BattleReportActions::writeFile(const std::string& path, const std::string& 
     message.text = *failure;
     message.title = kProgramTitle;
     message.icon = MessageIcon::Exclamation;
-    m_platform.messageBox(message);
+    m_dialogs.messageBox(message);
     return false;
 }
 

@@ -15,7 +15,7 @@ class QWidget;
 
 namespace haldrim {
 
-class Platform;
+class Dialogs;
 
 // The commands that export, print or save as PDF the battles a caller hands
 // over: added to a menu or a tool bar, they ask for a file through the
@@ -27,8 +27,7 @@ public:
     using Battles = std::function<std::vector<NumberedBattle>()>;
 
     // Dialogs open over dialogParent.
-    BattleReportActions(Platform& platform, Battles battles, QWidget* dialogParent,
-                        QObject* parent = nullptr);
+    BattleReportActions(Dialogs& dialogs, Battles battles, QWidget* dialogParent, QObject* parent = nullptr);
 
     // Adds the four actions to a QMenu or a QToolBar.
     void addTo(QWidget& menuOrToolBar) const;
@@ -53,7 +52,7 @@ private:
     bool writeFile(const std::string& path, const std::string& bytes);
     void print();
 
-    Platform& m_platform;
+    Dialogs& m_dialogs;
     Battles m_battles;
     QPointer<QWidget> m_dialogParent;
     QAction* m_exportCsv;

@@ -104,7 +104,7 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     connect(m_seed, &QLineEdit::returnPressed, this, &CampaignWindow::run);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    addHelpKey(*this, program.form().platform, topic::kCampaignWindow);
+    addHelpKey(*this, program.form().help, topic::kCampaignWindow);
     resize(kWindowWidth, kWindowHeight);
 }
 
@@ -112,7 +112,7 @@ std::optional<CampaignSettings> CampaignWindow::settings() {
     bool ok = false;
     const qulonglong seed = m_seed->text().toULongLong(&ok);
     if (!ok) {
-        m_program.form().platform.messageBox(
+        m_program.form().dialogs.messageBox(
             {kBadSeed, std::string(kProgramTitle), MessageButtons::Ok, MessageIcon::Exclamation});
         m_seed->setFocus();
         return std::nullopt;

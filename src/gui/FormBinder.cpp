@@ -85,7 +85,8 @@ void showCommon(const Control& control, QWidget& widget, bool behindIndicator) {
 }
 
 FormBinder::Options mainFormOptions(const MainForm& form) {
-    FormBinder::Options options{form.platform.twipsPerPixelX(), form.platform.twipsPerPixelY(), {}, {}};
+    FormBinder::Options options{
+        form.surroundings.twipsPerPixelX(), form.surroundings.twipsPerPixelY(), {}, {}};
     for (const OptionGroup& group : form.optGroup) {
         options.optionGroups.push_back(&group);
     }

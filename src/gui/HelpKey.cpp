@@ -14,9 +14,9 @@ QShortcut* helpKey(QWidget& window) {
     return help;
 }
 
-void addHelpKey(QWidget& window, Platform& platform, int topic) {
+void addHelpKey(QWidget& window, HelpViewer& help, int topic) {
     QObject::connect(helpKey(window), &QShortcut::activated, &window,
-                     [&platform, topic] { platform.showHelpTopic(topic); });
+                     [&help, topic] { help.showHelpTopic(topic); });
 }
 
 }  // namespace haldrim

@@ -39,8 +39,8 @@ QString stepCaption(const char* verb, const std::string& name) {
 
 }  // namespace
 
-JournalMenus::JournalMenus(QMainWindow& window, BattleJournal& journal, Platform& platform)
-    : QObject(&window), m_window(window), m_journal(journal), m_platform(platform) {
+JournalMenus::JournalMenus(QMainWindow& window, BattleJournal& journal, Dialogs& dialogs, HelpViewer& help)
+    : QObject(&window), m_window(window), m_journal(journal), m_dialogs(dialogs), m_help(help) {
     QMenuBar& bar = *window.menuBar();
     const QList<QAction*> menus = bar.actions();
     QMenu* edit = menuAfter(bar, menus.isEmpty() ? nullptr : menus.first(), QStringLiteral("mnuEdit"),
@@ -79,7 +79,7 @@ JournalMenus::~JournalMenus() {
 
 BattleLogWindow& JournalMenus::showBattleLog() {
     if (!m_logWindow) {
-        m_logWindow = new BattleLogWindow(m_journal.log(), m_platform, &m_window);
+        m_logWindow = new BattleLogWindow(m_journal.log(), m_dialogs, m_help, &m_window);
         m_logWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_logWindow->show();

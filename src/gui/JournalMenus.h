@@ -11,7 +11,8 @@ namespace haldrim {
 
 class BattleJournal;
 class BattleLogWindow;
-class Platform;
+class Dialogs;
+class HelpViewer;
 
 // The main window's Edit menu (Undo, Redo) after File, and the View menu's
 // Battle Log after Edit, with the one Battle Log window they open.
@@ -19,7 +20,7 @@ class JournalMenus : public QObject {
     Q_OBJECT
 
 public:
-    JournalMenus(QMainWindow& window, BattleJournal& journal, Platform& platform);
+    JournalMenus(QMainWindow& window, BattleJournal& journal, Dialogs& dialogs, HelpViewer& help);
     ~JournalMenus() override;
     JournalMenus(const JournalMenus&) = delete;
     JournalMenus& operator=(const JournalMenus&) = delete;
@@ -35,7 +36,8 @@ private:
 
     QMainWindow& m_window;
     BattleJournal& m_journal;
-    Platform& m_platform;
+    Dialogs& m_dialogs;
+    HelpViewer& m_help;
     QAction* m_undo;
     QAction* m_redo;
     QAction* m_battleLog;

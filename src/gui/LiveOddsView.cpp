@@ -50,7 +50,7 @@ OddsWindow* LiveOddsView::oddsWindow() const {
 
 void LiveOddsView::showOddsWindow() {
     if (!m_window) {
-        m_window = new OddsWindow(m_form.locale, m_form.platform, &m_parent);
+        m_window = new OddsWindow(m_form.locale, m_form.help, &m_parent);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         if (!refresh()) {
             m_window->showOdds(m_live, m_form.armies);

@@ -65,7 +65,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     views.showOdds = [this] { m_liveOdds->showOddsWindow(); };
     views.showCampaignForecast = [this] { showCampaignForecast(); };
     m_menus = new WindowMenus(*this, program.form(), *m_binder, std::move(views));
-    m_journalMenus = new JournalMenus(*this, program.journal(), program.form().platform);
+    m_journalMenus = new JournalMenus(*this, program.journal(), program.form().dialogs, program.form().help);
     m_binder->reserveAccessKeys(menuBarKeys(*menuBar()));
     m_opener = std::make_unique<ArmyOpener>(program, *this);
     m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
@@ -73,9 +73,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     program.form().onArmyFileUsed = [](const std::string& path) {
         UserSettings().addRecentArmy(shownFilePath(path));
     };
-    Platform& platform = program.form().platform;
-    resize(twipsToPixels(kClientWidth, platform.twipsPerPixelX()),
-           twipsToPixels(kClientHeight, platform.twipsPerPixelY()) + menuBar()->sizeHint().height() +
+    Surroundings& screen = program.form().surroundings;
+    resize(twipsToPixels(kClientWidth, screen.twipsPerPixelX()),
+           twipsToPixels(kClientHeight, screen.twipsPerPixelY()) + menuBar()->sizeHint().height() +
                statusBar()->sizeHint().height());
     m_client->installEventFilter(this);
 }
@@ -117,9 +117,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::layOut() {
-    Platform& platform = m_program.form().platform;
-    m_program.Form_Resize(m_client->width() * platform.twipsPerPixelX(),
-                          m_client->height() * platform.twipsPerPixelY(), isMinimized());
+    Surroundings& screen = m_program.form().surroundings;
+    m_program.Form_Resize(m_client->width() * screen.twipsPerPixelX(),
+                          m_client->height() * screen.twipsPerPixelY(), isMinimized());
     m_binder->flush();
 }
 

@@ -33,7 +33,7 @@ QLabel* wrappingLabel(QWidget* parent) {
 
 }  // namespace
 
-OddsWindow::OddsWindow(const NumberLocale& locale, Platform& platform, QWidget* parent)
+OddsWindow::OddsWindow(const NumberLocale& locale, HelpViewer& help, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_locale(locale),
       m_summary(wrappingLabel(this)),
@@ -59,7 +59,7 @@ OddsWindow::OddsWindow(const NumberLocale& locale, Platform& platform, QWidget* 
     }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    addHelpKey(*this, platform, topic::kOddsWindow);
+    addHelpKey(*this, help, topic::kOddsWindow);
     resize(kWindowWidth, kWindowHeight);
 }
 

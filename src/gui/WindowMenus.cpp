@@ -25,9 +25,9 @@ WindowMenus::WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder
       m_binder(binder),
       m_menus(buildMainMenu(form, withOwnCommands(std::move(commands)))),
       m_about([this](FrmAbout& about) {
-          Platform& platform = m_form.platform;
+          Surroundings& screen = m_form.surroundings;
           auto* dialog =
-              new AboutDialog(about, platform.twipsPerPixelX(), platform.twipsPerPixelY(), m_window.font());
+              new AboutDialog(about, screen.twipsPerPixelX(), screen.twipsPerPixelY(), m_window.font());
           return std::make_unique<QtAboutWindow>(dialog, m_about, *this);
       }) {
     addMenus();

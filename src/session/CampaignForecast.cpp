@@ -6,6 +6,7 @@
 
 #include "form/MainForm.h"
 #include "form/ModelSnapshot.h"
+#include "form/Unattended.h"
 #include "session/Program.h"
 #include "session/ProgramCopy.h"
 
@@ -20,30 +21,6 @@ namespace {
 // Often enough for a responsive Cancel, rare enough to cost nothing.
 constexpr std::int32_t kProgressInterval = 256;
 constexpr char kRunName[] = "Forecasting campaigns...";
-
-// The copy's world: every message box (the annihilation notice) is answered
-// at once, and numbers are written as the original writes them.
-class ForecastPlatform final : public Platform {
-public:
-    explicit ForecastPlatform(NumberLocale locale) : m_locale(std::move(locale)) {}
-
-    MessageAnswer messageBox(const MessageRequest&) override { return MessageAnswer::Ok; }
-    std::optional<std::string> inputBox(const InputRequest&) override { return std::nullopt; }
-    std::optional<std::string> fileDialog(const FileDialogRequest&) override { return std::nullopt; }
-    void openUrl(const std::string&) override {}
-    void showHelpContents() override {}
-    void showHelpTopic(int) override {}
-    std::string programFolder() override { return {}; }
-    double twipsPerPixelX() override { return 15.0; }
-    double twipsPerPixelY() override { return 15.0; }
-    std::string decimalSeparator() override { return m_locale.decimalSeparator; }
-    std::string thousandsSeparator() override { return m_locale.thousandsSeparator; }
-    void endProgram() override {}
-    bool reportProgress(std::int64_t, std::int64_t) override { return true; }
-
-private:
-    NumberLocale m_locale;
-};
 
 // Soldiers left below the break point, or none at all, as Apply tests it.
 bool hasFallen(const ArmyRecord& army, double breakPoint) {
@@ -112,9 +89,12 @@ CampaignTally forecastCampaigns(const Program& program, const CampaignSettings& 
     }
 
     const MainForm& original = program.form();
-    ForecastPlatform platform(original.locale);
+    // Nobody watches the copy: the annihilation notice is answered at once.
+    Unattended nobody;
+    FixedSurroundings surroundings(original.locale);
     SeededRandom random(settings.seed);
-    const std::unique_ptr<Program> copy = copyProgram(program, platform, random);
+    const std::unique_ptr<Program> copy =
+        copyProgram(program, PlatformParts(nobody, nobody, surroundings, nobody, nobody), random);
     MainForm& form = copy->form();
     const ModelSnapshot start = takeSnapshot(form);
     std::array<double, 2> breakPoints{};
@@ -122,12 +102,12 @@ CampaignTally forecastCampaigns(const Program& program, const CampaignSettings& 
         breakPoints[side] = start.armies.SideArmy[side].TotalNo * tally.breakAtPercent / 100.0;
     }
 
-    original.platform.nameNextRun(kRunName);
+    original.progress.nameNextRun(kRunName);
     for (std::int32_t i = 1; i <= tally.asked; ++i) {
         fightCampaign(form, start, breakPoints, tally);
         tally.campaigns = i;
         const bool reportDue = i % kProgressInterval == 0 || i == tally.asked;
-        if (reportDue && !original.platform.reportProgress(i, tally.asked)) {
+        if (reportDue && !original.progress.reportProgress(i, tally.asked)) {
             break;
         }
     }

@@ -35,7 +35,7 @@ void layoutWindowFrames(MainForm& form) {
 
 }  // namespace
 
-Program::Program(Platform& platform, RandomSource& random) : m_form(platform, random) {
+Program::Program(PlatformParts platform, RandomSource& random) : m_form(platform, random) {
     layoutWindowFrames(m_form);
     layoutArmyTab(m_form);
     layoutCombatTab(m_form);
@@ -69,7 +69,7 @@ void Program::Form_Resize(double clientWidth, double clientHeight, bool minimize
     if (minimized) {
         return;
     }
-    layoutWindow(m_form, clientWidth, clientHeight, m_form.platform.twipsPerPixelX());
+    layoutWindow(m_form, clientWidth, clientHeight, m_form.surroundings.twipsPerPixelX());
 }
 
 }  // namespace haldrim

@@ -14,7 +14,7 @@ namespace haldrim {
 // drive the program through it.
 class Program {
 public:
-    Program(Platform& platform, RandomSource& random);
+    Program(PlatformParts platform, RandomSource& random);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

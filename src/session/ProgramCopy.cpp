@@ -6,7 +6,7 @@
 
 namespace haldrim {
 
-std::unique_ptr<Program> copyProgram(const Program& original, Platform& platform, RandomSource& random) {
+std::unique_ptr<Program> copyProgram(const Program& original, PlatformParts platform, RandomSource& random) {
     auto copy = std::make_unique<Program>(platform, random);
     const MainForm& from = original.form();
     MainForm& to = copy->form();

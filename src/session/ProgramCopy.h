@@ -13,6 +13,6 @@ namespace haldrim {
 // rows, set to the original's snapshot: from there it plays on exactly as
 // the original would, on its own platform and dice, and never touches the
 // original or its window. The start-up is not run again.
-std::unique_ptr<Program> copyProgram(const Program& original, Platform& platform, RandomSource& random);
+std::unique_ptr<Program> copyProgram(const Program& original, PlatformParts platform, RandomSource& random);
 
 }  // namespace haldrim

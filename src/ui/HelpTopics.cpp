@@ -78,7 +78,7 @@ std::string_view helpPage(int topic) {
 void showContextHelp(MainForm& form, const Control* focused) {
     const int topic = findHelpContext(focused);
     if (topic != 0) {
-        form.platform.showHelpTopic(topic);
+        form.help.showHelpTopic(topic);
     }
 }
 

@@ -90,7 +90,7 @@ void mnuSave_Click(MainForm& form) {
 }
 
 void mnuHelpContents_Click(MainForm& form) {
-    form.platform.showHelpContents();
+    form.help.showHelpContents();
 }
 
 }  // namespace haldrim

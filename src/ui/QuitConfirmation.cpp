@@ -20,7 +20,7 @@ bool Form_QueryUnload(MainForm& form) {
     request.buttons = MessageButtons::YesNo;
     request.icon = MessageIcon::None;
     request.defaultButton = 1;
-    return form.platform.messageBox(request) == MessageAnswer::Yes;
+    return form.dialogs.messageBox(request) == MessageAnswer::Yes;
 }
 
 }  // namespace haldrim

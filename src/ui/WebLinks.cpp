@@ -36,7 +36,7 @@ void mnuWeb_Click(MainForm& form, std::int16_t index) {
 }
 
 void OpenURL(MainForm& form, const std::string& address) {
-    form.platform.openUrl(address);
+    form.help.openUrl(address);
 }
 
 }  // namespace haldrim
