@@ -2,7 +2,8 @@
 # Takes the README's screenshots under a virtual X server: the three tabs,
 # the Odds, Campaign Forecast and Battle Log windows, the About box and the
 # help window, at 100 %, at 125 % scaling and with 120-dpi fonts, into
-# docs/screenshots/.
+# docs/screenshots/. The developers' tool haldrim-screenshots
+# (tools/screenshots/) takes them; it is built, never installed.
 #   HALDRIM_BUILD_DIR   build directory, from the repository root (build)
 set -euo pipefail
 
@@ -11,20 +12,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 buildDir="$(haldrim_build_dir "${HALDRIM_BUILD_DIR:-build}")"
 haldrim_install_packages
 haldrim_configure "$buildDir" Release
-haldrim_build "$buildDir" --target haldrim haldrim_catalogue
+haldrim_build "$buildDir" --target haldrim-screenshots haldrim_catalogue
 
 if ! command -v xvfb-run >/dev/null; then
     haldrim_log "xvfb-run is missing; install the xvfb package"
     exit 1
 fi
 
-# shoot FOLDER [VARIABLE=VALUE...]: one run of the program's picture tour.
+# shoot FOLDER [VARIABLE=VALUE...]: one run of the picture tour.
 shoot() {
     local folder="$HALDRIM_ROOT/docs/screenshots/$1"
     shift
     haldrim_log "screenshots into ${folder#"$HALDRIM_ROOT/"} ${*}"
     env -u QT_QPA_PLATFORM "$@" xvfb-run -a -s "-screen 0 1600x1200x24" \
-        "$buildDir/bin/haldrim" --screenshot "$folder"
+        "$buildDir/bin/haldrim-screenshots" "$folder"
 }
 
 shoot .

@@ -5,16 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/MainWindow.h"
 #include "gui/QtConversions.h"
-#include "gui/QtPlatform.h"
-#include "gui/ScreenshotTour.h"
-#include "session/Program.h"
-
-#include "core/Random.h"
-#include "core/TerminationCleanup.h"
-#include "files/InPlaceWrite.h"
-#include "ui/ProgramVersion.h"
+#include "gui/WindowStart.h"
 
 namespace {
 
@@ -26,9 +18,6 @@ struct Options {
                             QStringLiteral("Show this help and quit.")};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and quit.")};
-    QCommandLineOption screenshot{QStringLiteral("screenshot"),
-                                  QStringLiteral("Save the README's pictures into <folder> and quit."),
-                                  QStringLiteral("folder")};
 };
 
 void describe(QCommandLineParser& parser, const Options& options) {
@@ -36,7 +25,6 @@ void describe(QCommandLineParser& parser, const Options& options) {
         QStringLiteral("Rates two armies and resolves their battles with d20 rolls."));
     parser.addOption(options.help);
     parser.addOption(options.version);
-    parser.addOption(options.screenshot);
     parser.addPositionalArgument(QStringLiteral("armies"),
                                  QStringLiteral("Army files: the first is loaded on \"Army: Side A\", the "
                                                 "second on \"Army: Side B\"."),
@@ -64,13 +52,7 @@ void print(std::FILE* stream, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Before Qt starts a thread, which would take a signal while the saving
-    // thread holds it back; before anything can be saved, so that an ended
-    // save leaves no file behind.
-    haldrim::handleTerminationOnItsOwnThread();
-    haldrim::repairInterruptedWrites();
-    QCoreApplication::setApplicationName(QStringLiteral("haldrim"));
-    QCoreApplication::setApplicationVersion(QString::fromStdString(haldrim::programVersion()));
+    haldrim::prepareWindowProcess();
     const Options options;
 
     // Help and version need no display, so they are answered before the
@@ -105,17 +87,7 @@ int main(int argc, char* argv[]) {
     for (const std::string& path : namedFiles(named.mid(0, kMostArmies), argc, argv)) {
         armies.push_back(haldrim::absoluteFilePath(path));
     }
-
-    haldrim::QtPlatform platform;
-    haldrim::SeededRandom random;
-    haldrim::Program program(platform, random);
-    program.Form_Load();
-    haldrim::MainWindow window(program);
-    platform.setDialogParent(&window);
-    window.show();
-    program.openArmies(armies);
-    if (parser.isSet(options.screenshot)) {
-        return haldrim::takeScreenshots(program, window, platform, parser.value(options.screenshot));
-    }
-    return QApplication::exec();
+    return haldrim::runInWindow(armies, [](haldrim::Program&, haldrim::MainWindow&, haldrim::QtPlatform&) {
+        return QApplication::exec();
+    });
 }

@@ -1,4 +1,4 @@
-#include "gui/ScreenshotTour.h"
+#include "ScreenshotTour.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,36 @@
+#include "gui/WindowStart.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "gui/MainWindow.h"
+#include "gui/QtPlatform.h"
+#include "session/Program.h"
+
+#include "core/Random.h"
+#include "core/TerminationCleanup.h"
+#include "files/InPlaceWrite.h"
+#include "ui/ProgramVersion.h"
+
+namespace haldrim {
+
+void prepareWindowProcess() {
+    handleTerminationOnItsOwnThread();
+    repairInterruptedWrites();
+    QCoreApplication::setApplicationName(QStringLiteral("haldrim"));
+    QCoreApplication::setApplicationVersion(QString::fromStdString(programVersion()));
+}
+
+int runInWindow(const std::vector<std::string>& armies, const WindowRun& run) {
+    QtPlatform platform;
+    SeededRandom random;
+    Program program(platform, random);
+    program.Form_Load();
+    MainWindow window(program);
+    platform.setDialogParent(&window);
+    window.show();
+    program.openArmies(armies);
+    return run(program, window, platform);
+}
+
+}  // namespace haldrim

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace haldrim {
+
+class Program;
+class MainWindow;
+class QtPlatform;
+
+// Start-up shared by the programs that open the window: haldrim and the
+// developers' screenshot tour (tools/screenshots/).
+
+// Before any QCoreApplication exists: the signals are taken on a thread of
+// their own, before Qt starts one that would take a signal while the saving
+// thread holds it back; writes a killed run left are undone, before anything
+// can be saved, so that an ended save leaves no file behind; the application
+// is named haldrim, with the program's version.
+void prepareWindowProcess();
+
+// What runs in the started window; returns the program's exit code.
+using WindowRun = std::function<int(Program& program, MainWindow& window, QtPlatform& platform)>;
+
+// Under a QApplication: starts the program seeded from the clock, shows its
+// window, opens armies (absolute paths, Side A first) and returns what run
+// returns; the window and the program end before this returns.
+int runInWindow(const std::vector<std::string>& armies, const WindowRun& run);
+
+}  // namespace haldrim

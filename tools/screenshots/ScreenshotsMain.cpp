@@ -1,0 +1,33 @@
+// haldrim-screenshots FOLDER: starts the program as haldrim does, takes the
+// README's pictures into FOLDER and quits. A developers' tool, never installed;
+// scripts/screenshots.sh runs it under a virtual X server.
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "ScreenshotTour.h"
+#include "gui/WindowStart.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    haldrim::prepareWindowProcess();
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2 || arguments[1].startsWith(QLatin1Char('-'))) {
+        std::fputs(
+            "usage: haldrim-screenshots FOLDER\n"
+            "Takes the README's pictures into FOLDER, which is made when missing.\n",
+            stderr);
+        return kUsageError;
+    }
+    const QString folder = arguments[1];
+    return haldrim::runInWindow(
+        {}, [&folder](haldrim::Program& program, haldrim::MainWindow& window, haldrim::QtPlatform& platform) {
+            return haldrim::takeScreenshots(program, window, platform, folder);
+        });
+}
