@@ -21,9 +21,10 @@ void prepareWindowProcess() {
     QCoreApplication::setApplicationVersion(QString::fromStdString(programVersion()));
 }
 
-int runInWindow(const std::vector<std::string>& armies, const WindowRun& run) {
+int runInWindow(const std::vector<std::string>& armies, const WindowRun& run,
+                std::optional<std::uint64_t> seed) {
     QtPlatform platform;
-    SeededRandom random;
+    SeededRandom random = seed ? SeededRandom(*seed) : SeededRandom();
     Program program(platform, random);
     program.Form_Load();
     MainWindow window(program);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,10 @@ void prepareWindowProcess();
 // What runs in the started window; returns the program's exit code.
 using WindowRun = std::function<int(Program& program, MainWindow& window, QtPlatform& platform)>;
 
-// Under a QApplication: starts the program seeded from the clock, shows its
-// window, opens armies (absolute paths, Side A first) and returns what run
-// returns; the window and the program end before this returns.
-int runInWindow(const std::vector<std::string>& armies, const WindowRun& run);
+// Under a QApplication: starts the program, its dice seeded from the clock or
+// from seed, shows its window, opens armies (absolute paths, Side A first) and
+// returns what run returns; the window and the program end before this returns.
+int runInWindow(const std::vector<std::string>& armies, const WindowRun& run,
+                std::optional<std::uint64_t> seed = std::nullopt);
 
 }  // namespace haldrim

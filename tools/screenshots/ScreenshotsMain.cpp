@@ -3,6 +3,7 @@
 // scripts/screenshots.sh runs it under a virtual X server.
 #include <QApplication>
 #include <QStringList>
+#include <cstdint>
 #include <cstdio>
 
 #include "ScreenshotTour.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr int kUsageError = 2;
+// The same dice every run, so a picture changes only when the program does.
+constexpr std::uint64_t kTourSeed = 1;
 
 }  // namespace
 
@@ -27,7 +30,9 @@ int main(int argc, char* argv[]) {
     }
     const QString folder = arguments[1];
     return haldrim::runInWindow(
-        {}, [&folder](haldrim::Program& program, haldrim::MainWindow& window, haldrim::QtPlatform& platform) {
+        {},
+        [&folder](haldrim::Program& program, haldrim::MainWindow& window, haldrim::QtPlatform& platform) {
             return haldrim::takeScreenshots(program, window, platform, folder);
-        });
+        },
+        kTourSeed);
 }
