@@ -6,7 +6,7 @@ HALDRIM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 HALDRIM_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl1-mesa-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
     clang-format fonts-dejavu-core
 )
 # For fuzzing, screenshots and checking the desktop files; a release without
