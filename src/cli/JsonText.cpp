@@ -39,6 +39,11 @@ std::string jsonNumber(double x) {
     if (!std::isfinite(x)) {
         return "null";
     }
+    // "-0" reads back as the integer 0 wherever whole numbers are taken for
+    // integers, which drops the sign.
+    if (x == 0.0 && std::signbit(x)) {
+        return "-0.0";
+    }
     char buffer[400];
     const auto scientific = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::scientific);
     const std::string_view shortest(buffer, static_cast<std::size_t>(scientific.ptr - buffer));

@@ -41,7 +41,7 @@ TEST(JsonTextTest, NumbersAreTheShortestTextThatReadsBackAsTheSameValue) {
         {100.0, "100"},
         {100000.0, "100000"},
         {0.0, "0"},
-        {-0.0, "-0"},
+        {-0.0, "-0.0"},
         {-12.5, "-12.5"},
         {1e16, "10000000000000000"},
         {1e17, "1e+17"},

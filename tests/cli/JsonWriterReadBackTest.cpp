@@ -72,6 +72,7 @@ TEST(JsonWriterReadBackTest, NumbersReadBackBitForBit) {
         1e16,
         34.0,
         0.0,
+        -0.0,
         -12.5,
         0.0001,
         0.00009999999999999999,
