@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "CommandLineFixture.h"
+#include "JsonReading.h"
 
 namespace haldrim::test {
 namespace {
@@ -14,16 +15,9 @@ protected:
         giants = save(army("Giants", {{"Giants", 100000}}, 1.0F), "giants.Army");
     }
 
-    // The number after "key": where it first stands from the start of section.
-    static double number(const std::string& json, std::string_view key, std::string_view section = {}) {
-        const std::size_t from = section.empty() ? 0 : json.find(section);
-        const std::string quoted = "\"" + std::string(key) + "\":";
-        const std::size_t at = json.find(quoted, from);
-        if (from == std::string::npos || at == std::string::npos) {
-            ADD_FAILURE() << key << " not in " << json;
-            return -1.0;
-        }
-        return std::strtod(json.c_str() + at + quoted.size(), nullptr);
+    // The number at pointer in a --json line.
+    static double number(const std::string& json, const std::string& pointer) {
+        return readJson(json).at(Json::json_pointer(pointer)).get<double>();
     }
 
     std::string wolves;
@@ -39,9 +33,9 @@ TEST_F(CampaignCommandTest, JsonAccountsForEveryCampaignAndRepeatsWithTheSeed) {
     EXPECT_TRUE(first.err.empty()) << first.err;
     EXPECT_EQ(first.out.rfind("{\"campaigns\":400,\"maxBattles\":20,\"breakAtPercent\":0,\"sideA\":{", 0), 0U)
         << first.out;
-    const double a = number(first.out, "lastStandingPercent", "sideA");
-    const double b = number(first.out, "lastStandingPercent", "sideB");
-    EXPECT_NEAR(a + b + number(first.out, "neitherPercent"), 100.0, 1e-9);
+    const double a = number(first.out, "/sideA/lastStandingPercent");
+    const double b = number(first.out, "/sideB/lastStandingPercent");
+    EXPECT_NEAR(a + b + number(first.out, "/neitherPercent"), 100.0, 1e-9);
     EXPECT_GT(a, 10.0);
     EXPECT_GT(b, 10.0);
     EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 1);
@@ -67,10 +61,10 @@ TEST_P(CampaignEndTest, EndsAsAsked) {
     const CliRun result = run(arguments);
     ASSERT_EQ(result.status, 0) << result.err;
     if (c.lastStandingA) {
-        EXPECT_EQ(number(result.out, "lastStandingPercent", "sideA"), *c.lastStandingA);
+        EXPECT_EQ(number(result.out, "/sideA/lastStandingPercent"), *c.lastStandingA);
     }
-    EXPECT_EQ(number(result.out, "capReachedPercent"), c.capReached);
-    EXPECT_EQ(number(result.out, "averageBattles"), c.averageBattles);
+    EXPECT_EQ(number(result.out, "/capReachedPercent"), c.capReached);
+    EXPECT_EQ(number(result.out, "/averageBattles"), c.averageBattles);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 
 #include "../files/SaveFaults.h"
 #include "CommandLineFixture.h"
+#include "JsonReading.h"
 #include "form/MainForm.h"
 
 #include "cli/BatchRun.h"
@@ -21,29 +22,17 @@ struct FightFigures {
     std::array<std::array<std::int32_t, 2>, 2> losses{};
 };
 
-double numberAfter(const std::string& line, const std::string& key, std::size_t from = 0) {
-    const std::size_t at = line.find("\"" + key + "\":", from);
-    if (at == std::string::npos) {
-        ADD_FAILURE() << key << " missing in " << line;
-        return 0.0;
-    }
-    const char* begin = line.data() + at + key.size() + 3;
-    double value = 0.0;
-    std::from_chars(begin, line.data() + line.size(), value);
-    return value;
-}
-
 FightFigures fightFigures(const std::string& line) {
+    const Json json = readJson(line);
     FightFigures figures;
-    figures.winSide = static_cast<int>(numberAfter(line, "winSide"));
-    figures.loserCasualties = numberAfter(line, "loserCasualties");
-    figures.victorCasualties = numberAfter(line, "victorCasualties");
-    figures.secondRoll = line.find("\"secondVictorRoll\":null") == std::string::npos;
-    const std::size_t sides[] = {line.find("\"sideA\":"), line.find("\"sideB\":")};
+    figures.winSide = json.at("winSide").get<int>();
+    figures.loserCasualties = json.at("loserCasualties").get<double>();
+    figures.victorCasualties = json.at("victorCasualties").get<double>();
+    figures.secondRoll = !json.at("secondVictorRoll").is_null();
     for (int side = 0; side < 2; ++side) {
-        const std::size_t second = line.find("},{", sides[side]);
-        figures.losses[side][0] = static_cast<std::int32_t>(numberAfter(line, "losses", sides[side]));
-        figures.losses[side][1] = static_cast<std::int32_t>(numberAfter(line, "losses", second));
+        const Json& units = json.at(side == 0 ? "sideA" : "sideB").at("units");
+        figures.losses[side][0] = units.at(0).at("losses").get<std::int32_t>();
+        figures.losses[side][1] = units.at(1).at("losses").get<std::int32_t>();
     }
     return figures;
 }

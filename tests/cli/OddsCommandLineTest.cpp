@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CommandLineFixture.h"
+#include "JsonReading.h"
 
 namespace haldrim::test {
 namespace {
@@ -35,16 +36,7 @@ class OddsOfArmyFilesTest : public ArmyFilesFixture {
 protected:
     // The numbers of the side's "expectedLosses" in a JSON line.
     static std::vector<double> expectedLosses(const std::string& json, const std::string& side) {
-        std::smatch match;
-        EXPECT_TRUE(std::regex_search(json, match,
-                                      std::regex("\"" + side + R"(":\{[^}]*"expectedLosses":\[([^\]]*)\])")))
-            << json;
-        std::vector<double> numbers;
-        std::istringstream list(match[1].str());
-        for (std::string number; std::getline(list, number, ',');) {
-            numbers.push_back(std::stod(number));
-        }
-        return numbers;
+        return readJson(json).at(side).at("expectedLosses").get<std::vector<double>>();
     }
 };
 
