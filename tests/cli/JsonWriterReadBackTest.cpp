@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,18 @@ std::string controlCharacters() {
         text += c;
     }
     return text + '\x7f';
+}
+
+// The values in an array by numbers(), then each by number().
+std::string writtenBothWays(std::span<const double> values) {
+    std::ostringstream out;
+    JsonWriter json(out);
+    json.beginArray().numbers(values);
+    for (const double x : values) {
+        json.number(x);
+    }
+    json.endArray();
+    return out.str();
 }
 
 TEST(JsonWriterReadBackTest, StringsReadBackAsWrittenAsKeysAndAsValues) {
@@ -80,22 +93,16 @@ TEST(JsonWriterReadBackTest, NumbersReadBackBitForBit) {
         61.785999999999994,
         4.35,
     };
-    std::ostringstream out;
-    JsonWriter json(out);
-    json.beginArray().numbers(values);
-    for (const double x : values) {
-        json.number(x);
-    }
-    json.endArray();
-    const Json read = readJson(out.str());
-    ASSERT_TRUE(read.is_array()) << out.str();
-    ASSERT_EQ(read.size(), values.size() + 1) << out.str();
+    const std::string written = writtenBothWays(values);
+    const Json read = readJson(written);
+    ASSERT_TRUE(read.is_array()) << written;
+    ASSERT_EQ(read.size(), values.size() + 1) << written;
     for (std::size_t i = 0; i < values.size(); ++i) {
         for (const Json& number : {read[0][i], read[i + 1]}) {
             ASSERT_TRUE(number.is_number()) << number;
             EXPECT_EQ(std::bit_cast<std::uint64_t>(number.get<double>()),
                       std::bit_cast<std::uint64_t>(values[i]))
-                << "wrote " << values[i] << " as " << number.dump() << " in " << out.str();
+                << "wrote " << values[i] << " as " << number.dump() << " in " << written;
         }
     }
 }
@@ -116,14 +123,8 @@ TEST(JsonWriterReadBackTest, NumbersThatAreNotFiniteReadBackAsNull) {
     const double values[] = {
         std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
         std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
-    std::ostringstream out;
-    JsonWriter json(out);
-    json.beginArray().numbers(values);
-    for (const double x : values) {
-        json.number(x);
-    }
-    json.endArray();
-    EXPECT_EQ(readJson(out.str()), Json::parse("[[null,null,null,null],null,null,null,null]")) << out.str();
+    const std::string written = writtenBothWays(values);
+    EXPECT_EQ(readJson(written), Json::parse("[[null,null,null,null],null,null,null,null]")) << written;
 }
 
 }  // namespace
