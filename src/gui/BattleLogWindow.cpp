@@ -3,7 +3,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <string>
@@ -11,7 +10,6 @@
 #include <variant>
 
 #include "gui/BattleReportActions.h"
-#include "gui/HelpKey.h"
 #include "gui/QtConversions.h"
 #include "session/BattleLogText.h"
 #include "session/BattleReportHtml.h"
@@ -19,7 +17,6 @@
 #include "battle/BattleLog.h"
 #include "core/ProgramTitle.h"
 #include "ui/AccessKeys.h"
-#include "ui/HelpTopics.h"
 
 namespace haldrim {
 
@@ -49,7 +46,7 @@ void giveMenuItemsOwnKeys(QMenu& menu) {
 
 }  // namespace
 
-BattleLogWindow::BattleLogWindow(BattleLog& log, Dialogs& dialogs, HelpViewer& help, QWidget* parent)
+BattleLogWindow::BattleLogWindow(BattleLog& log, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window),
       m_log(log),
       m_fileMenu(menuBar()->addMenu(QStringLiteral("&File"))),
@@ -66,7 +63,6 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Dialogs& dialogs, HelpViewer& h
     close->setObjectName(QStringLiteral("mnuLogClose"));
     close->setShortcut(QKeySequence::Close);
     giveMenuItemsOwnKeys(*m_fileMenu);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     m_list->setObjectName(QStringLiteral("lstEntries"));
     m_details->setObjectName(QStringLiteral("txtEntry"));
@@ -75,9 +71,9 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Dialogs& dialogs, HelpViewer& h
     split->addWidget(m_details);
     split->setSizes({kListWidth, kDetailsWidth});
     setCentralWidget(split);
-    addHelpKey(*this, help, topic::kBattleLogWindow);
     resize(kWidth, kHeight);
 
+    m_log.onEntryChanged = [this](std::size_t index) { entryChanged(index); };
     for (std::size_t index = 0; index < m_log.entries().size(); ++index) {
         entryChanged(index);
     }
@@ -85,7 +81,9 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Dialogs& dialogs, HelpViewer& h
     showPicked();
 }
 
-BattleLogWindow::~BattleLogWindow() = default;
+BattleLogWindow::~BattleLogWindow() {
+    m_log.onEntryChanged = nullptr;
+}
 
 // Newest first: entry i of n stands in row n - 1 - i.
 int BattleLogWindow::rowOf(std::size_t index) const {

@@ -14,7 +14,6 @@ namespace haldrim {
 
 class BattleReportActions;
 class Dialogs;
-class HelpViewer;
 
 // The entries of the run, newest first; the one picked is shown whole. It
 // reads the log and never writes the form, so the combat tab stays as it is.
@@ -22,8 +21,9 @@ class BattleLogWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Dialogs of the export and print commands go through dialogs, F1 through help.
-    BattleLogWindow(BattleLog& log, Dialogs& dialogs, HelpViewer& help, QWidget* parent = nullptr);
+    // Dialogs of the export and print commands go through dialogs. While it
+    // lives it follows the log's new and amended entries.
+    BattleLogWindow(BattleLog& log, Dialogs& dialogs, QWidget* parent = nullptr);
     ~BattleLogWindow() override;
     BattleLogWindow(const BattleLogWindow&) = delete;
     BattleLogWindow& operator=(const BattleLogWindow&) = delete;
@@ -34,10 +34,9 @@ public:
     QListWidget& entryList() { return *m_list; }
     QTextBrowser& details() { return *m_details; }
 
+private:
     // An entry of the log was added or amended.
     void entryChanged(std::size_t index);
-
-private:
     int rowOf(std::size_t index) const;
     void showPicked();
     // The battles of the log, oldest first, for the report.

@@ -3,19 +3,16 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "form/MainForm.h"
 #include "gui/BarChartView.h"
-#include "gui/HelpKey.h"
 #include "gui/QtConversions.h"
 #include "gui/UnitTable.h"
 #include "session/CampaignSummary.h"
@@ -23,7 +20,6 @@
 
 #include "battle/CombatTab.h"
 #include "core/ProgramTitle.h"
-#include "ui/HelpTopics.h"
 
 namespace haldrim {
 
@@ -102,9 +98,6 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     m_run->setDefault(true);
     connect(m_run, &QPushButton::clicked, this, &CampaignWindow::run);
     connect(m_seed, &QLineEdit::returnPressed, this, &CampaignWindow::run);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-    addHelpKey(*this, program.form().help, topic::kCampaignWindow);
     resize(kWindowWidth, kWindowHeight);
 }
 

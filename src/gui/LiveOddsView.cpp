@@ -19,7 +19,7 @@ constexpr int kRunPollMs = 100;
 }  // namespace
 
 LiveOddsView::LiveOddsView(MainForm& form, FormBinder& binder, QStatusBar& bar, QWidget& window)
-    : QObject(&window), m_form(form), m_parent(window), m_live(form), m_status(new QLabel(&bar)) {
+    : QObject(&window), m_form(form), m_live(form), m_status(new QLabel(&bar)) {
     m_status->setObjectName(QStringLiteral("oddsStatus"));
     bar.addWidget(m_status, 1);
     m_refresh.setSingleShot(true);
@@ -44,21 +44,11 @@ bool LiveOddsView::refresh() {
     return true;
 }
 
-OddsWindow* LiveOddsView::oddsWindow() const {
-    return m_window.data();
-}
-
-void LiveOddsView::showOddsWindow() {
-    if (!m_window) {
-        m_window = new OddsWindow(m_form.locale, m_form.help, &m_parent);
-        m_window->setAttribute(Qt::WA_DeleteOnClose);
-        if (!refresh()) {
-            m_window->showOdds(m_live, m_form.armies);
-        }
+void LiveOddsView::follow(OddsWindow& window) {
+    m_window = &window;
+    if (!refresh()) {
+        m_window->showOdds(m_live, m_form.armies);
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
 }
 
 }  // namespace haldrim

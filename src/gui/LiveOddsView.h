@@ -25,18 +25,16 @@ class LiveOddsView : public QObject {
 public:
     LiveOddsView(MainForm& form, FormBinder& binder, QStatusBar& bar, QWidget& window);
 
-    // Opens the one Odds window, or brings it to the front.
-    void showOddsWindow();
+    // Shows the odds in window from now on, starting with those of now.
+    void follow(OddsWindow& window);
 
     QLabel& status() { return *m_status; }
-    OddsWindow* oddsWindow() const;
 
 private:
     // True when the odds were new.
     bool refresh();
 
     MainForm& m_form;
-    QWidget& m_parent;
     LiveOdds m_live;
     QLabel* m_status;
     QTimer m_refresh;

@@ -5,23 +5,20 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <string>
-#include <utility>
 
 #include "gui/ArmyFileDrops.h"
 #include "gui/ArmyOpener.h"
-#include "gui/CampaignWindow.h"
 #include "gui/FormBinder.h"
-#include "gui/JournalMenus.h"
 #include "gui/LiveOddsView.h"
 #include "gui/ProgramIcon.h"
 #include "gui/QtConversions.h"
 #include "gui/RecentArmiesMenu.h"
+#include "gui/ToolWindowOwner.h"
 #include "gui/UserSettings.h"
 #include "gui/WindowMenus.h"
 #include "session/Program.h"
 
 #include "core/ProgramTitle.h"
-#include "ui/AccessKeys.h"
 #include "ui/QuitConfirmation.h"
 
 namespace haldrim {
@@ -37,17 +34,6 @@ const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLit
                                    QStringLiteral("Helvetica")};
 constexpr double kFontPointSize = 8.0;
 
-// The keys of every menu on the bar, which the buttons leave to it.
-std::string menuBarKeys(const QMenuBar& bar) {
-    std::string keys;
-    for (const QAction* menu : bar.actions()) {
-        if (const char key = markedAccessKey(menu->text().toStdString()); key != 0) {
-            keys += key;
-        }
-    }
-    return keys;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Program& program, QWidget* parent)
@@ -61,14 +47,10 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     setCentralWidget(m_client);
     m_binder = std::make_unique<FormBinder>(program.form(), *m_client);
     m_liveOdds = new LiveOddsView(program.form(), *m_binder, *statusBar(), *this);
-    WindowCommands views;
-    views.showOdds = [this] { m_liveOdds->showOddsWindow(); };
-    views.showCampaignForecast = [this] { showCampaignForecast(); };
-    m_menus = new WindowMenus(*this, program.form(), *m_binder, std::move(views));
-    m_journalMenus = new JournalMenus(*this, program.journal(), program.form().dialogs, program.form().help);
-    m_binder->reserveAccessKeys(menuBarKeys(*menuBar()));
+    m_tools = new ToolWindowOwner(*this, program, *m_liveOdds);
+    m_menus = new WindowMenus(*this, program, *m_binder, *m_tools);
     m_opener = std::make_unique<ArmyOpener>(program, *this);
-    m_recent = new RecentArmiesMenu(*m_menus->menu("mnuFile"), m_menus->action("mnuSave"), *m_opener);
+    m_recent = new RecentArmiesMenu(*m_menus->menu("mnuOpenRecent"), *m_opener);
     new ArmyFileDrops(*this, *m_opener);
     program.form().onArmyFileUsed = [](const std::string& path) {
         UserSettings().addRecentArmy(shownFilePath(path));
@@ -81,17 +63,6 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-CampaignWindow& MainWindow::showCampaignForecast() {
-    if (!m_campaign) {
-        m_campaign = new CampaignWindow(m_program, this);
-        m_campaign->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_campaign->show();
-    m_campaign->raise();
-    m_campaign->activateWindow();
-    return *m_campaign;
-}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_client && event->type() == QEvent::Resize) {

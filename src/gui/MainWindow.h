@@ -1,18 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <memory>
 
 namespace haldrim {
 
 class ArmyOpener;
-class CampaignWindow;
 class FormBinder;
-class JournalMenus;
 class LiveOddsView;
 class Program;
 class RecentArmiesMenu;
+class ToolWindowOwner;
 class WindowMenus;
 
 // The program's window: shows the form of `program` through a binder and hands
@@ -27,12 +25,10 @@ public:
     FormBinder& binder() { return *m_binder; }
     QWidget& clientArea() { return *m_client; }
     WindowMenus& menus() { return *m_menus; }
-    JournalMenus& journalMenus() { return *m_journalMenus; }
+    ToolWindowOwner& toolWindows() { return *m_tools; }
     ArmyOpener& opener() { return *m_opener; }
     RecentArmiesMenu& recentArmies() { return *m_recent; }
     LiveOddsView& liveOdds() { return *m_liveOdds; }
-    // The one campaign window, opened or brought to the front.
-    CampaignWindow& showCampaignForecast();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -46,12 +42,11 @@ private:
     Program& m_program;
     QWidget* m_client;
     std::unique_ptr<FormBinder> m_binder;
+    LiveOddsView* m_liveOdds;
+    ToolWindowOwner* m_tools;
     WindowMenus* m_menus;
-    JournalMenus* m_journalMenus;
     std::unique_ptr<ArmyOpener> m_opener;
     RecentArmiesMenu* m_recent;
-    LiveOddsView* m_liveOdds;
-    QPointer<CampaignWindow> m_campaign;
 };
 
 }  // namespace haldrim

@@ -1,21 +1,16 @@
 #include "gui/OddsWindow.h"
 
 #include <QGridLayout>
-#include <QKeySequence>
 #include <QLabel>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "gui/BarChartView.h"
-#include "gui/HelpKey.h"
 #include "gui/QtConversions.h"
 #include "gui/UnitTable.h"
 #include "session/LiveOdds.h"
 #include "session/OddsPresentation.h"
 #include "session/UnitRows.h"
-
-#include "ui/HelpTopics.h"
 
 namespace haldrim {
 
@@ -33,7 +28,7 @@ QLabel* wrappingLabel(QWidget* parent) {
 
 }  // namespace
 
-OddsWindow::OddsWindow(const NumberLocale& locale, HelpViewer& help, QWidget* parent)
+OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_locale(locale),
       m_summary(wrappingLabel(this)),
@@ -57,9 +52,6 @@ OddsWindow::OddsWindow(const NumberLocale& locale, HelpViewer& help, QWidget* pa
         m_whatIf[side] = wrappingLabel(this);
         layout->addWidget(m_whatIf[side]);
     }
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-    addHelpKey(*this, help, topic::kOddsWindow);
     resize(kWindowWidth, kWindowHeight);
 }
 

@@ -13,7 +13,6 @@ namespace haldrim {
 
 class BarChartView;
 class LiveOdds;
-class HelpViewer;
 
 // The odds of the next battle at length: charts of both sides' casualties
 // and of the margin, each unit's expected losses and what either side's
@@ -23,8 +22,7 @@ class OddsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // F1 opens its help through help.
-    OddsWindow(const NumberLocale& locale, HelpViewer& help, QWidget* parent);
+    OddsWindow(const NumberLocale& locale, QWidget* parent);
 
     void showOdds(const LiveOdds& live, const Armies& armies);
 

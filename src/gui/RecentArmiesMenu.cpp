@@ -9,10 +9,8 @@
 
 namespace haldrim {
 
-RecentArmiesMenu::RecentArmiesMenu(QMenu& fileMenu, QAction* before, ArmyOpener& opener)
-    : QObject(&fileMenu), m_menu(new QMenu(QStringLiteral("Open &Recent"), &fileMenu)), m_opener(opener) {
-    m_menu->setObjectName(QStringLiteral("mnuOpenRecent"));
-    fileMenu.insertMenu(before, m_menu);
+RecentArmiesMenu::RecentArmiesMenu(QMenu& menu, ArmyOpener& opener)
+    : QObject(&menu), m_menu(&menu), m_opener(opener) {
     connect(m_menu, &QMenu::aboutToShow, this, &RecentArmiesMenu::refill);
     refill();
 }

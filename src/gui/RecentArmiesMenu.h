@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-class QAction;
 class QMenu;
 
 namespace haldrim {
@@ -16,8 +15,8 @@ class RecentArmiesMenu : public QObject {
     Q_OBJECT
 
 public:
-    // The submenu stands in fileMenu before the item before.
-    RecentArmiesMenu(QMenu& fileMenu, QAction* before, ArmyOpener& opener);
+    // Fills menu, the submenu the menu model keeps for the recent armies.
+    RecentArmiesMenu(QMenu& menu, ArmyOpener& opener);
 
     QMenu& menu() { return *m_menu; }
     // Lists the remembered files again; the menu does so each time it opens.

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
@@ -12,18 +14,33 @@
 #include "gui/FormBinder.h"
 #include "gui/HelpKey.h"
 #include "gui/QtConversions.h"
+#include "gui/ToolWindowOwner.h"
+#include "session/Program.h"
 
 #include "ui/AccessKeys.h"
 #include "ui/HelpTopics.h"
 
 namespace haldrim {
 
-WindowMenus::WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder, WindowCommands commands)
+namespace {
+
+QList<QKeySequence> keySequences(const std::vector<std::string>& shortcuts) {
+    QList<QKeySequence> keys;
+    for (const std::string& shortcut : shortcuts) {
+        keys.append(QKeySequence(toQt(shortcut)));
+    }
+    return keys;
+}
+
+}  // namespace
+
+WindowMenus::WindowMenus(QMainWindow& window, Program& program, FormBinder& binder, ToolWindowOwner& tools)
     : QObject(&window),
       m_window(window),
-      m_form(form),
+      m_form(program.form()),
       m_binder(binder),
-      m_menus(buildMainMenu(form, withOwnCommands(std::move(commands)))),
+      m_steps(program.journal(), [this] { showStates(); }),
+      m_menus(buildMainMenu(m_form, commands(tools), m_steps)),
       m_about([this](FrmAbout& about) {
           Surroundings& screen = m_form.surroundings;
           auto* dialog =
@@ -37,10 +54,9 @@ WindowMenus::WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder
 
 WindowMenus::~WindowMenus() = default;
 
-WindowCommands WindowMenus::withOwnCommands(WindowCommands commands) {
-    commands.close = [this] { m_window.close(); };
-    commands.showAbout = [this] { m_about.mnuAbout_Click(); };
-    return commands;
+WindowCommands WindowMenus::commands(ToolWindowOwner& tools) {
+    return {[this] { m_window.close(); }, [this] { m_about.mnuAbout_Click(); },
+            [&tools](const ToolWindow& tool) { tools.show(tool); }};
 }
 
 void WindowMenus::addMenus() {
@@ -49,19 +65,44 @@ void WindowMenus::addMenus() {
         QMenu* shown = bar->addMenu(toQt(menu.caption));
         shown->setObjectName(toQt(menu.name));
         const std::vector<std::string> captions = menuItemCaptions(menu);
+        std::vector<QAction*>& actions = m_actions.emplace_back();
         for (const MenuItem& item : menu.items) {
+            const QString caption = toQt(captions[actions.size()]);
             if (item.isSeparator()) {
-                shown->addSeparator()->setObjectName(toQt(item.name));
+                actions.push_back(shown->addSeparator());
+                actions.back()->setObjectName(toQt(item.name));
+            } else if (item.submenu) {
+                QMenu* submenu = shown->addMenu(caption);
+                submenu->setObjectName(toQt(item.name));
+                actions.push_back(submenu->menuAction());
+            } else {
+                QAction* action = shown->addAction(caption);
+                action->setObjectName(toQt(item.name));
+                action->setShortcuts(keySequences(item.shortcuts));
+                const Handler& command = item.onClick;
+                connect(action, &QAction::triggered, this, [&command] { command(); });
+                actions.push_back(action);
+            }
+        }
+    }
+    showStates();
+}
+
+void WindowMenus::showStates() {
+    for (std::size_t m = 0; m < m_menus.size(); ++m) {
+        const Menu& menu = m_menus[m];
+        std::vector<std::string> captions;
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            const MenuItem& item = menu.items[i];
+            if (!item.follow) {
                 continue;
             }
-            QAction* action =
-                shown->addAction(toQt(captions[static_cast<std::size_t>(&item - menu.items.data())]));
-            action->setObjectName(toQt(item.name));
-            if (!item.shortcut.empty()) {
-                action->setShortcut(QKeySequence(toQt(item.shortcut)));
+            if (captions.empty()) {
+                captions = menuItemCaptions(menu);
             }
-            const Handler& command = item.onClick;
-            connect(action, &QAction::triggered, this, [&command] { command(); });
+            QAction* action = m_actions[m][i];
+            action->setText(toQt(captions[i]));
+            action->setEnabled(item.state().enabled);
         }
     }
 }

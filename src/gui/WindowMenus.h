@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "session/JournalUndoSteps.h"
+
 #include "ui/AboutBox.h"
 #include "ui/MainMenu.h"
 
@@ -16,14 +18,16 @@ namespace haldrim {
 
 class FormBinder;
 class MainForm;
+class Program;
+class ToolWindowOwner;
 
-// The main window's menu bar, its About box and F1, built from the menu model;
-// commands names what the window itself opens (close and About are added here).
+// The main window's menu bar as the menu model builds it, with Undo and Redo
+// kept in step with the history; its About box and F1.
 class WindowMenus : public QObject {
     Q_OBJECT
 
 public:
-    WindowMenus(QMainWindow& window, MainForm& form, FormBinder& binder, WindowCommands commands);
+    WindowMenus(QMainWindow& window, Program& program, FormBinder& binder, ToolWindowOwner& tools);
     ~WindowMenus() override;
     WindowMenus(const WindowMenus&) = delete;
     WindowMenus& operator=(const WindowMenus&) = delete;
@@ -31,19 +35,24 @@ public:
     AboutBox& aboutBox() { return m_about; }
     // The action of a menu item by its program name ("mnuLoad"), or nullptr.
     QAction* action(const std::string& name) const;
-    // A menu of the bar by its program name ("mnuFile"), or nullptr.
+    // A menu or submenu by its program name ("mnuFile"), or nullptr.
     QMenu* menu(const std::string& name) const;
 
 private:
-    WindowCommands withOwnCommands(WindowCommands commands);
+    WindowCommands commands(ToolWindowOwner& tools);
     void addMenus();
+    // The captions and enabled states of the items that follow the program.
+    void showStates();
     void showContextHelp();
     const Control* controlOf(const QWidget* widget) const;
 
     QMainWindow& m_window;
     MainForm& m_form;
     FormBinder& m_binder;
+    JournalUndoSteps m_steps;
     std::vector<Menu> m_menus;
+    // Each menu's actions, by its items; nullptr for a separator or submenu.
+    std::vector<std::vector<QAction*>> m_actions;
     AboutBox m_about;
 };
 

@@ -14,10 +14,6 @@ namespace {
 
 constexpr char kMarker = '&';
 
-// Keys the menus will hold once their items are complete: File keeps R for
-// its list of recent armies.
-const std::map<std::string_view, std::string_view> kMenuReservedKeys{{"mnuFile", "R"}};
-
 bool isKeyCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80;
 }
@@ -157,13 +153,12 @@ std::vector<std::string> withAccessKeys(const std::vector<std::string_view>& cap
 }
 
 std::vector<std::string> menuItemCaptions(const Menu& menu) {
-    std::vector<std::string_view> captions;
+    std::vector<std::string> shown;
     for (const MenuItem& item : menu.items) {
-        captions.emplace_back(item.isSeparator() ? std::string_view() : std::string_view(item.caption));
+        shown.push_back(item.isSeparator() ? std::string() : item.state().caption);
     }
-    const auto reserved = kMenuReservedKeys.find(menu.name);
     std::vector<std::string> keyed =
-        withAccessKeys(captions, reserved == kMenuReservedKeys.end() ? std::string_view() : reserved->second);
+        withAccessKeys(std::vector<std::string_view>(shown.begin(), shown.end()));
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         if (menu.items[i].isSeparator()) {
             keyed[i] = menu.items[i].caption;

@@ -32,7 +32,8 @@ std::string withoutAccessKey(std::string_view caption);
 std::vector<std::string> withAccessKeys(const std::vector<std::string_view>& captions,
                                         std::string_view reserved = {});
 
-// A menu's item captions with their access keys, separators unchanged.
+// A menu's item captions as they show now, with their access keys;
+// separators unchanged.
 std::vector<std::string> menuItemCaptions(const Menu& menu);
 
 // The keys the menu bar's own captions mark.

@@ -9,6 +9,7 @@
 
 #include "core/ProgramTitle.h"
 #include "files/ArmyFileCommands.h"
+#include "ui/ToolWindows.h"
 #include "ui/WebLinks.h"
 
 namespace haldrim {
@@ -17,11 +18,13 @@ namespace {
 
 constexpr char kFile[] = "&File";
 constexpr char kLoad[] = "&Load";
+constexpr char kOpenRecent[] = "Open &Recent";
 constexpr char kSave[] = "&Save";
 constexpr char kQuit[] = "&Quit";
+constexpr char kEdit[] = "&Edit";
+constexpr char kUndo[] = "&Undo";
+constexpr char kRedo[] = "&Redo";
 constexpr char kView[] = "&View";
-constexpr char kOdds[] = "&Odds";
-constexpr char kCampaignForecast[] = "&Campaign Forecast...";
 constexpr char kWebLinks[] = "&Web Links";
 constexpr char kCampaign[] = "&Velmoor Campaign";
 const std::string kSystem = titled("&", " System");
@@ -33,8 +36,9 @@ constexpr char kAbout[] = "&About";
 
 constexpr char kLoadShortcut[] = "Ctrl+L";
 constexpr char kSaveShortcut[] = "Ctrl+S";
-constexpr char kOddsShortcut[] = "Ctrl+D";
-constexpr char kCampaignForecastShortcut[] = "Ctrl+G";
+constexpr char kUndoShortcut[] = "Ctrl+Z";
+constexpr char kRedoShortcut[] = "Ctrl+Shift+Z";
+constexpr char kRedoOtherShortcut[] = "Ctrl+Y";
 
 MenuItem webItem(MainForm& form, std::int16_t index, std::string_view caption) {
     Handler open;
@@ -44,24 +48,49 @@ MenuItem webItem(MainForm& form, std::int16_t index, std::string_view caption) {
     return {"mnuWeb(" + std::to_string(index) + ")", std::string(caption), {}, std::move(open)};
 }
 
+// "&Undo Load Side A"; the verb alone, greyed, when there is no step.
+MenuItemState stepState(const char* verb, const std::optional<std::string>& step) {
+    if (!step) {
+        return {verb, false};
+    }
+    return {std::string(verb) + ' ' + *step, true};
+}
+
+Menu editMenu(UndoSteps& steps) {
+    MenuItem undo{"mnuUndo", kUndo, {kUndoShortcut}, [&steps] { steps.undo(); }};
+    undo.follow = [&steps] { return stepState(kUndo, steps.undoStep()); };
+    MenuItem redo{"mnuRedo", kRedo, {kRedoShortcut, kRedoOtherShortcut}, [&steps] { steps.redo(); }};
+    redo.follow = [&steps] { return stepState(kRedo, steps.redoStep()); };
+    return {"mnuEdit", kEdit, {std::move(undo), std::move(redo)}};
+}
+
+Menu viewMenu(std::function<void(const ToolWindow&)> show) {
+    Menu view{"mnuView", kView, {}};
+    for (const ToolWindow& tool : toolWindows()) {
+        view.items.push_back(
+            {std::string(tool.name), std::string(tool.caption), {std::string(tool.shortcut)}, [show, &tool] {
+                 show(tool);
+             }});
+    }
+    return view;
+}
+
 }  // namespace
 
-std::vector<Menu> buildMainMenu(MainForm& form, WindowCommands window) {
+std::vector<Menu> buildMainMenu(MainForm& form, WindowCommands window, UndoSteps& steps) {
+    MenuItem recent{"mnuOpenRecent", kOpenRecent, {}, {}};
+    recent.submenu = true;
     std::vector<Menu> menus;
     menus.push_back({"mnuFile",
                      kFile,
                      {
-                         {"mnuLoad", kLoad, kLoadShortcut, [&form] { mnuLoad_Click(form); }},
-                         {"mnuSave", kSave, kSaveShortcut, [&form] { mnuSave_Click(form); }},
+                         {"mnuLoad", kLoad, {kLoadShortcut}, [&form] { mnuLoad_Click(form); }},
+                         std::move(recent),
+                         {"mnuSave", kSave, {kSaveShortcut}, [&form] { mnuSave_Click(form); }},
                          {"mnuQuit", kQuit, {}, std::move(window.close)},
                      }});
-    menus.push_back({"mnuView",
-                     kView,
-                     {
-                         {"mnuOdds", kOdds, kOddsShortcut, std::move(window.showOdds)},
-                         {"mnuCampaignForecast", kCampaignForecast, kCampaignForecastShortcut,
-                          std::move(window.showCampaignForecast)},
-                     }});
+    menus.push_back(editMenu(steps));
+    menus.push_back(viewMenu(std::move(window.showToolWindow)));
     menus.push_back({"mnuWebLinks",
                      kWebLinks,
                      {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,18 +10,31 @@
 namespace haldrim {
 
 class MainForm;
+struct ToolWindow;
 
 inline constexpr char kMenuSeparator[] = "-";
+
+// What a menu item shows at the moment.
+struct MenuItemState {
+    std::string caption;
+    bool enabled = true;
+};
 
 // One item of a menu; its caption marks the access key with "&", and the
 // caption "-" makes it a separator line.
 struct MenuItem {
     std::string name;  // the program's name of the item, "mnuWeb(3)"
     std::string caption;
-    std::string shortcut;  // "Ctrl+L", empty for none
+    std::vector<std::string> shortcuts;  // "Ctrl+L"; the first is the one the menu shows
     Handler onClick;
+    // Set for an item whose caption and enabled state follow the program
+    // (Undo, Redo); asked again whenever the program says they changed.
+    std::function<MenuItemState()> follow{};
+    // A submenu whose items the window fills itself (the recent armies).
+    bool submenu = false;
 
     bool isSeparator() const { return caption == kMenuSeparator; }
+    MenuItemState state() const { return follow ? follow() : MenuItemState{caption}; }
 };
 
 struct Menu {
@@ -32,12 +47,23 @@ struct Menu {
 struct WindowCommands {
     Handler close;      // close the main window, through its quit question
     Handler showAbout;  // the About box
-    Handler showOdds;   // the window of the next battle's odds
-    Handler showCampaignForecast;
+    std::function<void(const ToolWindow&)> showToolWindow;
 };
 
-// The main window's menu bar, each item wired to its command.
-std::vector<Menu> buildMainMenu(MainForm& form, WindowCommands window);
+// What the Edit menu asks of the run's undo history.
+class UndoSteps {
+public:
+    virtual ~UndoSteps() = default;
+
+    // The name of the step Undo or Redo would take; none when there is none.
+    virtual std::optional<std::string> undoStep() const = 0;
+    virtual std::optional<std::string> redoStep() const = 0;
+    virtual void undo() = 0;
+    virtual void redo() = 0;
+};
+
+// The main window's whole menu bar, each item wired to its command.
+std::vector<Menu> buildMainMenu(MainForm& form, WindowCommands window, UndoSteps& steps);
 
 void mnuLoad_Click(MainForm& form);
 void mnuSave_Click(MainForm& form);

@@ -11,6 +11,7 @@
 #include "form/ModelSnapshot.h"
 #include "gui/BarChartView.h"
 #include "gui/CampaignWindow.h"
+#include "gui/ToolWindowOwner.h"
 
 namespace haldrim::test {
 namespace {
@@ -44,7 +45,7 @@ protected:
 TEST_F(CampaignWindowTest, OpensWithTheDefaultSettings) {
     CampaignWindow& campaign = open();
     EXPECT_TRUE(campaign.isVisible());
-    EXPECT_EQ(&window->showCampaignForecast(), &campaign) << "one window";
+    EXPECT_EQ(&window->toolWindows().show<CampaignWindow>("mnuCampaignForecast"), &campaign) << "one window";
     EXPECT_EQ(campaign.campaigns().value(), 10000);
     EXPECT_EQ(campaign.maxBattles().value(), 20);
     const std::optional<CampaignSettings> settings = campaign.settings();

@@ -13,8 +13,8 @@
 #include "StartedWindow.h"
 #include "gui/BarChartView.h"
 #include "gui/CampaignWindow.h"
-#include "gui/LiveOddsView.h"
 #include "gui/OddsWindow.h"
+#include "gui/ToolWindowOwner.h"
 
 namespace haldrim::test {
 namespace {
@@ -104,8 +104,7 @@ protected:
 };
 
 TEST_P(ChartLabelsTest, NoTwoLabelsOfAnOddsChartAxisOverlap) {
-    window->liveOdds().showOddsWindow();
-    OddsWindow& odds = *window->liveOdds().oddsWindow();
+    OddsWindow& odds = window->toolWindows().show<OddsWindow>("mnuOdds");
     resizeAndSettle(odds, GetParam().size);
     for (BarChartView* view : {&odds.casualtyChart(0), &odds.casualtyChart(1), &odds.marginChart()}) {
         expectApartAndWhole(*view);
@@ -113,7 +112,7 @@ TEST_P(ChartLabelsTest, NoTwoLabelsOfAnOddsChartAxisOverlap) {
 }
 
 TEST_P(ChartLabelsTest, NoTwoLabelsOfACampaignChartAxisOverlap) {
-    CampaignWindow& campaign = window->showCampaignForecast();
+    CampaignWindow& campaign = window->toolWindows().show<CampaignWindow>("mnuCampaignForecast");
     campaign.campaigns().setValue(200);
     campaign.maxBattles().setValue(60);
     campaign.run();

@@ -15,7 +15,8 @@
 #include "form/ModelSnapshot.h"
 #include "gui/BattleLogWindow.h"
 #include "gui/BattleReportActions.h"
-#include "gui/JournalMenus.h"
+#include "gui/ToolWindowOwner.h"
+#include "gui/WindowMenus.h"
 
 namespace haldrim::test {
 namespace {
@@ -31,7 +32,8 @@ protected:
         settle();
     }
 
-    JournalMenus& menus() { return window->journalMenus(); }
+    QAction& item(const std::string& name) { return *window->menus().action(name); }
+    BattleLogWindow& showBattleLog() { return window->toolWindows().show<BattleLogWindow>("mnuBattleLog"); }
 
     void clickWidget(const Control& control) {
         QTest::mouseClick(widgetOf(control), Qt::LeftButton);
@@ -59,17 +61,17 @@ TEST_F(JournalWindowTest, EditAndViewFollowFileAndUndoIsGreyedUntilThereIsAStep)
     }
     ASSERT_GE(titles.size(), 3);
     EXPECT_EQ(titles.mid(1, 2), (QStringList{"&Edit", "&View"}));
-    EXPECT_FALSE(menus().undoAction().isEnabled());
-    EXPECT_FALSE(menus().redoAction().isEnabled());
-    EXPECT_EQ(menus().undoAction().text(), "&Undo");
-    EXPECT_EQ(menus().battleLogAction().shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+    EXPECT_FALSE(item("mnuUndo").isEnabled());
+    EXPECT_FALSE(item("mnuRedo").isEnabled());
+    EXPECT_EQ(item("mnuUndo").text(), "&Undo");
+    EXPECT_EQ(item("mnuBattleLog").shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
 }
 
 TEST_F(JournalWindowTest, TheBattleLogListsBattlesNewestFirstAndFollowsTheTab) {
     rollAll(15, 4);
     rollAll(2, 17);
     pressOn(widgetOf(form().cmdRollAll), QKeyCombination(Qt::ControlModifier, Qt::Key_B));
-    BattleLogWindow& log = menus().showBattleLog();
+    BattleLogWindow& log = showBattleLog();
     ASSERT_TRUE(log.isVisible());
     ASSERT_EQ(log.entryList().count(), 2);
     EXPECT_TRUE(log.entryList().item(1)->text().startsWith("1. "));
@@ -90,13 +92,13 @@ TEST_F(JournalWindowTest, TheBattleLogListsBattlesNewestFirstAndFollowsTheTab) {
     clickWidget(form().cmdApplyCasualties[1]);
     log.entryList().setCurrentRow(0);
     EXPECT_TRUE(log.details().toPlainText().contains("Losses of Marsh Raiders (Side B), applied"));
-    EXPECT_EQ(&menus().showBattleLog(), &log);
+    EXPECT_EQ(&showBattleLog(), &log);
 }
 
 TEST_F(JournalWindowTest, EscapeClosesTheBattleLogWhichOpensAgain) {
     rollAll(15, 4);
     for (int round = 0; round < 2; ++round) {
-        const QPointer<BattleLogWindow> log = &menus().showBattleLog();
+        const QPointer<BattleLogWindow> log = &showBattleLog();
         ASSERT_TRUE(QTest::qWaitForWindowActive(log));
         ASSERT_EQ(log->entryList().count(), 1) << "round " << round;
         log->entryList().setFocus();
@@ -114,7 +116,7 @@ TEST_F(JournalWindowTest, TheLogsFileMenuReportsItsBattlesOldestFirstAndNothingE
     random.push(0.0);
     clickWidget(form().cmdSimulate);
     rollAll(2, 17);
-    BattleLogWindow& log = menus().showBattleLog();
+    BattleLogWindow& log = showBattleLog();
     ASSERT_EQ(log.entryList().count(), 3);
     const QList<QAction*> items = log.fileMenu().actions();
     EXPECT_TRUE(items.contains(log.reportActions().exportCsvAction()));
@@ -135,7 +137,7 @@ TEST_F(JournalWindowTest, TheLogsFileMenuReportsItsBattlesOldestFirstAndNothingE
 TEST_F(JournalWindowTest, TheLogsSelectionFollowsANewEntry) {
     rollAll(15, 4);
     rollAll(2, 17);
-    BattleLogWindow& log = menus().showBattleLog();
+    BattleLogWindow& log = showBattleLog();
     log.entryList().setCurrentRow(1);
     rollAll(9, 9);
     settle();
@@ -150,13 +152,13 @@ TEST_F(JournalWindowTest, UndoAfterApplyGivesTheSoldiersBack) {
     clickWidget(form().cmdApplyCasualties[1]);
     const std::int32_t left = form().armies.SideArmy[1].UnitNum[0];
     ASSERT_LT(left, 300);
-    EXPECT_EQ(menus().undoAction().text(), "&Undo Apply Casualties to Side B");
+    EXPECT_EQ(item("mnuUndo").text(), "&Undo Apply Casualties to Side B");
 
     pressOn(widgetOf(form().cmdApplyCasualties[1]), QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
     window->binder().flush();
     EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], 300);
     EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(form().txtANum[8]))->text(), "300");
-    EXPECT_EQ(menus().redoAction().text(), "&Redo Apply Casualties to Side B");
+    EXPECT_EQ(item("mnuRedo").text(), "&Redo Apply Casualties to Side B");
 
     pressOn(widgetOf(form().cmdApplyCasualties[1]), QKeyCombination(Qt::ControlModifier, Qt::Key_Y));
     EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], left);

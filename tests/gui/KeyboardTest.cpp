@@ -21,9 +21,9 @@
 #include "gui/BattleLogWindow.h"
 #include "gui/FormBinder.h"
 #include "gui/HelpWindow.h"
-#include "gui/JournalMenus.h"
 #include "gui/MainWindow.h"
 #include "gui/QtPlatform.h"
+#include "gui/ToolWindowOwner.h"
 #include "gui/WindowMenus.h"
 #include "session/Program.h"
 
@@ -180,7 +180,7 @@ TEST_F(KeyboardTest, AccessKeysDoNotClashWithinAPageOrWithTheMenuBar) {
 
 // Every menu of every window the program opens, and each window's menu bar.
 TEST_F(KeyboardTest, NoTwoItemsOfAMenuShareAnAccessKey) {
-    BattleLogWindow& log = window->journalMenus().showBattleLog();
+    BattleLogWindow& log = window->toolWindows().show<BattleLogWindow>("mnuBattleLog");
     for (const char* view : {"mnuOdds", "mnuCampaignForecast"}) {
         window->menus().action(view)->trigger();
     }

@@ -15,6 +15,7 @@
 #include "gui/BarChartView.h"
 #include "gui/LiveOddsView.h"
 #include "gui/OddsWindow.h"
+#include "gui/ToolWindowOwner.h"
 #include "session/LiveOdds.h"
 
 #include "battle/ExactOdds.h"
@@ -104,7 +105,7 @@ TEST_F(OddsWindowTest, CtrlDOpensOneOddsWindowThatFollowsTheArmiesAndEscapeClose
     window->activateWindow();
     press(Qt::CTRL | Qt::Key_D);
     ASSERT_EQ(visibleOddsWindows(), 1);
-    OddsWindow& odds = *window->liveOdds().oddsWindow();
+    auto& odds = static_cast<OddsWindow&>(*window->toolWindows().shown(toolWindow("mnuOdds")));
     EXPECT_EQ(odds.summary().text(), status());
     ASSERT_EQ(odds.losses().rowCount(), 2);
     EXPECT_EQ(odds.losses().item(0, 1)->text(), "Knights");
@@ -130,8 +131,7 @@ TEST_F(OddsWindowTest, CtrlDOpensOneOddsWindowThatFollowsTheArmiesAndEscapeClose
 }
 
 TEST_F(OddsWindowTest, HoveringABarShowsItsFigure) {
-    window->liveOdds().showOddsWindow();
-    BarChartView& margins = window->liveOdds().oddsWindow()->marginChart();
+    BarChartView& margins = window->toolWindows().show<OddsWindow>("mnuOdds").marginChart();
     QBarSet& set = firstSet(margins);
     emit set.hovered(true, 0);
     EXPECT_EQ(margins.toolTip(), "Margin 0: 5.0 %") << "ties are 20 of the 400 pairs";

@@ -29,8 +29,8 @@
 #include "form/MainForm.h"
 #include "gui/BarChartView.h"
 #include "gui/CampaignWindow.h"
-#include "gui/LiveOddsView.h"
 #include "gui/OddsWindow.h"
+#include "gui/ToolWindowOwner.h"
 
 namespace haldrim::test {
 namespace {
@@ -217,9 +217,8 @@ TEST_P(PaletteTest, EverySecondMiscRowIsShadedAsThePaletteAsks) {
 // The charts of both windows lie on the palette's base, like the tables beside
 // them, and every text on them stands out from it.
 TEST_P(PaletteTest, ChartsTakeThePalettesColours) {
-    window->liveOdds().showOddsWindow();
-    OddsWindow& odds = *window->liveOdds().oddsWindow();
-    CampaignWindow& campaign = window->showCampaignForecast();
+    OddsWindow& odds = window->toolWindows().show<OddsWindow>("mnuOdds");
+    CampaignWindow& campaign = window->toolWindows().show<CampaignWindow>("mnuCampaignForecast");
     campaign.campaigns().setValue(50);
     campaign.run();
     settle();

@@ -31,8 +31,8 @@
 #include "StartedWindow.h"
 #include "VictorShareTracker.h"
 #include "form/ModelSnapshot.h"
-#include "gui/JournalMenus.h"
 #include "gui/TabStripWidget.h"
+#include "gui/WindowMenus.h"
 
 #include "battle/BattleLog.h"
 #include "battle/CombatTab.h"
@@ -284,9 +284,9 @@ protected:
             return what;
         }
         const ModelSnapshot after = takeSnapshot(form());
-        window->journalMenus().undoAction().trigger();
+        window->menus().action("mnuUndo")->trigger();
         settle();
-        window->journalMenus().redoAction().trigger();
+        window->menus().action("mnuRedo")->trigger();
         settle();
         if (!(takeSnapshot(form()) == after)) {
             problems.push_back("Undo then Redo right after " + what + " did not give back the model it left");
@@ -491,14 +491,14 @@ protected:
              }},
             {2, Where::Anywhere,
              [this] {
-                 window->journalMenus().undoAction().trigger();
+                 window->menus().action("mnuUndo")->trigger();
                  settle();
                  tracker.resync(shownBattle());
                  return std::string("Undo");
              }},
             {1, Where::Anywhere,
              [this] {
-                 window->journalMenus().redoAction().trigger();
+                 window->menus().action("mnuRedo")->trigger();
                  settle();
                  tracker.resync(shownBattle());
                  return std::string("Redo");

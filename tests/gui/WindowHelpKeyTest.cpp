@@ -8,9 +8,8 @@
 #include "StartedWindow.h"
 #include "gui/BattleLogWindow.h"
 #include "gui/CampaignWindow.h"
-#include "gui/JournalMenus.h"
-#include "gui/LiveOddsView.h"
 #include "gui/OddsWindow.h"
+#include "gui/ToolWindowOwner.h"
 
 namespace haldrim::test {
 namespace {
@@ -35,10 +34,10 @@ protected:
     QWidget& openOdds() {
         QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
         settle();
-        return *window->liveOdds().oddsWindow();
+        return *window->toolWindows().shown(toolWindow("mnuOdds"));
     }
-    QWidget& openCampaign() { return window->showCampaignForecast(); }
-    QWidget& openBattleLog() { return window->journalMenus().showBattleLog(); }
+    QWidget& openCampaign() { return window->toolWindows().show<CampaignWindow>("mnuCampaignForecast"); }
+    QWidget& openBattleLog() { return window->toolWindows().show<BattleLogWindow>("mnuBattleLog"); }
 };
 
 TEST_F(WindowHelpKeyTest, F1InEachWindowOpensThatWindowsTopicOnly) {

@@ -7,6 +7,7 @@
 
 #include "ShellFixture.h"
 #include "form/MainForm.h"
+#include "session/JournalUndoSteps.h"
 
 #include "ui/AccessKeys.h"
 #include "ui/MainMenu.h"
@@ -59,16 +60,24 @@ TEST(AccessKeysTest, AKeyIsMarkedWhereItWasChosen) {
     EXPECT_EQ(markAccessKey("Roll", 0), "Roll");
 }
 
-class AccessKeysOfTheWindowTest : public ShellFixture {};
+class AccessKeysOfTheWindowTest : public ShellFixture {
+protected:
+    std::vector<Menu> mainMenu() { return buildMainMenu(form(), {}, steps); }
 
-// Within a menu no key is used twice, and the File menu keeps R free. Of the
-// program's own captions only the second of its two Quillkeep items changes.
+    JournalUndoSteps steps{program.journal(), {}};
+};
+
+// Within a menu no key is used twice, and the File menu keeps R for its
+// recent armies. Of the program's own captions only the second of its two
+// Quillkeep items changes.
 TEST_F(AccessKeysOfTheWindowTest, MenusKeepTheirOwnKeysAndAddNoClash) {
-    Menu file{"mnuFile", "&File", {{"mnuLoad", "&Load", {}, {}}, {"mnuNew", "Recent", {}, {}}}};
-    EXPECT_EQ(menuItemCaptions(file), (std::vector<std::string>{"&Load", "R&ecent"}));
+    const std::vector<Menu> menus = mainMenu();
+    Menu file = menus.front();
+    ASSERT_EQ(file.name, "mnuFile");
+    file.items.push_back({"mnuNew", "Recent", {}, {}});
+    EXPECT_EQ(menuItemCaptions(file).back(), "R&ecent");
 
-    const std::vector<Menu> menus = buildMainMenu(form(), {});
-    EXPECT_EQ(menuBarAccessKeys(menus), "FVWH");
+    EXPECT_EQ(menuBarAccessKeys(menus), "FEVWH");
     for (const Menu& menu : menus) {
         const std::vector<std::string> captions = menuItemCaptions(menu);
         ASSERT_EQ(captions.size(), menu.items.size());
@@ -86,7 +95,7 @@ TEST_F(AccessKeysOfTheWindowTest, MenusKeepTheirOwnKeysAndAddNoClash) {
 }
 
 TEST_F(AccessKeysOfTheWindowTest, ButtonsOfEachPageGetKeysThatDoNotClash) {
-    const std::string menuBar = menuBarAccessKeys(buildMainMenu(form(), {}));
+    const std::string menuBar = menuBarAccessKeys(mainMenu());
     const std::unordered_map<const Control*, char> keys = commandButtonKeys(tabOrder(form()), menuBar);
     std::map<const Control*, std::set<char>> used;
     for (const Control* control : form().controls()) {

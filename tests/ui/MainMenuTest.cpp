@@ -1,41 +1,65 @@
+#include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ShellFixture.h"
 
+#include "ui/AccessKeys.h"
 #include "ui/MainMenu.h"
+#include "ui/ToolWindows.h"
 #include "ui/WebLinks.h"
 
 namespace haldrim::test {
 namespace {
 
+// A history whose steps a test sets, counting the commands it is given.
+struct ScriptedSteps final : UndoSteps {
+    std::optional<std::string> undoStep() const override { return undoName; }
+    std::optional<std::string> redoStep() const override { return redoName; }
+    void undo() override { ++undos; }
+    void redo() override { ++redos; }
+
+    std::optional<std::string> undoName;
+    std::optional<std::string> redoName;
+    int undos = 0;
+    int redos = 0;
+};
+
 struct ExpectedItem {
     const char* menu;
     const char* name;
     const char* caption;
-    const char* shortcut;
+    std::vector<std::string> shortcuts;
 };
 
-constexpr ExpectedItem kExpectedItems[] = {
-    {"&File", "mnuLoad", "&Load", "Ctrl+L"},
-    {"&File", "mnuSave", "&Save", "Ctrl+S"},
-    {"&File", "mnuQuit", "&Quit", ""},
-    {"&View", "mnuOdds", "&Odds", "Ctrl+D"},
-    {"&View", "mnuCampaignForecast", "&Campaign Forecast...", "Ctrl+G"},
-    {"&Web Links", "mnuWeb(1)", "&Velmoor Campaign", ""},
-    {"&Web Links", "mnuWeb(3)", "&Haldrim System", ""},
-    {"&Web Links", "mnuWeb(5)", "-", ""},
-    {"&Web Links", "mnuWeb(7)", "&Quillkeep - Software for 3rd edition RPG", ""},
-    {"&Web Links", "mnuWeb(9)", "Download &Quillkeep", ""},
-    {"&Help", "mnuHelpContents", "&Help Contents", ""},
-    {"&Help", "mnuAbout", "&About", ""},
+const ExpectedItem kExpectedItems[] = {
+    {"&File", "mnuLoad", "&Load", {"Ctrl+L"}},
+    {"&File", "mnuOpenRecent", "Open &Recent", {}},
+    {"&File", "mnuSave", "&Save", {"Ctrl+S"}},
+    {"&File", "mnuQuit", "&Quit", {}},
+    {"&Edit", "mnuUndo", "&Undo", {"Ctrl+Z"}},
+    {"&Edit", "mnuRedo", "&Redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
+    {"&View", "mnuBattleLog", "Battle &Log", {"Ctrl+B"}},
+    {"&View", "mnuOdds", "&Odds", {"Ctrl+D"}},
+    {"&View", "mnuCampaignForecast", "&Campaign Forecast...", {"Ctrl+G"}},
+    {"&Web Links", "mnuWeb(1)", "&Velmoor Campaign", {}},
+    {"&Web Links", "mnuWeb(3)", "&Haldrim System", {}},
+    {"&Web Links", "mnuWeb(5)", "-", {}},
+    {"&Web Links", "mnuWeb(7)", "&Quillkeep - Software for 3rd edition RPG", {}},
+    {"&Web Links", "mnuWeb(9)", "Download &Quillkeep", {}},
+    {"&Help", "mnuHelpContents", "&Help Contents", {}},
+    {"&Help", "mnuAbout", "&About", {}},
 };
 
 class MainMenuTest : public ShellFixture {
 protected:
     MainMenuTest()
-        : menus(buildMainMenu(form(), {[this] { ++closeRequests; }, [this] { ++aboutRequests; },
-                                       [this] { ++oddsRequests; }, [this] { ++forecastRequests; }})) {}
+        : menus(buildMainMenu(form(),
+                              {[this] { ++closeRequests; }, [this] { ++aboutRequests; },
+                               [this](const ToolWindow& tool) { toolsShown.emplace_back(tool.name); }},
+                              steps)) {}
 
     const MenuItem& item(const std::string& name) {
         for (const Menu& menu : menus) {
@@ -48,10 +72,23 @@ protected:
         throw std::runtime_error("no menu item " + name);
     }
 
+    // The caption an item shows now, with the key its menu gives it.
+    std::string shownCaption(const std::string& name) {
+        for (const Menu& menu : menus) {
+            const std::vector<std::string> captions = menuItemCaptions(menu);
+            for (std::size_t i = 0; i < menu.items.size(); ++i) {
+                if (menu.items[i].name == name) {
+                    return captions[i];
+                }
+            }
+        }
+        throw std::runtime_error("no menu item " + name);
+    }
+
     int closeRequests = 0;
     int aboutRequests = 0;
-    int oddsRequests = 0;
-    int forecastRequests = 0;
+    std::vector<std::string> toolsShown;
+    ScriptedSteps steps;
     std::vector<Menu> menus;
 };
 
@@ -66,20 +103,71 @@ TEST_F(MainMenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
             EXPECT_EQ(menu.caption, expected.menu) << expected.name;
             EXPECT_EQ(entry.name, expected.name);
             EXPECT_EQ(entry.caption, expected.caption);
-            EXPECT_EQ(entry.shortcut, expected.shortcut) << expected.name;
+            EXPECT_EQ(entry.state().caption, expected.caption) << "with nothing to undo or redo";
+            EXPECT_EQ(entry.shortcuts, expected.shortcuts) << expected.name;
         }
     }
     EXPECT_EQ(next, std::size(kExpectedItems));
-    EXPECT_EQ(menuCaptions, (std::vector<std::string>{"&File", "&View", "&Web Links", "&Help"}));
+    EXPECT_EQ(menuCaptions, (std::vector<std::string>{"&File", "&Edit", "&View", "&Web Links", "&Help"}));
 }
 
-TEST_F(MainMenuTest, OnlyTheSeparatorHasNoCommand) {
+TEST_F(MainMenuTest, OnlyTheSeparatorAndTheRecentArmiesHaveNoCommand) {
     for (const Menu& menu : menus) {
         for (const MenuItem& entry : menu.items) {
             EXPECT_EQ(entry.isSeparator(), entry.name == "mnuWeb(5)") << entry.name;
-            EXPECT_EQ(static_cast<bool>(entry.onClick), !entry.isSeparator()) << entry.name;
+            EXPECT_EQ(entry.submenu, entry.name == "mnuOpenRecent") << entry.name;
+            EXPECT_EQ(static_cast<bool>(entry.onClick), !entry.isSeparator() && !entry.submenu) << entry.name;
         }
     }
+}
+
+TEST_F(MainMenuTest, NoTwoItemsShareAShortcut) {
+    std::map<std::string, std::string> owners;
+    for (const Menu& menu : menus) {
+        for (const MenuItem& entry : menu.items) {
+            for (const std::string& shortcut : entry.shortcuts) {
+                const auto [owner, added] = owners.emplace(shortcut, entry.name);
+                EXPECT_TRUE(added) << shortcut << ": " << owner->second << " and " << entry.name;
+            }
+        }
+    }
+}
+
+// Undo and Redo name the step they would take and are greyed without one.
+TEST_F(MainMenuTest, UndoAndRedoFollowTheHistory) {
+    const struct {
+        std::optional<std::string> undoStep;
+        std::optional<std::string> redoStep;
+        std::string undo;
+        bool undoEnabled;
+        std::string redo;
+        bool redoEnabled;
+    } cases[] = {
+        {std::nullopt, std::nullopt, "&Undo", false, "&Redo", false},
+        {"Load Side A", std::nullopt, "&Undo Load Side A", true, "&Redo", false},
+        {std::nullopt, "Simulate 1 Battle", "&Undo", false, "&Redo Simulate 1 Battle", true},
+        {"Apply Casualties to Side B", "Simulate 1000 Battles", "&Undo Apply Casualties to Side B", true,
+         "&Redo Simulate 1000 Battles", true},
+    };
+    for (const auto& c : cases) {
+        steps.undoName = c.undoStep;
+        steps.redoName = c.redoStep;
+        EXPECT_EQ(item("mnuUndo").state().caption, c.undo);
+        EXPECT_EQ(item("mnuUndo").state().enabled, c.undoEnabled) << c.undo;
+        EXPECT_EQ(item("mnuRedo").state().caption, c.redo);
+        EXPECT_EQ(item("mnuRedo").state().enabled, c.redoEnabled) << c.redo;
+        EXPECT_EQ(shownCaption("mnuUndo"), c.undo) << "keeps its own key";
+        EXPECT_EQ(shownCaption("mnuRedo"), c.redo) << "keeps its own key";
+    }
+}
+
+TEST_F(MainMenuTest, UndoAndRedoGoToTheHistory) {
+    item("mnuUndo").onClick();
+    EXPECT_EQ(steps.undos, 1);
+    EXPECT_EQ(steps.redos, 0);
+    item("mnuRedo").onClick();
+    EXPECT_EQ(steps.undos, 1);
+    EXPECT_EQ(steps.redos, 1);
 }
 
 TEST_F(MainMenuTest, LoadAndSaveAskForAFileOnAnArmyTab) {
@@ -116,13 +204,13 @@ TEST_F(MainMenuTest, QuitAndAboutGoToTheWindow) {
     EXPECT_TRUE(platform.messages.empty()) << "the window asks the quit question, not the menu";
 }
 
-TEST_F(MainMenuTest, OddsAndCampaignForecastGoToTheWindow) {
-    item("mnuOdds").onClick();
-    EXPECT_EQ(oddsRequests, 1);
-    EXPECT_EQ(forecastRequests, 0);
-    item("mnuCampaignForecast").onClick();
-    EXPECT_EQ(forecastRequests, 1);
-    EXPECT_EQ(oddsRequests, 1);
+TEST_F(MainMenuTest, EachViewItemOpensItsOwnToolWindow) {
+    std::vector<std::string> expected;
+    for (const char* name : {"mnuCampaignForecast", "mnuBattleLog", "mnuOdds"}) {
+        item(name).onClick();
+        expected.emplace_back(name);
+        EXPECT_EQ(toolsShown, expected);
+    }
 }
 
 TEST_F(MainMenuTest, HelpContentsOpensTheContents) {

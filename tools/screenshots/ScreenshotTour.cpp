@@ -15,11 +15,10 @@
 #include "gui/CampaignWindow.h"
 #include "gui/FormBinder.h"
 #include "gui/HelpWindow.h"
-#include "gui/JournalMenus.h"
-#include "gui/LiveOddsView.h"
 #include "gui/MainWindow.h"
 #include "gui/OddsWindow.h"
 #include "gui/QtPlatform.h"
+#include "gui/ToolWindowOwner.h"
 #include "gui/WindowMenus.h"
 #include "session/Program.h"
 
@@ -111,10 +110,10 @@ int takeScreenshots(Program& program, MainWindow& window, QtPlatform& platform, 
     window.binder().flush();
     saved = save(window, target, "run-combat.png") && saved;
 
-    window.liveOdds().showOddsWindow();
-    saved = save(*window.liveOdds().oddsWindow(), target, "odds.png") && saved;
-    window.liveOdds().oddsWindow()->close();
-    CampaignWindow& campaign = window.showCampaignForecast();
+    OddsWindow& odds = window.toolWindows().show<OddsWindow>("mnuOdds");
+    saved = save(odds, target, "odds.png") && saved;
+    odds.close();
+    CampaignWindow& campaign = window.toolWindows().show<CampaignWindow>("mnuCampaignForecast");
     campaign.campaigns().setValue(kCampaignsShown);
     campaign.run();
     saved = save(campaign, target, "campaign.png") && saved;
@@ -125,7 +124,7 @@ int takeScreenshots(Program& program, MainWindow& window, QtPlatform& platform, 
     form.cmdApplyCasualties[0].click();
     form.cmdApplyCasualties[1].click();
     form.cmdRollAll.click();
-    BattleLogWindow& log = window.journalMenus().showBattleLog();
+    BattleLogWindow& log = window.toolWindows().show<BattleLogWindow>("mnuBattleLog");
     log.entryList().setCurrentRow(1);
     saved = save(log, target, "battle-log.png") && saved;
     log.close();
