@@ -10,6 +10,9 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "FakePlatform.h"
 #include "QtApplicationScope.h"
@@ -18,16 +21,27 @@
 #include "gui/FormBinder.h"
 #include "gui/HelpWindow.h"
 #include "gui/MainWindow.h"
+#include "gui/QtConversions.h"
 #include "gui/QtPlatform.h"
 #include "gui/WindowMenus.h"
 #include "session/Program.h"
 
 #include "core/Random.h"
+#include "ui/AccessKeys.h"
+#include "ui/MainMenu.h"
 
 namespace haldrim::test {
 namespace {
 
 constexpr char kChooseSide[] = "Please click on either the Side A or Side B tab before using this menu.";
+
+// A history with no steps, as the started window's is.
+struct NoSteps final : UndoSteps {
+    std::optional<std::string> undoStep() const override { return std::nullopt; }
+    std::optional<std::string> redoStep() const override { return std::nullopt; }
+    void undo() override {}
+    void redo() override {}
+};
 
 class ShellWindowTest : public StartedWindow {
 protected:
@@ -64,6 +78,39 @@ TEST_F(ShellWindowTest, TheMenuBarShowsTheMenusOfTheModel) {
         viewItems.append(item->text());
     }
     EXPECT_EQ(viewItems, (QStringList{"Battle &Log", "&Odds", "&Campaign Forecast..."}));
+}
+
+// Every menu and item of the model, in its order, with the caption and key
+// its menu gives it, its shortcuts and whether it can be chosen.
+TEST_F(ShellWindowTest, TheMenuBarHoldsExactlyTheItemsOfTheModel) {
+    NoSteps steps;
+    const std::vector<Menu> model = buildMainMenu(form(), {}, steps);
+    ASSERT_EQ(window->menuBar()->actions().size(), static_cast<qsizetype>(model.size()));
+    for (std::size_t m = 0; m < model.size(); ++m) {
+        const Menu& menu = model[m];
+        const QMenu* shown = window->menus().menu(menu.name);
+        ASSERT_NE(shown, nullptr) << menu.name;
+        EXPECT_EQ(window->menuBar()->actions()[static_cast<qsizetype>(m)], shown->menuAction()) << menu.name;
+        EXPECT_EQ(shown->title(), toQt(menu.caption));
+        const QList<QAction*> actions = shown->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(menu.items.size())) << menu.name;
+        const std::vector<std::string> captions = menuItemCaptions(menu);
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            const MenuItem& item = menu.items[i];
+            const QAction& action = *actions[static_cast<qsizetype>(i)];
+            EXPECT_EQ(action.isSeparator(), item.isSeparator()) << item.name;
+            EXPECT_EQ(action.menu() != nullptr, item.submenu) << item.name;
+            if (!item.isSeparator()) {
+                EXPECT_EQ(action.text(), toQt(captions[i]));
+            }
+            QList<QKeySequence> shortcuts;
+            for (const std::string& shortcut : item.shortcuts) {
+                shortcuts.append(QKeySequence(toQt(shortcut)));
+            }
+            EXPECT_EQ(action.shortcuts(), shortcuts) << item.name;
+            EXPECT_EQ(action.isEnabled(), item.state().enabled) << item.name;
+        }
+    }
 }
 
 TEST_F(ShellWindowTest, CtrlLAndCtrlSOnTheCombatTabOnlyWarn) {
