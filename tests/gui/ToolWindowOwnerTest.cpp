@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "StartedWindow.h"
 #include "gui/QtConversions.h"
@@ -32,9 +33,9 @@ protected:
 };
 
 // Each shortcut of the table opens its window over the main window; pressed
-// again it brings back the same one; Escape closes and deletes it, and the
-// next shortcut makes a new one.
-TEST_F(ToolWindowOwnerTest, EachToolWindowOpensOnceFromItsShortcutAndEscapeClosesIt) {
+// again it brings back the same one; F1 in it opens its topic; Escape closes
+// and deletes it, and the next shortcut makes a new one.
+TEST_F(ToolWindowOwnerTest, EachToolWindowOpensOnceFromItsShortcutWithItsHelpAndEscapeClosesIt) {
     for (const ToolWindow& tool : toolWindows()) {
         const std::string name(tool.name);
         EXPECT_EQ(owner().shown(tool), nullptr) << name;
@@ -49,6 +50,10 @@ TEST_F(ToolWindowOwnerTest, EachToolWindowOpensOnceFromItsShortcutAndEscapeClose
         pressIn(*window, shortcut);
         EXPECT_EQ(owner().shown(tool), first.data()) << name;
         EXPECT_TRUE(QTest::qWaitForWindowActive(first)) << name << " is brought to the front";
+
+        platform.helpTopicsShown.clear();
+        pressIn(*first, QKeySequence(Qt::Key_F1));
+        EXPECT_EQ(platform.helpTopicsShown, std::vector<int>{tool.helpTopic}) << name;
 
         pressIn(*first, QKeySequence(Qt::Key_Escape));
         deleteClosed();
