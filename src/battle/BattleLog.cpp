@@ -62,6 +62,10 @@ void BattleLog::simulated(SimulationEntry simulation) {
     add(std::move(simulation));
 }
 
+void BattleLog::battleReplaced() {
+    m_open.reset();
+}
+
 void BattleLog::setApplied(std::size_t index, int side, bool applied) {
     if (index >= m_entries.size()) {
         return;

@@ -78,6 +78,9 @@ public:
     void amended(const MainForm& form);
     void loaded(LoadEntry load);
     void simulated(SimulationEntry simulation);
+    // Undo or Redo of a simulation put back a battle that need not be the open
+    // one: nothing amends a logged battle until the next one opens.
+    void battleReplaced();
 
     // Apply Casualties for side of the battle at index, or its undo, which
     // lets new results amend that battle again.

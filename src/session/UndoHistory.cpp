@@ -125,6 +125,9 @@ void UndoHistory::undo(MainForm& form, BattleLog& log) {
     if (step.battle) {
         log.setApplied(*step.battle, step.side, false);
     }
+    if (step.action == UndoableAction::Simulation) {
+        log.battleReplaced();
+    }
     changed();
 }
 
@@ -145,6 +148,9 @@ void UndoHistory::redo(MainForm& form, BattleLog& log) {
     }
     if (step.battle) {
         log.setApplied(*step.battle, step.side, true);
+    }
+    if (step.action == UndoableAction::Simulation) {
+        log.battleReplaced();
     }
     changed();
 }

@@ -186,6 +186,53 @@ TEST_F(UndoHistoryTest, UndoOfASimulationKeepsAnArmyRenamedSince) {
     EXPECT_EQ(combatState(form()).txtLoses, battleBefore.txtLoses);
 }
 
+// Undo and Redo of a simulation put a battle on the tab that the log did not
+// see fought: Apply and the victor's share then leave every logged battle as
+// it was, whichever battle the log had open.
+class BattlePutBackTest : public UndoHistoryTest {
+protected:
+    // A battle after the simulation, whose Undo then shows the one before it.
+    void SetUp() override {
+        UndoHistoryTest::SetUp();
+        rollAll(3, 18, 10, 0.5);
+        simulate(2);
+        rollAll(15, 4, 10, 0.5);
+        foughtAfterTheSimulation = battle(2);
+        journal().undo();
+    }
+
+    bool shows(const BattleRecord& record) {
+        return SafeInt(form().txtResult[0].text()) == record.sides[0].result &&
+               SafeInt(form().txtResult[1].text()) == record.sides[1].result;
+    }
+
+    void applyAndDrawTheShare(int side) {
+        form().cmdApplyCasualties[side].click();
+        random().push(0.9);
+        form().cmdRollVictorCas.click();
+    }
+
+    BattleRecord foughtAfterTheSimulation;
+};
+
+TEST_F(BattlePutBackTest, ByUndo) {
+    ASSERT_TRUE(shows(battle(0)));
+    applyAndDrawTheShare(0);
+    EXPECT_FALSE(battle(2).sides[0].applied);
+    EXPECT_EQ(battle(2), foughtAfterTheSimulation);
+}
+
+TEST_F(BattlePutBackTest, ByRedoOverALaterBattle) {
+    rollAll(2, 19, 10, 0.5);
+    const BattleRecord foughtAfterTheUndo = battle(3);
+    journal().redo();
+    ASSERT_TRUE(shows(foughtAfterTheSimulation));
+    applyAndDrawTheShare(1);
+    EXPECT_EQ(battle(3).winSide, foughtAfterTheUndo.winSide);
+    EXPECT_EQ(battle(3), foughtAfterTheUndo);
+    EXPECT_EQ(battle(2), foughtAfterTheSimulation);
+}
+
 enum class Action { Load, Apply, Simulate };
 enum class LaterEdit { RenameAndRecount, RecountARowWithLosses, ArmyTabEdits, TypedResult };
 
