@@ -3,27 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "form/StateVisitors.h"
-
 namespace haldrim {
 
 namespace {
-
-template <typename Form, typename State, typename Visit>
-void visitArmyTab(Form& form, State& state, const Visit& visit) {
-    visit(form.txtArmyName, state.txtArmyName);
-    visit(form.txtUnitType, state.txtUnitType);
-    visit(form.txtUnitNum, state.txtUnitNum);
-    visit(form.opt, state.opt);
-    visit(form.cmbOpt, state.cmbOpt);
-    visit(form.cmbLevel, state.cmbLevel);
-    visit(form.lblOtherLevel, state.lblOtherLevel);
-    visit(form.lblLevelBonus, state.lblLevelBonus);
-    visit(form.lblRatio, state.lblRatio);
-    visit(form.lblRatioBonus, state.lblRatioBonus);
-    visit(form.txtTotal, state.txtTotal);
-    visit(form.txtTotalNo, state.txtTotalNo);
-}
 
 std::size_t miscRows(const MainForm& form) {
     return std::min(form.chkMisc.size(), form.cmbMisc.size());
@@ -33,7 +15,7 @@ std::size_t miscRows(const MainForm& form) {
 
 ArmyTabState armyTabState(const MainForm& form) {
     ArmyTabState state;
-    visitArmyTab(form, state, detail::TakeState{});
+    state.controls = takeStates(form.statefulIn(form.FrameArmy));
     state.misc.resize(miscRows(form));
     for (std::size_t i = 0; i < state.misc.size(); ++i) {
         const CheckBox& check = *form.chkMisc[i];
@@ -43,7 +25,7 @@ ArmyTabState armyTabState(const MainForm& form) {
 }
 
 void restoreArmyTabState(MainForm& form, const ArmyTabState& state) {
-    visitArmyTab(form, state, detail::RestoreState{});
+    restoreStates(form.statefulIn(form.FrameArmy), state.controls);
     const std::size_t rows = std::min(miscRows(form), state.misc.size());
     for (std::size_t i = 0; i < rows; ++i) {
         const MiscRowState& row = state.misc[i];

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
+#include "form/ControlStates.h"
 #include "form/Controls.h"
 #include "form/MainForm.h"
-
-#include "core/ArmyRecord.h"
 
 namespace haldrim {
 
@@ -20,22 +18,11 @@ struct MiscRowState {
 };
 
 // The army tab as a value: every control that the editing cycle, the
-// recomputation or the user writes. Captions, tags and the catalogue rows'
-// captions and lists are fixed once the program has started.
+// recomputation or the user writes, as its member was made keptIn the tab.
+// Captions, tags and the catalogue rows' captions and lists are fixed once
+// the program has started.
 struct ArmyTabState {
-    TextBox::State txtArmyName;
-    std::array<TextBox::State, kUnitRows> txtUnitType;
-    std::array<TextBox::State, kUnitRows> txtUnitNum;
-    // The indices without a button stay clear.
-    std::array<OptionButton::State, kOptionCount> opt;
-    std::array<ComboBox::State, kCategoryCount> cmbOpt;
-    ComboBox::State cmbLevel;
-    Label::State lblOtherLevel;
-    Label::State lblLevelBonus;
-    Label::State lblRatio;
-    Label::State lblRatioBonus;
-    TextBox::State txtTotal;
-    TextBox::State txtTotalNo;
+    ControlStates controls;
     // Row 0 is the template row.
     std::vector<MiscRowState> misc;
 

@@ -1,36 +1,17 @@
 #pragma once
 
-#include <array>
-
 #include "form/BattleVariables.h"
-#include "form/Controls.h"
+#include "form/ControlStates.h"
 #include "form/MainForm.h"
 
 namespace haldrim {
 
 // The combat tab as a value: the battle variables and every control that a
-// battle or the user writes. The buttons and fixed captions hold no state.
+// battle or the user writes, as its member was made keptIn the tab. The
+// buttons and fixed captions hold no state.
 struct CombatState {
     BattleVariables variables;
-
-    std::array<TextBox::State, 2> txtTotalMod;
-    std::array<TextBox::State, 2> txtResult;
-    Label::State lblWinner;
-    Label::State lblWinBy;
-    RichTextBox::State txtBattleResults;
-    TextBox::State txtCasRollBonus;
-    TextBox::State txtLoserCasualty;
-    Label::State lblLoserPercent;
-    CheckBox::State chkPlus5;
-    CheckBox::State chkMinus5;
-    TextBox::State txtVictorCasRoll;
-    Label::State lblCasRange;
-    TextBox::State txtVictorCasPercent;
-    TextBox::State txtVictorCas;
-    RichTextBox::State txtVictorDesc;
-    std::array<TextBox::State, kLossRows> txtAName;
-    std::array<TextBox::State, kLossRows> txtANum;
-    std::array<TextBox::State, kLossRows> txtLoses;
+    ControlStates controls;
 
     bool operator==(const CombatState&) const = default;
 };
@@ -38,5 +19,17 @@ struct CombatState {
 CombatState combatState(const MainForm& form);
 // Runs no handler; the observer hears of each control whose state differs.
 void restoreCombatState(MainForm& form, const CombatState& state);
+
+// The state that `state`, taken from `form`, holds for one of the tab's
+// stateful controls.
+template <typename Kind>
+typename Kind::State& stateOf(CombatState& state, const MainForm& form, const Kind& control) {
+    return stateOf(form.statefulIn(form.FrameCombat), state.controls, control);
+}
+
+template <typename Kind>
+const typename Kind::State& stateOf(const CombatState& state, const MainForm& form, const Kind& control) {
+    return stateOf(form.statefulIn(form.FrameCombat), state.controls, control);
+}
 
 }  // namespace haldrim

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <variant>
 
 namespace haldrim {
 
@@ -27,23 +28,12 @@ void visitLongPieces(Snapshot& snapshot, Visit&& visit) {
         visit(army->Reserved14);
         visit(army->Reserved15);
     }
-    // The boxes that show an army's texts, or that the user types into.
-    auto& tab = snapshot.armyTab;
-    visit(tab.txtArmyName.text);
-    for (auto* boxes : {&tab.txtUnitType, &tab.txtUnitNum}) {
-        for (auto& box : *boxes) {
-            visit(box.text);
-        }
-    }
-    auto& combat = snapshot.combat;
-    for (auto* boxes : {&combat.txtAName, &combat.txtANum}) {
-        for (auto& box : *boxes) {
-            visit(box.text);
-        }
-    }
-    for (auto* boxes : {&combat.txtResult, &combat.txtTotalMod}) {
-        for (auto& box : *boxes) {
-            visit(box.text);
+    // The boxes, which show an army's texts or take the user's typing.
+    for (auto* tab : {&snapshot.armyTab.controls, &snapshot.combat.controls}) {
+        for (auto& state : *tab) {
+            if (auto* box = std::get_if<TextBox::State>(&state)) {
+                visit(box->text);
+            }
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include "form/BattleVariables.h"
 #include "form/Controls.h"
+#include "form/FormControls.h"
 #include "form/Platform.h"
 
 #include "core/ArmyRecord.h"
@@ -18,20 +19,6 @@
 #include "core/Random.h"
 
 namespace haldrim {
-
-namespace detail {
-
-template <typename T, std::size_t... I>
-std::array<T, sizeof...(I)> makeControlArray(const char* name, std::index_sequence<I...> /*unused*/) {
-    return {T(std::string(name) + "(" + std::to_string(I) + ")")...};
-}
-
-}  // namespace detail
-
-template <typename T, std::size_t N>
-std::array<T, N> makeControlArray(const char* name) {
-    return detail::makeControlArray<T>(name, std::make_index_sequence<N>{});
-}
 
 inline constexpr int kOptionCount = 47;   // opt(0) to opt(46)
 inline constexpr int kCategoryCount = 8;  // cmbOpt(0) to cmbOpt(7)
@@ -53,7 +40,11 @@ struct PendingFailure {
 // The main window without any toolkit: every stateful control, the form's
 // variables (the battle's among them) and the three army records. Handlers
 // are attached by the layers above; this class only owns state.
-class MainForm : public BattleVariables {
+//
+// Each control is made by its member's declaration, in the order they stand
+// here: its name and first text, the container it joins (each after its
+// container) and, when made keptIn(...), its place in its tab's state.
+class MainForm : public BattleVariables, public FormControls {
 public:
     MainForm(PlatformParts platform, RandomSource& random);
     MainForm(const MainForm&) = delete;
@@ -92,67 +83,76 @@ public:
     PendingFailure pendingFailure;
 
     // The window's own tab strip and its two pages.
-    TabStripControl TabStrip{"TabStrip"};
-    Frame FrameArmy{"FrameArmy", {}, false};
-    Frame FrameCombat{"FrameCombat", {}, false};
+    Member<TabStripControl> TabStrip{onWindow(), "TabStrip"};
+    Member<Frame> FrameArmy{onWindow(), "FrameArmy", "", false};
+    Member<Frame> FrameCombat{onWindow(), "FrameCombat", "", false};
 
-    // Army tab.
-    Frame FrameMisc{"FrameMisc"};
-    Frame FrameUnits{"FrameUnits"};
-    std::array<Frame, kCategoryCount> FrameCategory =
-        makeControlArray<Frame, kCategoryCount>("FrameCategory");
-    TextBox txtArmyName{"txtArmyName"};
-    std::array<TextBox, kUnitRows> txtUnitType = makeControlArray<TextBox, kUnitRows>("txtUnitType");
-    std::array<TextBox, kUnitRows> txtUnitNum = makeControlArray<TextBox, kUnitRows>("txtUnitNum");
-    // Indices 30 to 38 have no button and stay empty.
-    std::array<std::unique_ptr<OptionButton>, kOptionCount> opt;
+    // Army tab; its state is ArmyTabState.
+    Member<TextBox> txtArmyName{keptIn(FrameArmy), "txtArmyName"};
+    Member<Frame> FrameUnits{in(FrameArmy), "FrameUnits"};
+    std::array<Member<TextBox>, kUnitRows> txtUnitType =
+        members<TextBox, kUnitRows>(keptIn(FrameUnits), "txtUnitType");
+    std::array<Member<TextBox>, kUnitRows> txtUnitNum =
+        members<TextBox, kUnitRows>(keptIn(FrameUnits), "txtUnitNum");
+    std::array<Member<Frame>, kCategoryCount> FrameCategory =
+        members<Frame, kCategoryCount>(in(FrameArmy), "FrameCategory");
     std::array<OptionGroup, kCategoryCount> optGroup;
-    std::array<ComboBox, kCategoryCount> cmbOpt = makeControlArray<ComboBox, kCategoryCount>("cmbOpt");
-    ComboBox cmbLevel{"cmbLevel", "1"};
-    Label lblOtherLevel{"lblOtherLevel", "0"};
-    Label lblLevelBonus{"lblLevelBonus", "+0"};
-    Label lblRatio{"lblRatio", "1:1"};
-    Label lblRatioBonus{"lblRatioBonus", "+0"};
-    TextBox txtTotal{"txtTotal", "0"};      // the army's total modifier
-    TextBox txtTotalNo{"txtTotalNo", "0"};  // its total number of soldiers
-    CommandButton cmdLoadArmy{"cmdLoadArmy"};
-    CommandButton cmdSaveArmy{"cmdSaveArmy"};
+    // Indices 30 to 38 have no button and stay empty.
+    std::array<std::unique_ptr<OptionButton>, kOptionCount> opt = makeOptionButtons();
+    // Each lies over the empty end of its frame's first option, so it comes after them.
+    std::array<Member<ComboBox>, kCategoryCount> cmbOpt = members<ComboBox, kCategoryCount>(
+        [this](std::size_t c) { return keptIn(FrameCategory[c]); }, "cmbOpt", "0");
+    Member<ComboBox> cmbLevel{keptIn(FrameCategory[kExperience]), "cmbLevel", "1"};
+    Member<Label> lblOtherLevel{keptIn(FrameCategory[kExperience]), "lblOtherLevel", "0"};
+    Member<Label> lblLevelBonus{keptIn(FrameCategory[kExperience]), "lblLevelBonus", "+0"};
+    Member<Label> lblRatio{keptIn(FrameArmy), "lblRatio", "1:1"};
+    Member<Label> lblRatioBonus{keptIn(FrameArmy), "lblRatioBonus", "+0"};
+    Member<TextBox> txtTotal{keptIn(FrameArmy), "txtTotal", "0"};      // the army's total modifier
+    Member<TextBox> txtTotalNo{keptIn(FrameArmy), "txtTotalNo", "0"};  // its total number of soldiers
+    Member<CommandButton> cmdLoadArmy{in(FrameArmy), "cmdLoadArmy"};
+    Member<CommandButton> cmdSaveArmy{in(FrameArmy), "cmdSaveArmy"};
+    Member<Frame> FrameMisc{in(FrameArmy), "FrameMisc"};
     // Element 0 of each is the invisible template row; rows are added at start-up.
     std::vector<std::unique_ptr<CheckBox>> chkMisc;
     std::vector<std::unique_ptr<ComboBox>> cmbMisc;
 
-    // Combat tab.
-    Frame FrameRollBattle{"FrameRollBattle"};
-    Frame FrameDescription{"FrameDescription"};
-    Frame Frame7{"Frame7"};      // "Apply Casualties": the victor's rolls and both sides' losses
-    Frame frmSideA{"frmSideA"};  // "Side A": its eight loss rows
-    Frame Frame8{"Frame8"};      // "Side B": its eight loss rows
-    std::array<TextBox, 2> txtTotalMod = makeControlArray<TextBox, 2>("txtTotalMod");
-    std::array<CommandButton, 2> cmdRoll = makeControlArray<CommandButton, 2>("cmdRoll");
-    std::array<TextBox, 2> txtResult = makeControlArray<TextBox, 2>("txtResult");
-    Label lblWinner{"lblWinner", " Side A "};
-    Label lblWinBy{"lblWinBy", "0"};  // the margin
-    CommandButton cmdRollAll{"cmdRollAll"};
-    RichTextBox txtBattleResults{"txtBattleResults"};
-    TextBox txtCasRollBonus{"txtCasRollBonus", "0"};
-    TextBox txtLoserCasualty{"txtLoserCasualty", "0"};
-    Label lblLoserPercent{"lblLoserPercent", "0%"};
-    CheckBox chkPlus5{"chkPlus5"};
-    CheckBox chkMinus5{"chkMinus5"};
-    TextBox txtVictorCasRoll{"txtVictorCasRoll", "0"};
-    CommandButton cmdRollCasualty{"cmdRollCasualty"};
-    Label lblCasRange{"lblCasRange", "0 to 0"};
-    CommandButton cmdRollVictorCas{"cmdRollVictorCas"};
-    TextBox txtVictorCasPercent{"txtVictorCasPercent", "0"};  // the victor's share of the loser's percentage
-    TextBox txtVictorCas{"txtVictorCas", "0"};                // the victor's own percentage
-    RichTextBox txtVictorDesc{"txtVictorDesc"};
+    // Combat tab; its state is CombatState.
+    std::array<Member<TextBox>, 2> txtTotalMod = members<TextBox, 2>(keptIn(FrameCombat), "txtTotalMod", "0");
+    Member<Frame> FrameRollBattle{in(FrameCombat), "FrameRollBattle"};
+    std::array<Member<CommandButton>, 2> cmdRoll = members<CommandButton, 2>(in(FrameRollBattle), "cmdRoll");
+    std::array<Member<TextBox>, 2> txtResult = members<TextBox, 2>(keptIn(FrameRollBattle), "txtResult", "0");
+    Member<Label> lblWinner{keptIn(FrameRollBattle), "lblWinner", " Side A "};
+    Member<Label> lblWinBy{keptIn(FrameRollBattle), "lblWinBy", "0"};  // the margin
+    Member<CommandButton> cmdRollAll{in(FrameRollBattle), "cmdRollAll"};
+    Member<Frame> FrameDescription{in(FrameCombat), "FrameDescription"};
+    Member<RichTextBox> txtBattleResults{keptIn(FrameDescription), "txtBattleResults"};
+    Member<RichTextBox> txtVictorDesc{keptIn(FrameDescription), "txtVictorDesc"};
+    // "Apply Casualties": the victor's rolls and both sides' losses.
+    Member<Frame> Frame7{in(FrameCombat), "Frame7"};
+    Member<TextBox> txtLoserCasualty{keptIn(Frame7), "txtLoserCasualty", "0"};
+    Member<TextBox> txtVictorCasRoll{keptIn(Frame7), "txtVictorCasRoll", "0"};
+    Member<CommandButton> cmdRollCasualty{in(Frame7), "cmdRollCasualty"};
+    Member<TextBox> txtCasRollBonus{keptIn(Frame7), "txtCasRollBonus", "0"};
+    Member<CheckBox> chkPlus5{keptIn(Frame7), "chkPlus5"};
+    Member<CheckBox> chkMinus5{keptIn(Frame7), "chkMinus5"};
+    Member<Label> lblCasRange{keptIn(Frame7), "lblCasRange", "0 to 0"};
+    Member<CommandButton> cmdRollVictorCas{in(Frame7), "cmdRollVictorCas"};
+    // The victor's share of the loser's percentage.
+    Member<TextBox> txtVictorCasPercent{keptIn(Frame7), "txtVictorCasPercent", "0"};
+    Member<Label> lblLoserPercent{keptIn(Frame7), "lblLoserPercent", "0%"};
+    Member<TextBox> txtVictorCas{keptIn(Frame7), "txtVictorCas", "0"};  // the victor's own percentage
+    Member<Frame> frmSideA{in(Frame7), "frmSideA"};                     // "Side A": its eight loss rows
+    Member<Frame> Frame8{in(Frame7), "Frame8"};                         // "Side B": its eight loss rows
     // The loss rows, Side A's 0 to 7 and Side B's 8 to 15: unit name, head count ("Had:"), losses.
-    std::array<TextBox, kLossRows> txtAName = makeControlArray<TextBox, kLossRows>("txtAName");
-    std::array<TextBox, kLossRows> txtANum = makeControlArray<TextBox, kLossRows>("txtANum");
-    std::array<TextBox, kLossRows> txtLoses = makeControlArray<TextBox, kLossRows>("txtLoses");
-    std::array<CommandButton, 2> cmdApplyCasualties =
-        makeControlArray<CommandButton, 2>("cmdApplyCasualties");
-    CommandButton cmdSimulate{"cmdSimulate"};
+    std::array<Member<TextBox>, kLossRows> txtAName = members<TextBox, kLossRows>(
+        [this](std::size_t row) { return keptIn(sideFrameOfRow(row)); }, "txtAName");
+    std::array<Member<TextBox>, kLossRows> txtANum = members<TextBox, kLossRows>(
+        [this](std::size_t row) { return keptIn(sideFrameOfRow(row)); }, "txtANum", "0");
+    std::array<Member<TextBox>, kLossRows> txtLoses = members<TextBox, kLossRows>(
+        [this](std::size_t row) { return keptIn(sideFrameOfRow(row)); }, "txtLoses", "0");
+    std::array<Member<CommandButton>, 2> cmdApplyCasualties = members<CommandButton, 2>(
+        [this](std::size_t side) { return in(sideFrameOfRow(kUnitRows * side)); }, "cmdApplyCasualties");
+    Member<CommandButton> cmdSimulate{in(FrameCombat), "cmdSimulate"};
 
     // A control that holds no state of its own, kept by the form.
     template <typename T>
@@ -167,11 +167,6 @@ public:
 
     // Creates misc row n (n = chkMisc.size()) as a copy of the template row.
     std::pair<CheckBox*, ComboBox*> addMiscRow();
-
-    // Every control, containers before what they contain.
-    const std::vector<Control*>& controls() const { return m_controls; }
-    // A view that wants to hear of changes and of controls added later.
-    void bind(ControlObserver* observer);
 
     // Passes a user's edit of control, already made, on to onUserEdit.
     void tellUserEdit(const Control& control) const {
@@ -190,11 +185,10 @@ public:
     int selectedTab() const { return TabStrip.selectedIndex(); }
 
 private:
-    void add(Control& control, Control* parent);
+    std::array<std::unique_ptr<OptionButton>, kOptionCount> makeOptionButtons();
+    Frame& sideFrameOfRow(std::size_t row) { return row < kUnitRows ? frmSideA : Frame8; }
 
-    std::vector<Control*> m_controls;
     std::vector<std::unique_ptr<Control>> m_staticControls;
-    ControlObserver* m_observer = nullptr;
 };
 
 }  // namespace haldrim

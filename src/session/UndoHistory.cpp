@@ -1,7 +1,9 @@
 #include "session/UndoHistory.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "form/CombatState.h"
 #include "form/MainForm.h"
 
 #include "battle/ApplyCasualties.h"
@@ -60,9 +62,12 @@ void carryOutPart(MainForm& form, const UndoStep& step, const ModelSnapshot& fro
             // The armies' rows belong to the armies, which may have changed since.
             CombatState battle = values.combat;
             const CombatState now = combatState(form);
-            battle.txtTotalMod = now.txtTotalMod;
-            battle.txtAName = now.txtAName;
-            battle.txtANum = now.txtANum;
+            const auto keepNow = [&](const TextBox& box) {
+                stateOf(battle, form, box) = stateOf(now, form, box);
+            };
+            std::ranges::for_each(form.txtTotalMod, keepNow);
+            std::ranges::for_each(form.txtAName, keepNow);
+            std::ranges::for_each(form.txtANum, keepNow);
             restoreCombatState(form, battle);
             break;
         }

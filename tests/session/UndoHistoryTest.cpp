@@ -84,7 +84,7 @@ TEST_F(UndoHistoryTest, UndoOfASimulationPutsBackTheBattleItOverwrote) {
     const Seen before = seen();
     simulate(3);
     const Seen after = seen();
-    ASSERT_NE(form().lblWinner.caption(), before.snapshot.combat.lblWinner.caption);
+    ASSERT_NE(form().lblWinner.caption(), stateOf(before.snapshot.combat, form(), form().lblWinner).caption);
     EXPECT_EQ(history().undoName(), "Simulate 3 Battles");
 
     journal().undo();
@@ -181,9 +181,11 @@ TEST_F(UndoHistoryTest, UndoOfASimulationKeepsAnArmyRenamedSince) {
 
     EXPECT_EQ(form().selectedTab(), kTabCombat);
     EXPECT_EQ(form().txtAName[8].text(), "Lancers");
-    EXPECT_EQ(form().txtResult[0].text(), battleBefore.txtResult[0].text);
-    EXPECT_EQ(form().lblWinner.caption(), battleBefore.lblWinner.caption);
-    EXPECT_EQ(combatState(form()).txtLoses, battleBefore.txtLoses);
+    EXPECT_EQ(form().txtResult[0].text(), stateOf(battleBefore, form(), form().txtResult[0]).text);
+    EXPECT_EQ(form().lblWinner.caption(), stateOf(battleBefore, form(), form().lblWinner).caption);
+    for (const TextBox& losses : form().txtLoses) {
+        EXPECT_EQ(losses.text(), stateOf(battleBefore, form(), losses).text) << losses.name();
+    }
 }
 
 // Undo and Redo of a simulation put a battle on the tab that the log did not
