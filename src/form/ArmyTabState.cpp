@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 
 namespace haldrim {
 
@@ -14,21 +15,20 @@ std::size_t miscRows(const MainForm& form) {
 }  // namespace
 
 ArmyTabState armyTabState(const MainForm& form) {
-    ArmyTabState state;
-    state.controls = takeStates(form.statefulIn(form.FrameArmy));
-    state.misc.resize(miscRows(form));
-    for (std::size_t i = 0; i < state.misc.size(); ++i) {
-        const CheckBox& check = *form.chkMisc[i];
-        state.misc[i] = {check.state(), check.bold(), form.cmbMisc[i]->state()};
-    }
-    return state;
+    return {takeStates<MiscRowState>(
+        form.statefulIn(form.FrameArmy), {miscRows(form)},
+        [&form](std::type_identity<MiscRowState> /*type*/, std::size_t i) {
+            const CheckBox& check = *form.chkMisc[i];
+            return MiscRowState{check.state(), check.bold(), form.cmbMisc[i]->state()};
+        })};
 }
 
 void restoreArmyTabState(MainForm& form, const ArmyTabState& state) {
     restoreStates(form.statefulIn(form.FrameArmy), state.controls);
-    const std::size_t rows = std::min(miscRows(form), state.misc.size());
+    const auto misc = state.controls.get<MiscRowState>();
+    const std::size_t rows = std::min(miscRows(form), misc.size());
     for (std::size_t i = 0; i < rows; ++i) {
-        const MiscRowState& row = state.misc[i];
+        const MiscRowState& row = misc[i];
         CheckBox& check = *form.chkMisc[i];
         check.restore(row.check);
         if (check.bold() != row.bold) {

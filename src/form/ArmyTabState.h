@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "form/ControlStates.h"
 #include "form/Controls.h"
 #include "form/MainForm.h"
@@ -22,9 +20,8 @@ struct MiscRowState {
 // Captions, tags and the catalogue rows' captions and lists are fixed once
 // the program has started.
 struct ArmyTabState {
-    ControlStates controls;
-    // Row 0 is the template row.
-    std::vector<MiscRowState> misc;
+    // Then the catalogue rows; row 0 is the template row.
+    StatesWith<MiscRowState> controls;
 
     bool operator==(const ArmyTabState&) const = default;
 };

@@ -22,13 +22,13 @@ void restoreCombatState(MainForm& form, const CombatState& state);
 
 // The state that `state`, taken from `form`, holds for one of the tab's
 // stateful controls.
-template <typename Kind>
-typename Kind::State& stateOf(CombatState& state, const MainForm& form, const Kind& control) {
+template <typename Control>
+auto& stateOf(CombatState& state, const MainForm& form, const Control& control) {
     return stateOf(form.statefulIn(form.FrameCombat), state.controls, control);
 }
 
-template <typename Kind>
-const typename Kind::State& stateOf(const CombatState& state, const MainForm& form, const Kind& control) {
+template <typename Control>
+const auto& stateOf(const CombatState& state, const MainForm& form, const Control& control) {
     return stateOf(form.statefulIn(form.FrameCombat), state.controls, control);
 }
 

@@ -6,11 +6,6 @@ void Place::join(Control& control) const {
     m_form->add(control, m_parent);
 }
 
-void KeptPlace::join(Control& control) const {
-    m_form->add(control, m_parent);
-    m_form->keep(control);
-}
-
 void FormControls::add(Control& control, Control* parent) {
     control.setParent(parent);
     control.setObserver(m_observer);
@@ -20,18 +15,27 @@ void FormControls::add(Control& control, Control* parent) {
     }
 }
 
-void FormControls::keep(Control& control) {
+StatefulControls& FormControls::statefulOf(const Control& control) {
     const Control* page = &control;
     while (page->parent() != nullptr) {
         page = page->parent();
     }
-    m_stateful[page].push_back(&control);
+    for (auto& [known, stateful] : m_stateful) {
+        if (known == page) {
+            return stateful;
+        }
+    }
+    return m_stateful.emplace_back(page, StatefulControls{}).second;
 }
 
 const StatefulControls& FormControls::statefulIn(const Control& page) const {
     static const StatefulControls kNone;
-    const auto found = m_stateful.find(&page);
-    return found != m_stateful.end() ? found->second : kNone;
+    for (const auto& [known, stateful] : m_stateful) {
+        if (known == &page) {
+            return stateful;
+        }
+    }
+    return kNone;
 }
 
 void FormControls::bind(ControlObserver* observer) {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <map>
+#include <list>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -33,14 +35,17 @@ private:
 // page) that holds it, whose state value then takes and restores it.
 class KeptPlace {
 public:
-    void join(Control& control) const;
+    template <StatefulKind Kind>
+    void join(Kind& control) const;
 
 private:
     friend class FormControls;
-    KeptPlace(FormControls& form, Control& parent) : m_form(&form), m_parent(&parent) {}
+    KeptPlace(FormControls& form, Control& parent, StatefulControls& page)
+        : m_form(&form), m_parent(&parent), m_page(&page) {}
 
     FormControls* m_form;
     Control* m_parent;
+    StatefulControls* m_page;
 };
 
 // A control of a form, declared with its place; the declaration is the whole
@@ -48,22 +53,35 @@ private:
 template <typename Kind>
 class Member final : public Kind {
 public:
+    // The name is made where the member is declared, from its literal.
     template <typename... Args>
-    explicit Member(const Place& place, Args&&... args) : Kind(std::forward<Args>(args)...) {
+    Member(const Place& place, std::string name, Args&&... args)
+        : Kind(std::move(name), std::forward<Args>(args)...) {
         place.join(*this);
     }
     template <typename... Args>
-    requires StatefulKind<Kind>
-    explicit Member(const KeptPlace& place, Args&&... args) : Kind(std::forward<Args>(args)...) {
-        place.join(*this);
+    requires StatefulKind<Kind> Member(const KeptPlace& place, std::string name, Args&&... args)
+        : Kind(std::move(name), std::forward<Args>(args)...) {
+        place.join<Kind>(*this);
     }
 };
 
 namespace detail {
 
-template <typename Kind, typename PlaceOf, typename... Args, std::size_t... I>
-std::array<Member<Kind>, sizeof...(I)> members(const PlaceOf& placeOf, const char* name,
-                                               std::index_sequence<I...> /*unused*/, const Args&... args) {
+// A text argument once as a string, so that no element measures it again.
+template <typename Arg>
+auto storedArgument(const Arg& arg) {
+    if constexpr (std::is_convertible_v<const Arg&, std::string_view>) {
+        return std::string(arg);
+    } else {
+        return arg;
+    }
+}
+
+template <typename Kind, typename PlaceOf, typename Arguments, std::size_t... I>
+std::array<Member<Kind>, sizeof...(I)> members(const PlaceOf& placeOf, std::string_view name,
+                                               const Arguments& arguments,
+                                               std::index_sequence<I...> /*unused*/) {
     const auto placeAt = [&placeOf](std::size_t index) {
         if constexpr (std::is_invocable_v<PlaceOf, std::size_t>) {
             return placeOf(index);
@@ -71,7 +89,19 @@ std::array<Member<Kind>, sizeof...(I)> members(const PlaceOf& placeOf, const cha
             return placeOf;
         }
     };
-    return {Member<Kind>(placeAt(I), std::string(name) + "(" + std::to_string(I) + ")", args...)...};
+    const auto nameAt = [name](std::size_t index) {
+        std::string element(name);
+        element += '(';
+        element += std::to_string(index);
+        element += ')';
+        return element;
+    };
+    const auto make = [&](std::size_t index) {
+        return std::apply(
+            [&](const auto&... args) { return Member<Kind>(placeAt(index), nameAt(index), args...); },
+            arguments);
+    };
+    return {make(I)...};
 }
 
 }  // namespace detail
@@ -79,8 +109,9 @@ std::array<Member<Kind>, sizeof...(I)> members(const PlaceOf& placeOf, const cha
 // Members name(0) to name(N-1), made in that order with the same further
 // arguments; placeOf is their place, or gives each index its own.
 template <typename Kind, std::size_t N, typename PlaceOf, typename... Args>
-std::array<Member<Kind>, N> members(const PlaceOf& placeOf, const char* name, const Args&... args) {
-    return detail::members<Kind>(placeOf, name, std::make_index_sequence<N>{}, args...);
+std::array<Member<Kind>, N> members(const PlaceOf& placeOf, std::string_view name, const Args&... args) {
+    return detail::members<Kind>(placeOf, name, std::tuple{detail::storedArgument(args)...},
+                                 std::make_index_sequence<N>{});
 }
 
 // The controls of a form, listed as they are made: a base of the form, so
@@ -103,7 +134,7 @@ public:
 protected:
     Place onWindow() { return {*this, nullptr}; }
     Place in(Control& parent) { return {*this, &parent}; }
-    KeptPlace keptIn(Control& parent) { return {*this, parent}; }
+    KeptPlace keptIn(Control& parent) { return {*this, parent, statefulOf(parent)}; }
 
     void add(Control& control, Control* parent);
 
@@ -111,11 +142,20 @@ private:
     friend class Place;
     friend class KeptPlace;
 
-    void keep(Control& control);
+    // The stateful controls of the page that is or holds control.
+    StatefulControls& statefulOf(const Control& control);
 
     std::vector<Control*> m_controls;
-    std::map<const Control*, StatefulControls> m_stateful;
+    // Each page and its stateful controls; a form has few pages, and a list
+    // keeps a page's controls in place while members join them.
+    std::list<std::pair<const Control*, StatefulControls>> m_stateful;
     ControlObserver* m_observer = nullptr;
 };
+
+template <StatefulKind Kind>
+void KeptPlace::join(Kind& control) const {
+    m_form->add(control, m_parent);
+    m_page->add(control);
+}
 
 }  // namespace haldrim

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <utility>
-#include <variant>
 
 namespace haldrim {
 
@@ -29,12 +28,11 @@ void visitLongPieces(Snapshot& snapshot, Visit&& visit) {
         visit(army->Reserved15);
     }
     // The boxes, which show an army's texts or take the user's typing.
-    for (auto* tab : {&snapshot.armyTab.controls, &snapshot.combat.controls}) {
-        for (auto& state : *tab) {
-            if (auto* box = std::get_if<TextBox::State>(&state)) {
-                visit(box->text);
-            }
-        }
+    for (auto& box : snapshot.armyTab.controls.template get<TextBox::State>()) {
+        visit(box.text);
+    }
+    for (auto& box : snapshot.combat.controls.template get<TextBox::State>()) {
+        visit(box.text);
     }
 }
 
