@@ -37,8 +37,6 @@ struct FirstWithState<State, Kind, Rest...> {
 
 template <typename... Kinds>
 struct KindList {
-    static constexpr std::size_t kCount = sizeof...(Kinds);
-
     template <typename Kind>
     static constexpr bool kHolds = (std::is_same_v<Kind, Kinds> || ...);
 

@@ -153,6 +153,46 @@ TEST_F(MainFormTest, LossRowsBelongToTheirSidesFrames) {
     EXPECT_EQ(form.cmdApplyCasualties[1].parent(), &form.Frame8);
 }
 
+bool onPage(const Control& control, const Control& page) {
+    for (const Control* part = control.parent(); part != nullptr; part = part->parent()) {
+        if (part == &page) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A tab's control that handlers or the user write is in the tab's state:
+// its member is made keptIn its container, never only in it. The catalogue's
+// rows, made later, the tab's state holds on their own.
+TEST_F(MainFormTest, EveryStatefulControlOfATabIsInItsTabsState) {
+    const std::set<ControlKind> statefulKinds{ControlKind::Label,        ControlKind::TextBox,
+                                              ControlKind::RichTextBox,  ControlKind::CheckBox,
+                                              ControlKind::OptionButton, ControlKind::ComboBox};
+    for (const Control* page :
+         {static_cast<Control*>(&form.FrameArmy), static_cast<Control*>(&form.FrameCombat)}) {
+        SCOPED_TRACE(page->name());
+        std::set<const Control*> expected;
+        for (const Control* control : form.controls()) {
+            if (onPage(*control, *page) && control->parent() != &form.FrameMisc &&
+                statefulKinds.contains(control->kind())) {
+                expected.insert(control);
+            }
+        }
+        const StatefulControls& stateful = form.statefulIn(*page);
+        std::vector<const Control*> kept;
+        kept.insert(kept.end(), stateful.of<Label>().begin(), stateful.of<Label>().end());
+        kept.insert(kept.end(), stateful.of<TextBox>().begin(), stateful.of<TextBox>().end());
+        kept.insert(kept.end(), stateful.of<RichTextBox>().begin(), stateful.of<RichTextBox>().end());
+        kept.insert(kept.end(), stateful.of<CheckBox>().begin(), stateful.of<CheckBox>().end());
+        kept.insert(kept.end(), stateful.of<OptionButton>().begin(), stateful.of<OptionButton>().end());
+        kept.insert(kept.end(), stateful.of<ComboBox>().begin(), stateful.of<ComboBox>().end());
+        EXPECT_EQ(std::set<const Control*>(kept.begin(), kept.end()), expected);
+        EXPECT_EQ(kept.size(), expected.size()) << "a control is kept once";
+        EXPECT_GT(expected.size(), 60U);
+    }
+}
+
 TEST(MainFormLocale, TakesTheSeparatorsFromThePlatform) {
     test::FakePlatform platform;
     platform.decimal = ",";
