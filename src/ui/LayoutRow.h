@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "form/MainForm.h"
+#include "form/Controls.h"
 
 // The shapes of one row of a tab's controls, in twips: boxes are 285 high,
 // buttons stand 30 above them and labels sit 30 below their top, so the
@@ -22,10 +19,6 @@ constexpr Rect label(float left, float top, float width) {
 }
 constexpr Rect button(float left, float top, float width) {
     return {left, top - 30.0F, width, kButtonHeight};
-}
-
-inline Label& addLabel(MainForm& form, Control& parent, std::string_view caption, const Rect& geometry) {
-    return form.addLabel(parent, std::string(caption), geometry);
 }
 
 }  // namespace haldrim::layout
