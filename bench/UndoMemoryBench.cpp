@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "LiveHeap.h"
 #include "StartedProgram.h"
 #include "form/ModelSnapshot.h"
+#include "session/ApplyCasualtiesCommand.h"
 #include "session/UndoHistory.h"
 
 #include "battle/ApplyCasualties.h"
@@ -46,11 +49,9 @@ void BM_KeepAHundredApplies(benchmark::State& state) {
             ModelSnapshot before = takeSnapshot(form);
             cmdRollAll_Click(form);
             cmdApplyCasualties_Click(form, side);
-            history.push({.action = UndoableAction::ApplyCasualties,
-                          .side = side,
-                          .battles = 0,
-                          .battle = std::nullopt},
-                         std::move(before), takeSnapshot(form));
+            history.push(std::make_unique<ApplyCasualtiesCommand>(
+                side, std::nullopt,
+                StepSnapshots(std::move(before), takeSnapshot(form), history.lastDone())));
         }
         held = test::liveHeapBytes() - start;
         benchmark::DoNotOptimize(history);

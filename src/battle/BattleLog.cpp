@@ -188,9 +188,7 @@ std::vector<NumberedBattle> battlesOf(const BattleLog& log) {
 }
 
 void BattleLog::changed(std::size_t index) const {
-    if (onEntryChanged) {
-        onEntryChanged(index);
-    }
+    onEntryChanged.tell(index);
 }
 
 }  // namespace haldrim

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "battle/BattleRecord.h"
+#include "core/Listeners.h"
 
 namespace haldrim {
 
@@ -86,8 +86,8 @@ public:
     // lets new results amend that battle again.
     void setApplied(std::size_t index, int side, bool applied);
 
-    // Told of the index of each entry added or amended.
-    std::function<void(std::size_t index)> onEntryChanged;
+    // Told the index of each entry added or amended.
+    Listeners<std::size_t> onEntryChanged;
 
 private:
     // How the open battle came about.

@@ -175,7 +175,8 @@ BattleTally runSimulation(MainForm& form) {
 }
 
 void cmdSimulate_Click(MainForm& form) {
-    runSimulation(form);
+    const BattleTally tally = runSimulation(form);
+    form.onSimulated.tell(tally.N, simulationReport(tally, form.locale));
 }
 
 }  // namespace haldrim

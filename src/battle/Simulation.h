@@ -49,6 +49,7 @@ std::string simulationReport(const BattleTally& tally, const NumberLocale& local
 
 // The whole of cmdSimulate_Click (input box, battles, report), returning the tally.
 BattleTally runSimulation(MainForm& form);
+// The press of Simulate, told to onSimulated.
 void cmdSimulate_Click(MainForm& form);
 
 }  // namespace haldrim

@@ -6,6 +6,7 @@
 #include "cli/TerminalText.h"
 #include "core/LineReader.h"
 #include "core/ProgramTitle.h"
+#include "files/ArmyFileCommands.h"
 
 namespace haldrim {
 
@@ -60,12 +61,9 @@ bool BatchRun::loadArmy(int tab, const std::string& path) {
 
 bool BatchRun::saveArmy(int tab, const std::string& path) {
     clickTab(tab);
-    bool saved = false;
-    form().onArmyFileUsed = [&saved](const std::string&) { saved = true; };
     m_platform.setFileAnswer(path);
-    form().cmdSaveArmy.click();
+    const bool saved = cmdSaveArmy_Click(form());
     m_platform.setFileAnswer(std::nullopt);
-    form().onArmyFileUsed = nullptr;
     passOnNotices(path);
     return saved;
 }

@@ -93,12 +93,6 @@ void warnOfLostCharacters(MainForm& form, const EncodedArmy& encoded) {
     tell(form, std::move(text), MessageIcon::Exclamation);
 }
 
-void tellFileUsed(MainForm& form, const std::string& path) {
-    if (form.onArmyFileUsed) {
-        form.onArmyFileUsed(path);
-    }
-}
-
 // notFound is told when there is no file at path.
 bool loadChosenFile(MainForm& form, const std::string& path, const std::string& notFound) {
     if (!FileExists(path)) {
@@ -114,7 +108,7 @@ bool loadChosenFile(MainForm& form, const std::string& path, const std::string& 
         CurArmy_Save(form);
         CurArmy_Update(form);
         CalcTotal(form);
-        tellFileUsed(form, path);
+        form.onArmyLoaded.tell(path);
         return true;
     }
     return false;
@@ -141,21 +135,25 @@ bool loadArmyFrom(MainForm& form, const std::string& path) {
     return loadChosenFile(form, path, kPathNotFoundText + path);
 }
 
-void cmdSaveArmy_Click(MainForm& form) {
+bool cmdSaveArmy_Click(MainForm& form) {
     if (refusedOnCombatTab(form)) {
-        return;
+        return false;
     }
     // The dialog keeps the proposed name even when it is cancelled.
     form.CommonDialogFileName = proposedName(form.armies.CurArmy.ArmyName);
-    if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Save)) {
-        const EncodedArmy encoded = encodeArmy(form.armies.CurArmy);
-        warnOfLostCharacters(form, encoded);
-        if (WriteArmyFile(form, *path, encoded)) {
-            tellFileUsed(form, *path);
-        }
-        CurArmy_Save(form);
-        CurArmy_Update(form);
+    const std::optional<std::string> path = askForFile(form, FileDialogKind::Save);
+    if (!path) {
+        return false;
     }
+    const EncodedArmy encoded = encodeArmy(form.armies.CurArmy);
+    warnOfLostCharacters(form, encoded);
+    const bool written = WriteArmyFile(form, *path, encoded);
+    if (written) {
+        form.onArmySaved.tell(*path);
+    }
+    CurArmy_Save(form);
+    CurArmy_Update(form);
+    return written;
 }
 
 void wireArmyFiles(MainForm& form) {

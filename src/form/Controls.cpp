@@ -193,7 +193,9 @@ void CommandButton::setCaption(std::string_view caption) {
 }
 
 void CommandButton::click() const {
+    beforeClick.tell();
     run(onClick);
+    afterClick.tell();
 }
 
 CheckBox::CheckBox(std::string name, std::string caption)

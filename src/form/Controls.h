@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Listeners.h"
 #include "core/RichDocument.h"
 #include "core/ValueList.h"
 
@@ -236,7 +237,11 @@ public:
     bool isDefault() const { return m_default; }
     void setDefault(bool isDefault) { m_default = isDefault; }
 
+    // The button's own handler, attached by the layer that owns the button.
     Handler onClick;
+    // Those who hear of each press: before the handler runs, and once it ran.
+    Listeners<> beforeClick;
+    Listeners<> afterClick;
 
 private:
     std::string m_caption;

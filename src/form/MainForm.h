@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "form/Platform.h"
 
 #include "core/ArmyRecord.h"
+#include "core/Listeners.h"
 #include "core/NumberText.h"
 #include "core/Random.h"
 
@@ -67,13 +67,16 @@ public:
 
     // The file name the shared file dialog holds between commands.
     std::string CommonDialogFileName;
-    // Told of each army file loaded or saved, for the window's recent list.
-    std::function<void(const std::string& path)> onArmyFileUsed;
+    // Told the path of each army file loaded, once its army shows, and of each saved.
+    Listeners<const std::string&> onArmyLoaded;
+    Listeners<const std::string&> onArmySaved;
+    // Told after each press of Simulate: the battles fought and the report shown.
+    Listeners<std::int32_t, const std::string&> onSimulated;
     // Told after a user's edit went into a control and its handler ran: the
-    // window's binder calls it, never a handler, so a chain costs it nothing.
-    std::function<void(const Control& control)> onUserEdit;
-    // Told when the user moves the focus to a control: the binder calls it.
-    std::function<void(const Control& control)> onUserFocus;
+    // window's binder tells them, never a handler, so a chain costs them nothing.
+    Listeners<const Control&> onUserEdit;
+    // Told when the user moves the focus to a control: the binder tells them.
+    Listeners<const Control&> onUserFocus;
 
     // The catalogue start-up reads; empty: the one beside the program, else
     // in its installed data folder.
@@ -169,17 +172,9 @@ public:
     std::pair<CheckBox*, ComboBox*> addMiscRow();
 
     // Passes a user's edit of control, already made, on to onUserEdit.
-    void tellUserEdit(const Control& control) const {
-        if (onUserEdit) {
-            onUserEdit(control);
-        }
-    }
+    void tellUserEdit(const Control& control) const { onUserEdit.tell(control); }
 
-    void tellUserFocus(const Control& control) const {
-        if (onUserFocus) {
-            onUserFocus(control);
-        }
-    }
+    void tellUserFocus(const Control& control) const { onUserFocus.tell(control); }
 
     // The selected tab: 1 Side A, 2 Side B, 3 the combat tab.
     int selectedTab() const { return TabStrip.selectedIndex(); }

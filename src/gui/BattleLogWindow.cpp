@@ -73,7 +73,7 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Dialogs& dialogs, QWidget* pare
     setCentralWidget(split);
     resize(kWidth, kHeight);
 
-    m_log.onEntryChanged = [this](std::size_t index) { entryChanged(index); };
+    m_entriesHeard = m_log.onEntryChanged.listen([this](std::size_t index) { entryChanged(index); });
     for (std::size_t index = 0; index < m_log.entries().size(); ++index) {
         entryChanged(index);
     }
@@ -82,7 +82,7 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Dialogs& dialogs, QWidget* pare
 }
 
 BattleLogWindow::~BattleLogWindow() {
-    m_log.onEntryChanged = nullptr;
+    m_log.onEntryChanged.forget(m_entriesHeard);
 }
 
 // Newest first: entry i of n stands in row n - 1 - i.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleLog.h"
+#include "core/Listeners.h"
 
 class QListWidget;
 class QMenu;
@@ -47,6 +48,8 @@ private:
     QListWidget* m_list;
     QTextBrowser* m_details;
     BattleReportActions* m_report;
+    // What the window listens to, until it goes.
+    ListenerTicket m_entriesHeard = 0;
 };
 
 }  // namespace haldrim

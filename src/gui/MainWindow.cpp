@@ -52,9 +52,11 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     m_opener = std::make_unique<ArmyOpener>(program, *this);
     m_recent = new RecentArmiesMenu(*m_menus->menu("mnuOpenRecent"), *m_opener);
     new ArmyFileDrops(*this, *m_opener);
-    program.form().onArmyFileUsed = [](const std::string& path) {
+    const auto addRecentArmy = [](const std::string& path) {
         UserSettings().addRecentArmy(shownFilePath(path));
     };
+    program.form().onArmyLoaded.listen(addRecentArmy);
+    program.form().onArmySaved.listen(addRecentArmy);
     Surroundings& screen = program.form().surroundings;
     resize(twipsToPixels(kClientWidth, screen.twipsPerPixelX()),
            twipsToPixels(kClientHeight, screen.twipsPerPixelY()) + menuBar()->sizeHint().height() +

@@ -1,25 +1,18 @@
 #include "session/BattleJournal.h"
 
+#include <memory>
 #include <utility>
 
 #include "form/MainForm.h"
-#include "form/ModelSnapshot.h"
+#include "session/ApplyCasualtiesCommand.h"
+#include "session/LoadArmyCommand.h"
+#include "session/SimulationCommand.h"
 
-#include "battle/ApplyCasualties.h"
-#include "battle/Simulation.h"
 #include "files/ArmyFileCommands.h"
 
 namespace haldrim {
 
 namespace {
-
-// Runs the button's own handler, then tells what followed.
-void thenTell(CommandButton& button, Handler tell) {
-    button.onClick = [own = std::move(button.onClick), tell = std::move(tell)] {
-        own();
-        tell();
-    };
-}
 
 bool isOnCombatTab(const MainForm& form, const Control& control) {
     for (const Control* part = control.parent(); part != nullptr; part = part->parent()) {
@@ -32,64 +25,80 @@ bool isOnCombatTab(const MainForm& form, const Control& control) {
 
 }  // namespace
 
-BattleJournal::BattleJournal(MainForm& form) : m_form(form) {}
+BattleJournal::BattleJournal(MainForm& form) : m_form(form) {
+    listenToButtons();
+    form.onArmyLoaded.listen([this](const std::string& path) { recordLoad(path); });
+    form.onSimulated.listen(
+        [this](std::int32_t battles, const std::string& report) { recordSimulation(battles, report); });
+    form.onUserEdit.listen([this](const Control& control) { userEdited(control); });
+    // A box that takes the focus starts a new piece of typing.
+    form.onUserFocus.listen([this](const Control&) { m_typing = nullptr; });
+}
 
-void BattleJournal::wire() {
+void BattleJournal::listenToButtons() {
     MainForm& form = m_form;
-    thenTell(form.cmdRollAll, [this] { m_log.rolledAll(m_form); });
+    form.cmdRollAll.afterClick.listen([this] { m_log.rolledAll(m_form); });
     for (int side = 0; side < 2; ++side) {
-        thenTell(form.cmdRoll[side], [this, side] { m_log.rolledSide(m_form, side); });
-        form.cmdApplyCasualties[side].onClick = [this, side] { recordApply(side); };
+        form.cmdRoll[side].afterClick.listen([this, side] { m_log.rolledSide(m_form, side); });
+        form.cmdApplyCasualties[side].beforeClick.listen([this] { beginAction(); });
+        form.cmdApplyCasualties[side].afterClick.listen([this, side] { recordApply(side); });
     }
     // The victor's die is told with the boxes it was rolled with.
-    form.cmdRollCasualty.onClick = [this, own = std::move(form.cmdRollCasualty.onClick)] {
-        const VictorRollBoxes before{m_form.chkPlus5.checked(), m_form.chkMinus5.checked()};
-        own();
-        m_log.rolledVictorsDie(m_form, before);
-    };
-    thenTell(form.cmdRollVictorCas, [this] { m_log.amended(m_form); });
-    form.cmdSimulate.onClick = [this] { recordSimulation(); };
-    form.cmdLoadArmy.onClick = [this] { recordLoad([this] { return cmdLoadArmy_Click(m_form); }); };
-    form.onUserEdit = [this](const Control& control) { userEdited(control); };
-    // A box that takes the focus starts a new piece of typing.
-    form.onUserFocus = [this](const Control&) { m_typing = nullptr; };
+    form.cmdRollCasualty.beforeClick.listen([this] {
+        m_boxesBeforeRoll = {m_form.chkPlus5.checked(), m_form.chkMinus5.checked()};
+    });
+    form.cmdRollCasualty.afterClick.listen([this] { m_log.rolledVictorsDie(m_form, m_boxesBeforeRoll); });
+    form.cmdRollVictorCas.afterClick.listen([this] { m_log.amended(m_form); });
+    // What Load and Simulate did is told by what they tell the form; a
+    // press that loaded nothing leaves nothing to record.
+    for (CommandButton* button : {&form.cmdSimulate, &form.cmdLoadArmy}) {
+        button->beforeClick.listen([this] { beginAction(); });
+        button->afterClick.listen([this] { m_beforeAction.reset(); });
+    }
 }
 
 bool BattleJournal::loadArmyFrom(const std::string& path) {
-    return recordLoad([this, &path] { return haldrim::loadArmyFrom(m_form, path); });
+    beginAction();
+    const bool loaded = haldrim::loadArmyFrom(m_form, path);
+    m_beforeAction.reset();
+    return loaded;
 }
 
-template <typename LoadCommand>
-bool BattleJournal::recordLoad(const LoadCommand& load) {
-    const int side = m_form.selectedTab() - kTabSideA;
-    ModelSnapshot before = takeSnapshot(m_form);
-    if (!load()) {
-        return false;
-    }
-    m_log.loaded({side, m_form.CommonDialogFileName, m_form.armies.SideArmy[side].ArmyName});
-    m_history.push({.action = UndoableAction::Load, .side = side, .battles = 0, .battle = std::nullopt},
-                   std::move(before), takeSnapshot(m_form));
-    return true;
+void BattleJournal::beginAction() {
+    m_beforeAction = takeSnapshot(m_form);
+}
+
+// The action under way is over: its snapshots, from the model when it began
+// to the model now.
+StepSnapshots BattleJournal::actionSnapshots() {
+    StepSnapshots snapshots(std::move(*m_beforeAction), takeSnapshot(m_form), m_history.lastDone());
+    m_beforeAction.reset();
+    return snapshots;
 }
 
 void BattleJournal::recordApply(int side) {
-    ModelSnapshot before = takeSnapshot(m_form);
-    cmdApplyCasualties_Click(m_form, side);
     const std::optional<std::size_t> battle = m_log.openBattle();
     if (battle) {
         m_log.setApplied(*battle, side, true);
     }
-    m_history.push({.action = UndoableAction::ApplyCasualties, .side = side, .battles = 0, .battle = battle},
-                   std::move(before), takeSnapshot(m_form));
+    m_history.push(std::make_unique<ApplyCasualtiesCommand>(side, battle, actionSnapshots()));
 }
 
-void BattleJournal::recordSimulation() {
-    ModelSnapshot before = takeSnapshot(m_form);
-    const BattleTally tally = runSimulation(m_form);
-    m_log.simulated({tally.N, simulationReport(tally, m_form.locale)});
-    m_history.push(
-        {.action = UndoableAction::Simulation, .side = 0, .battles = tally.N, .battle = std::nullopt},
-        std::move(before), takeSnapshot(m_form));
+void BattleJournal::recordLoad(const std::string& path) {
+    if (!m_beforeAction) {
+        return;
+    }
+    const int side = m_form.selectedTab() - kTabSideA;
+    m_log.loaded({side, path, m_form.armies.SideArmy[side].ArmyName});
+    m_history.push(std::make_unique<LoadArmyCommand>(side, actionSnapshots()));
+}
+
+void BattleJournal::recordSimulation(std::int32_t battles, const std::string& report) {
+    if (!m_beforeAction) {
+        return;
+    }
+    m_log.simulated({battles, report});
+    m_history.push(std::make_unique<SimulationCommand>(battles, actionSnapshots()));
 }
 
 void BattleJournal::userEdited(const Control& control) {

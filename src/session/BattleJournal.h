@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "form/ModelSnapshot.h"
 #include "session/UndoHistory.h"
 
 #include "battle/BattleLog.h"
@@ -10,18 +13,17 @@ namespace haldrim {
 
 class MainForm;
 
-// The run's battle log and undo history, fed by the user's actions only: the
-// command buttons' clicks, the loads and the window's user edits. The
-// handlers and a simulation's chain call each other directly and are never
-// heard, so they cost the same as without the journal.
+// The run's battle log and undo history, fed by the user's actions only: it
+// listens to the command buttons' presses, the loads, the simulations the
+// Simulate button ran and the window's user edits. The handlers and a
+// simulation's chain call each other directly and are never heard, so they
+// cost the same as without the journal.
 class BattleJournal {
 public:
+    // Listens to the form's buttons and hooks from now on.
     explicit BattleJournal(MainForm& form);
     BattleJournal(const BattleJournal&) = delete;
     BattleJournal& operator=(const BattleJournal&) = delete;
-
-    // Wraps the buttons' handlers, once every layer attached its own.
-    void wire();
 
     BattleLog& log() { return m_log; }
     const BattleLog& log() const { return m_log; }
@@ -35,13 +37,19 @@ public:
     bool loadArmyFrom(const std::string& path);
 
 private:
-    template <typename LoadCommand>
-    bool recordLoad(const LoadCommand& load);
+    void listenToButtons();
+    void beginAction();
     void recordApply(int side);
-    void recordSimulation();
+    void recordLoad(const std::string& path);
+    void recordSimulation(std::int32_t battles, const std::string& report);
+    StepSnapshots actionSnapshots();
     void userEdited(const Control& control);
 
     MainForm& m_form;
+    // The model when the undoable action under way began.
+    std::optional<ModelSnapshot> m_beforeAction;
+    // The victor's +5 and -5 boxes when the victor's roll was pressed.
+    VictorRollBoxes m_boxesBeforeRoll;
     // The control the user's last edit went into, while it keeps the focus.
     const Control* m_typing = nullptr;
     BattleLog m_log;

@@ -6,12 +6,11 @@
 
 namespace haldrim {
 
-JournalUndoSteps::JournalUndoSteps(BattleJournal& journal, Handler changed) : m_journal(journal) {
-    m_journal.history().onChanged = std::move(changed);
-}
+JournalUndoSteps::JournalUndoSteps(BattleJournal& journal, Handler changed)
+    : m_journal(journal), m_stepsHeard(journal.history().onChanged.listen(std::move(changed))) {}
 
 JournalUndoSteps::~JournalUndoSteps() {
-    m_journal.history().onChanged = nullptr;
+    m_journal.history().onChanged.forget(m_stepsHeard);
 }
 
 std::optional<std::string> JournalUndoSteps::undoStep() const {

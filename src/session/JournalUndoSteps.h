@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Listeners.h"
 #include "ui/MainMenu.h"
 
 namespace haldrim {
@@ -25,6 +26,7 @@ public:
 
 private:
     BattleJournal& m_journal;
+    ListenerTicket m_stepsHeard = 0;
 };
 
 }  // namespace haldrim

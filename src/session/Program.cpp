@@ -43,7 +43,6 @@ Program::Program(PlatformParts platform, RandomSource& random) : m_form(platform
     wireCombatTab(m_form);
     wireApplyCasualties(m_form);
     wireArmyFiles(m_form);
-    m_journal.wire();
 }
 
 void Program::Form_Load() {

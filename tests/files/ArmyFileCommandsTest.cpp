@@ -190,21 +190,33 @@ TEST_F(ArmyFileCommandsTest, SavedArmyLoadsBackIntoTheOtherSide) {
     EXPECT_EQ(form.armies.CurArmy, form.armies.SideArmy[1]);
 }
 
-TEST_F(ArmyFileCommandsTest, OnlyFilesLoadedOrSavedAreToldAsUsed) {
-    std::vector<std::string> used;
-    form.onArmyFileUsed = [&used](const std::string& path) { used.push_back(path); };
+TEST_F(ArmyFileCommandsTest, OnlyFilesLoadedOrSavedAreToldAndSaveSaysWhetherItWrote) {
+    std::vector<std::string> loaded;
+    std::vector<std::string> saved;
+    form.onArmyLoaded.listen([&loaded](const std::string& path) { loaded.push_back(path); });
+    form.onArmySaved.listen([&saved](const std::string& path) { saved.push_back(path); });
+    const auto saveTo = [this](std::optional<std::string> answer) {
+        platform.fileDialogAnswers.push_back(std::move(answer));
+        return cmdSaveArmy_Click(form);
+    };
     typeArmy("Orcs", 10);
     const std::string path = folder.file("Orcs.Army");
-    save(std::nullopt);
-    save(folder.file("no folder/Orcs.Army"));
+    EXPECT_FALSE(saveTo(std::nullopt));
+    EXPECT_FALSE(saveTo(folder.file("no folder/Orcs.Army")));
+    form.TabStrip.select(kTabCombat);
+    EXPECT_FALSE(cmdSaveArmy_Click(form));
+    form.TabStrip.select(kTabSideA);
     load(folder.file("Missing.Army"));
-    EXPECT_TRUE(used.empty());
-    save(path);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_TRUE(saved.empty());
+
+    EXPECT_TRUE(saveTo(path));
     load(path);
     test::writeBytes(folder.file("Short.Army"), "short");
     load(folder.file("Short.Army"));
     loadArmyFrom(form, path);
-    EXPECT_EQ(used, (std::vector<std::string>{path, path, path}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{path, path}));
+    EXPECT_EQ(saved, (std::vector<std::string>{path}));
 }
 
 TEST_F(ArmyFileCommandsTest, LoadKeepsHiddenRowsAndRecountsTotals) {

@@ -93,6 +93,25 @@ TEST(ControlHandlers, RunOnEveryAssignmentInCode) {
     }
 }
 
+// Whoever listens to a button hears each press around the button's own
+// handler, which stays the one its layer attached.
+TEST(ControlHandlers, AButtonsListenersHearEachPressBeforeAndAfterItsHandler) {
+    CommandButton button("button");
+    std::string heard;
+    button.beforeClick.listen([&heard] { heard += "<1"; });
+    button.beforeClick.listen([&heard] { heard += "<2"; });
+    button.afterClick.listen([&heard] { heard += ">1"; });
+    button.afterClick.listen([&heard] { heard += ">2"; });
+    button.click();
+    EXPECT_EQ(heard, "<1<2>1>2");
+
+    button.onClick = [&heard] { heard += "|"; };
+    heard.clear();
+    button.click();
+    button.click();
+    EXPECT_EQ(heard, "<1<2|>1>2<1<2|>1>2");
+}
+
 TEST(ControlHandlers, MissingHandlersAreSkipped) {
     TextBox box("box");
     CheckBox check("check");

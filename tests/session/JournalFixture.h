@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "../files/TempFolder.h"
+#include "ControlDescription.h"
 #include "PlayedProgram.h"
 #include "UserEdits.h"
+#include "form/ModelSnapshot.h"
 
 #include "battle/BattleLog.h"
 #include "core/ArmyRecord.h"
@@ -47,6 +50,26 @@ protected:
             random().push(0.0);
         }
         form().cmdSimulate.click();
+    }
+
+    // The model and everything each control shows, compared as one.
+    struct Seen {
+        ModelSnapshot snapshot;
+        std::vector<std::string> controls;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen() { return {takeSnapshot(form()), describeAll(form())}; }
+    // What each tab shows, back on the tab shown: on the combat tab CurArmy
+    // and the hidden army tab are scratch, loaded afresh with an army's tab.
+    std::vector<Seen> kept() {
+        const int shown = form().selectedTab();
+        std::vector<Seen> tabs;
+        for (const int tab : {kTabSideA, kTabSideB, kTabCombat}) {
+            form().TabStrip.select(tab);
+            tabs.push_back(seen());
+        }
+        form().TabStrip.select(shown);
+        return tabs;
     }
 
     const BattleRecord& battle(std::size_t index) {

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlDescription.h"
 #include "JournalFixture.h"
-#include "form/ModelSnapshot.h"
 
 #include "core/NumberText.h"
 
@@ -15,26 +13,6 @@ namespace {
 class UndoHistoryTest : public JournalFixture {
 protected:
     UndoHistory& history() { return journal().history(); }
-
-    // The model and everything each control shows, compared as one.
-    struct Seen {
-        ModelSnapshot snapshot;
-        std::vector<std::string> controls;
-        bool operator==(const Seen&) const = default;
-    };
-    Seen seen() { return {takeSnapshot(form()), describeAll(form())}; }
-    // What each tab shows, back on the tab shown: on the combat tab CurArmy
-    // and the hidden army tab are scratch, loaded afresh with an army's tab.
-    std::vector<Seen> kept() {
-        const int shown = form().selectedTab();
-        std::vector<Seen> tabs;
-        for (const int tab : {kTabSideA, kTabSideB, kTabCombat}) {
-            form().TabStrip.select(tab);
-            tabs.push_back(seen());
-        }
-        form().TabStrip.select(shown);
-        return tabs;
-    }
 };
 
 TEST_F(UndoHistoryTest, NothingToUndoAtFirst) {

@@ -3,6 +3,7 @@
 
 #include "JournalFixture.h"
 #include "LiveHeap.h"
+#include "session/UndoHistory.h"
 
 #include "core/ArmyRecord.h"
 #include "files/ArmyFileCodec.h"
@@ -30,34 +31,40 @@ protected:
         writeBytes(path, encodeArmy(army).bytes);
         return path;
     }
+
+    // A full history of loads, applies and simulations of such armies, each
+    // after an edit.
+    void playAHundredSteps() {
+        const std::string path = longestArmy();
+        load(0, path);
+        load(1, path);
+        for (std::size_t step = 2; step < UndoHistory::kKeptSteps; ++step) {
+            const int side = static_cast<int>(step % 2);
+            form().TabStrip.select(kTabSideA + side);
+            form().txtUnitNum[0].setText(std::to_string(4000 + step));
+            switch (step % 3) {
+                case 0:
+                    load(side, path);
+                    break;
+                case 1:
+                    form().TabStrip.select(kTabCombat);
+                    rollAll(15, 4, 10, 0.5);
+                    form().cmdApplyCasualties[side].click();
+                    break;
+                default:
+                    form().TabStrip.select(kTabCombat);
+                    simulate(1);
+                    break;
+            }
+        }
+        ASSERT_TRUE(journal().history().canUndo());
+    }
 };
 
 // The bytes that the history lets go of when it drops its steps: a hundred
 // steps of such armies hold what changed, not a hundred models.
 TEST_F(UndoMemoryTest, AHundredStepsOfTheLongestArmiesHoldWhatChanged) {
-    const std::string path = longestArmy();
-    load(0, path);
-    load(1, path);
-    for (std::size_t step = 2; step < UndoHistory::kKeptSteps; ++step) {
-        const int side = static_cast<int>(step % 2);
-        form().TabStrip.select(kTabSideA + side);
-        form().txtUnitNum[0].setText(std::to_string(4000 + step));
-        switch (step % 3) {
-            case 0:
-                load(side, path);
-                break;
-            case 1:
-                form().TabStrip.select(kTabCombat);
-                rollAll(15, 4, 10, 0.5);
-                form().cmdApplyCasualties[side].click();
-                break;
-            default:
-                form().TabStrip.select(kTabCombat);
-                simulate(1);
-                break;
-        }
-    }
-    ASSERT_TRUE(journal().history().canUndo());
+    playAHundredSteps();
 
     const std::size_t held = liveHeapBytes();
     journal().history() = UndoHistory{};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "session/UndoCommand.h"
+
+namespace haldrim {
+
+// Apply Casualties of one side. Taken back alone, it gives back the soldiers
+// of the rows that had losses, leaving a row counted again since as it is,
+// and clears the applied mark of the battle it took them in.
+class ApplyCasualtiesCommand : public UndoCommand {
+public:
+    // side: 0 Side A, 1 Side B; battle: the logged battle whose losses it took.
+    ApplyCasualtiesCommand(int side, std::optional<std::size_t> battle, StepSnapshots snapshots);
+
+    std::string name() const override;
+    void undo(MainForm& form, BattleLog& log) override;
+    void redo(MainForm& form, BattleLog& log) override;
+    const StepSnapshots& snapshots() const override { return m_snapshots; }
+
+private:
+    void carryOutPart(MainForm& form, const ModelSnapshot& from, const ModelSnapshot& to,
+                      const ModelSnapshot& values) const;
+
+    int m_side;
+    std::optional<std::size_t> m_battle;
+    StepSnapshots m_snapshots;
+};
+
+}  // namespace haldrim

@@ -1,0 +1,54 @@
+#include "session/SimulationCommand.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "form/CombatState.h"
+#include "form/MainForm.h"
+
+#include "battle/BattleLog.h"
+#include "core/NumberText.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kName[] = "Simulate ";
+constexpr char kBattles[] = " Battles";
+constexpr char kOneBattle[] = " Battle";
+
+}  // namespace
+
+SimulationCommand::SimulationCommand(std::int32_t battles, StepSnapshots snapshots)
+    : m_battles(battles), m_snapshots(std::move(snapshots)) {}
+
+std::string SimulationCommand::name() const {
+    return kName + decimalText(m_battles) + (m_battles == 1 ? kOneBattle : kBattles);
+}
+
+void SimulationCommand::undo(MainForm& form, BattleLog& log) {
+    m_snapshots.undo(
+        form, [&form](const auto&, const auto&, const ModelSnapshot& values) { carryOutPart(form, values); });
+    log.battleReplaced();
+}
+
+void SimulationCommand::redo(MainForm& form, BattleLog& log) {
+    m_snapshots.redo(
+        form, [&form](const auto&, const auto&, const ModelSnapshot& values) { carryOutPart(form, values); });
+    log.battleReplaced();
+}
+
+// The whole battle is the simulation's part: it gets the battle values holds.
+void SimulationCommand::carryOutPart(MainForm& form, const ModelSnapshot& values) {
+    showActionTab(form, kTabCombat);
+    // The armies' rows belong to the armies, which may have changed since.
+    CombatState battle = values.combat;
+    const CombatState now = combatState(form);
+    const auto keepNow = [&](const TextBox& box) { stateOf(battle, form, box) = stateOf(now, form, box); };
+    std::ranges::for_each(form.txtTotalMod, keepNow);
+    std::ranges::for_each(form.txtAName, keepNow);
+    std::ranges::for_each(form.txtANum, keepNow);
+    restoreCombatState(form, battle);
+}
+
+}  // namespace haldrim

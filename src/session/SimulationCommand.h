@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "session/UndoCommand.h"
+
+namespace haldrim {
+
+// "Simulate N Battles". Taken back alone, it puts back the battle of the
+// combat tab that the simulation overwrote; the armies' rows there belong
+// to the armies, which keep what was done to them since. Undone or redone,
+// it leaves no logged battle open: the battle it puts back need not be the
+// open one.
+class SimulationCommand : public UndoCommand {
+public:
+    // battles: those the simulation fought.
+    SimulationCommand(std::int32_t battles, StepSnapshots snapshots);
+
+    std::string name() const override;
+    void undo(MainForm& form, BattleLog& log) override;
+    void redo(MainForm& form, BattleLog& log) override;
+    const StepSnapshots& snapshots() const override { return m_snapshots; }
+
+private:
+    static void carryOutPart(MainForm& form, const ModelSnapshot& values);
+
+    std::int32_t m_battles;
+    StepSnapshots m_snapshots;
+};
+
+}  // namespace haldrim
