@@ -20,6 +20,15 @@ ValueList ValueList::signedRange(int low, int high) {
     return list;
 }
 
+std::optional<ValueList::Range> ValueList::range() const {
+    if (m_rangeCount == 0) {
+        return std::nullopt;
+    }
+    const std::int64_t high =
+        static_cast<std::int64_t>(m_rangeLow) + static_cast<std::int64_t>(m_rangeCount) - 1;
+    return Range{m_rangeLow, static_cast<int>(high)};
+}
+
 std::string ValueList::item(std::size_t index) const {
     if (m_rangeCount > 0) {
         return SignedText(static_cast<std::int64_t>(m_rangeLow) + static_cast<std::int64_t>(index));

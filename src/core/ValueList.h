@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ public:
 
     // The signed texts of low to high, rising; empty when high < low.
     static ValueList signedRange(int low, int high);
+
+    struct Range {
+        int low = 0;
+        int high = 0;
+    };
+    // The ends of a list that signedRange made and nothing grew since; none
+    // for a list of texts.
+    std::optional<Range> range() const;
 
     std::size_t count() const { return m_rangeCount > 0 ? m_rangeCount : m_items.size(); }
     bool empty() const { return count() == 0; }

@@ -1,6 +1,6 @@
 #include "session/ApplyCasualtiesCommand.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "form/MainForm.h"
@@ -54,6 +54,24 @@ void ApplyCasualtiesCommand::carryOutPart(MainForm& form, const ModelSnapshot& f
         }
     }
     rateAfterLosses(form, m_side);
+}
+
+void ApplyCasualtiesCommand::write(RecordWriter& out) const {
+    out.text(kKind);
+    out.number(m_side);
+    out.number(m_battle ? static_cast<std::int64_t>(*m_battle) : -1);
+    m_snapshots.write(out);
+}
+
+std::unique_ptr<UndoCommand> ApplyCasualtiesCommand::read(RecordReader& in, const StepSnapshots* previous) {
+    const int side = readSide(in);
+    const std::int64_t battle = in.number();
+    StepSnapshots snapshots = StepSnapshots::read(in, previous);
+    if (in.failed()) {
+        return nullptr;
+    }
+    return std::make_unique<ApplyCasualtiesCommand>(
+        side, battle < 0 ? std::nullopt : std::optional<std::size_t>(battle), std::move(snapshots));
 }
 
 }  // namespace haldrim

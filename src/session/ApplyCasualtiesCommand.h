@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "session/UndoCommand.h"
 
@@ -13,13 +15,19 @@ namespace haldrim {
 // and clears the applied mark of the battle it took them in.
 class ApplyCasualtiesCommand : public UndoCommand {
 public:
+    static constexpr std::string_view kKind = "Apply Casualties";
+
     // side: 0 Side A, 1 Side B; battle: the logged battle whose losses it took.
     ApplyCasualtiesCommand(int side, std::optional<std::size_t> battle, StepSnapshots snapshots);
 
     std::string name() const override;
     void undo(MainForm& form, BattleLog& log) override;
     void redo(MainForm& form, BattleLog& log) override;
+    void write(RecordWriter& out) const override;
     const StepSnapshots& snapshots() const override { return m_snapshots; }
+
+    // Reads what write() wrote after the kind.
+    static std::unique_ptr<UndoCommand> read(RecordReader& in, const StepSnapshots* previous);
 
 private:
     void carryOutPart(MainForm& form, const ModelSnapshot& from, const ModelSnapshot& to,

@@ -45,4 +45,19 @@ void LoadArmyCommand::carryOutPart(MainForm& form, const ModelSnapshot& values) 
     form.TabStrip.select(kTabSideA + m_side);
 }
 
+void LoadArmyCommand::write(RecordWriter& out) const {
+    out.text(kKind);
+    out.number(m_side);
+    m_snapshots.write(out);
+}
+
+std::unique_ptr<UndoCommand> LoadArmyCommand::read(RecordReader& in, const StepSnapshots* previous) {
+    const int side = readSide(in);
+    StepSnapshots snapshots = StepSnapshots::read(in, previous);
+    if (in.failed()) {
+        return nullptr;
+    }
+    return std::make_unique<LoadArmyCommand>(side, std::move(snapshots));
+}
+
 }  // namespace haldrim

@@ -1,6 +1,7 @@
 #include "session/SimulationCommand.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "form/CombatState.h"
@@ -49,6 +50,24 @@ void SimulationCommand::carryOutPart(MainForm& form, const ModelSnapshot& values
     std::ranges::for_each(form.txtAName, keepNow);
     std::ranges::for_each(form.txtANum, keepNow);
     restoreCombatState(form, battle);
+}
+
+void SimulationCommand::write(RecordWriter& out) const {
+    out.text(kKind);
+    out.number(m_battles);
+    m_snapshots.write(out);
+}
+
+std::unique_ptr<UndoCommand> SimulationCommand::read(RecordReader& in, const StepSnapshots* previous) {
+    const std::int64_t battles = in.number();
+    StepSnapshots snapshots = StepSnapshots::read(in, previous);
+    if (battles < 0 || battles > std::numeric_limits<std::int32_t>::max()) {
+        in.fail();
+    }
+    if (in.failed()) {
+        return nullptr;
+    }
+    return std::make_unique<SimulationCommand>(static_cast<std::int32_t>(battles), std::move(snapshots));
 }
 
 }  // namespace haldrim

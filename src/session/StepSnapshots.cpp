@@ -1,8 +1,10 @@
 #include "session/StepSnapshots.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "form/MainForm.h"
+#include "session/SnapshotBytes.h"
 
 namespace haldrim {
 
@@ -31,6 +33,28 @@ void StepSnapshots::redo(MainForm& form, const Part& part) const {
     } else {
         part(before, after, m_atUndo ? m_atUndo->snapshot() : after);
     }
+}
+
+void StepSnapshots::write(RecordWriter& out) const {
+    writeSnapshot(out, m_before.snapshot());
+    writeSnapshot(out, m_after.snapshot());
+    out.number(m_atUndo.has_value() ? 1 : 0);
+    if (m_atUndo) {
+        writeSnapshot(out, m_atUndo->snapshot());
+    }
+}
+
+StepSnapshots StepSnapshots::read(RecordReader& in, const StepSnapshots* previous) {
+    ModelSnapshot before = readSnapshot(in);
+    ModelSnapshot after = readSnapshot(in);
+    StepSnapshots step(std::move(before), std::move(after), previous);
+    const std::int64_t undone = in.number();
+    if (undone == 1) {
+        step.m_atUndo.emplace(readSnapshot(in), &step.m_after);
+    } else if (undone != 0) {
+        in.fail();
+    }
+    return step;
 }
 
 }  // namespace haldrim

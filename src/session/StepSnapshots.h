@@ -5,6 +5,7 @@
 
 #include "form/KeptSnapshot.h"
 #include "form/ModelSnapshot.h"
+#include "session/RecordBytes.h"
 
 namespace haldrim {
 
@@ -29,6 +30,10 @@ public:
 
     void undo(MainForm& form, const Part& part);
     void redo(MainForm& form, const Part& part) const;
+
+    void write(RecordWriter& out) const;
+    // Fails the reading on bytes that hold no step's snapshots.
+    static StepSnapshots read(RecordReader& in, const StepSnapshots* previous);
 
 private:
     KeptSnapshot m_before;

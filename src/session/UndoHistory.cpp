@@ -45,4 +45,31 @@ void UndoHistory::redo(MainForm& form, BattleLog& log) {
     onChanged.tell();
 }
 
+void UndoHistory::write(RecordWriter& out) const {
+    out.count(m_steps.size());
+    out.count(m_done);
+    for (const std::unique_ptr<UndoCommand>& step : m_steps) {
+        step->write(out);
+    }
+}
+
+bool UndoHistory::read(RecordReader& in) {
+    const std::size_t count = in.count();
+    const std::size_t done = in.count();
+    if (count > kKeptSteps || done > count) {
+        return false;
+    }
+    std::deque<std::unique_ptr<UndoCommand>> steps;
+    for (std::size_t i = 0; i < count && !in.failed(); ++i) {
+        steps.push_back(readUndoCommand(in, steps.empty() ? nullptr : &steps.back()->snapshots()));
+    }
+    if (in.failed()) {
+        return false;
+    }
+    m_steps = std::move(steps);
+    m_done = done;
+    onChanged.tell();
+    return true;
+}
+
 }  // namespace haldrim

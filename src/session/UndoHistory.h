@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "session/RecordBytes.h"
 #include "session/UndoCommand.h"
 
 #include "core/Listeners.h"
@@ -34,6 +35,12 @@ public:
 
     void undo(MainForm& form, BattleLog& log);
     void redo(MainForm& form, BattleLog& log);
+
+    // Every step and how many of them are done.
+    void write(RecordWriter& out) const;
+    // Replaces the steps by those write() wrote, when the bytes hold them
+    // all; false, and the steps as they were, otherwise.
+    bool read(RecordReader& in);
 
     // Told whenever the steps or their names change.
     Listeners<> onChanged;

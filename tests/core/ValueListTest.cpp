@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,23 @@ TEST(ValueList, ListsAreEqualWhenTheirTextsAre) {
         EXPECT_EQ(c.a == c.b, c.equal)
             << ::testing::PrintToString(c.a) << " vs " << ::testing::PrintToString(c.b);
     }
+}
+
+TEST(ValueList, OnlyARangeAsMadeTellsItsEnds) {
+    const auto ends = [](const ValueList& list) {
+        const std::optional<ValueList::Range> range = list.range();
+        return range ? std::to_string(range->low) + " to " + std::to_string(range->high)
+                     : std::string("none");
+    };
+    ValueList grown = ValueList::signedRange(1, 2);
+    grown.append("x");
+    EXPECT_EQ(ends(ValueList::signedRange(-3, 5)), "-3 to 5");
+    EXPECT_EQ(ends(ValueList::signedRange(4, 4)), "4 to 4");
+    EXPECT_EQ(ends(ValueList::signedRange(INT_MIN, INT_MAX)),
+              std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX));
+    EXPECT_EQ(ends(ValueList::signedRange(2, 1)), "none");
+    EXPECT_EQ(ends(Items{"-1", "+0", "+1"}), "none");
+    EXPECT_EQ(ends(grown), "none");
 }
 
 TEST(ValueList, AppendingToARangeKeepsItsItemsAndAddsOne) {

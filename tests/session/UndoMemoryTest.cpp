@@ -3,6 +3,7 @@
 
 #include "JournalFixture.h"
 #include "LiveHeap.h"
+#include "session/RecordBytes.h"
 #include "session/UndoHistory.h"
 
 #include "core/ArmyRecord.h"
@@ -73,6 +74,27 @@ TEST_F(UndoMemoryTest, AHundredStepsOfTheLongestArmiesHoldWhatChanged) {
     // At least the armies once: the count sees what the history holds.
     EXPECT_GT(released, 36 * 3 * kMaxTextBytes);
     EXPECT_LT(released, kMostUndoBytes);
+}
+
+// Written out, the same steps take what changed too, and read back they
+// hold no more than the history that wrote them.
+TEST_F(UndoMemoryTest, AHundredStepsOfTheLongestArmiesAreWrittenAndReadBackAsLight) {
+    playAHundredSteps();
+    RecordWriter out;
+    journal().history().write(out);
+    // The armies' one text at least, which all their texts are.
+    EXPECT_GT(out.bytes().size(), 3 * kMaxTextBytes);
+    EXPECT_LT(out.bytes().size(), kMostUndoBytes);
+
+    const std::size_t start = liveHeapBytes();
+    UndoHistory readBack;
+    {
+        RecordReader in(out.bytes());
+        ASSERT_TRUE(readBack.read(in));
+    }
+    const std::size_t held = liveHeapBytes() - start;
+    EXPECT_LT(held, kMostUndoBytes);
+    EXPECT_EQ(readBack.undoName(), journal().history().undoName());
 }
 
 }  // namespace
