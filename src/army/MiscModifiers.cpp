@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "form/MainForm.h"
 
@@ -122,12 +123,10 @@ void ReadMiscMod(MainForm& form) {
     }
     // A catalogue that cannot be read, or that a pipe replaced after the
     // check, has no rows; nothing besides a missing file is ever reported.
-    std::string bytes;
-    if (readFileContents(path, bytes) != 0) {
-        bytes.clear();
-    }
+    const Result<std::string> bytes = readFileContents(path);
     std::size_t leftOut = 0;
-    for (const MiscEntry& entry : parseCatalogue(bytes, &leftOut)) {
+    for (const MiscEntry& entry :
+         parseCatalogue(bytes ? std::string_view(bytes.value()) : std::string_view(), &leftOut)) {
         addRow(form, entry);
     }
     PositionMiscMod(form);

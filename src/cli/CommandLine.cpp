@@ -42,9 +42,8 @@ bool catalogueReadable(const std::string& path, std::ostream& err) {
         writeFailure(err, path, kNotAFile);
         return false;
     }
-    std::string bytes;
-    if (const int error = readFileContents(path, bytes); error != 0) {
-        writeFailure(err, path, error);
+    if (const Result<std::string> read = readFileContents(path); !read) {
+        writeFailure(err, path, read.failure().description);
         return false;
     }
     return true;

@@ -1,5 +1,4 @@
 #include <ostream>
-#include <system_error>
 
 #include "form/MainForm.h"
 
@@ -28,10 +27,9 @@ bool saveBoth(BatchRun& batch, const CommandOptions& options, std::ostream& out,
             return false;
         }
     }
-    std::string failedPath;
-    if (const int error = together.commit(failedPath); error != 0) {
-        err << "haldrim-cli: " << terminalText(failedPath) << ": " << std::generic_category().message(error)
-            << '\n';
+    if (const Result<> committed = together.commit(); !committed) {
+        err << "haldrim-cli: " << terminalText(committed.failure().about) << ": "
+            << committed.failure().description << '\n';
         return false;
     }
     if (!options.json) {

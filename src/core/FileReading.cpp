@@ -10,16 +10,16 @@
 
 namespace haldrim {
 
-int readFileContents(const std::string& path, std::string& bytes, std::size_t mostBytes) {
+Result<std::string> readFileContents(const std::string& path, std::size_t mostBytes) {
     // The system stops at a NUL and would open some other file.
     if (path.empty() || path.find('\0') != std::string::npos) {
-        return ENOENT;
+        return systemFailure(ENOENT, path);
     }
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.valid()) {
-        return errno;
+        return systemFailure(errno, path);
     }
-    bytes.clear();
+    std::string bytes;
     std::array<char, 64 * 1024> chunk{};
     while (bytes.size() < mostBytes) {
         const std::size_t wanted = std::min(chunk.size(), mostBytes - bytes.size());
@@ -28,14 +28,17 @@ int readFileContents(const std::string& path, std::string& bytes, std::size_t mo
             if (errno == EINTR) {
                 continue;
             }
-            return errno;
+            return systemFailure(errno, path);
         }
         if (got == 0) {
             break;
         }
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
     }
-    return file.close();
+    if (const int error = file.close(); error != 0) {
+        return systemFailure(error, path);
+    }
+    return bytes;
 }
 
 }  // namespace haldrim

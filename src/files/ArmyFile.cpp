@@ -5,9 +5,9 @@
 #include "form/MainForm.h"
 
 #include "core/FileReading.h"
+#include "files/ArmyFileFailures.h"
 #include "files/ErrorReport.h"
 #include "files/FileContents.h"
-#include "files/PendingFailure.h"
 
 namespace haldrim {
 
@@ -21,12 +21,11 @@ constexpr const char* kSavingContext = "Saving an army";
 bool ReadArmyFile(MainForm& form, const std::string& path) {
     form.pendingFailure = {};
     bool complete = false;
-    std::string bytes;
     // What follows the record is ignored, so a longer file is not read to its end.
-    if (const int error = readFileContents(path, bytes, kLongestArmyFile); error != 0) {
-        form.pendingFailure = systemFailure(error);
+    if (const Result<std::string> bytes = readFileContents(path, kLongestArmyFile); !bytes) {
+        form.pendingFailure = bytes.failure();
     } else {
-        DecodedArmy decoded = decodeArmy(bytes);
+        DecodedArmy decoded = decodeArmy(bytes.value());
         complete = decoded.complete;
         if (complete) {
             form.armies.CurArmy = std::move(decoded.army);
@@ -43,8 +42,8 @@ bool WriteArmyFile(MainForm& form, const std::string& path, const EncodedArmy& e
     form.pendingFailure = {};
     if (!encoded.tooLongField.empty()) {
         form.pendingFailure = textTooLong(encoded.tooLongField);
-    } else if (const int error = replaceFileContents(path, encoded.bytes); error != 0) {
-        form.pendingFailure = systemFailure(error);
+    } else if (Result<> replaced = replaceFileContents(path, encoded.bytes); !replaced) {
+        form.pendingFailure = replaced.failure();
     }
     const bool written = form.pendingFailure.number == 0;
     ShowError(form, kSavingContext);

@@ -20,7 +20,7 @@ constexpr const char* kAbortWarning =
 constexpr const char* kReinstallAdvice = "If this error occurs again, try reinstalling ";
 constexpr int kIgnoreButton = 3;
 
-std::string errorMessage(const PendingFailure& failure, std::string_view context) {
+std::string errorMessage(const Failure& failure, std::string_view context) {
     std::string message =
         "Error " + decimalText(failure.number) + ": '" + failure.description + "'." + kLineEnd;
     if (!context.empty()) {

@@ -179,10 +179,8 @@ void discard(PreparedReplacement& prepared) {
     }
 }
 
-}  // namespace
-
-int replaceFileContents(const std::string& path, std::string_view bytes,
-                        const std::function<void()>& beforeReplacing) {
+int replaceOrPrepare(const std::string& path, std::string_view bytes,
+                     const std::function<void()>& beforeReplacing) {
     if (!usablePath(path)) {
         return ENOENT;
     }
@@ -221,6 +219,16 @@ int replaceFileContents(const std::string& path, std::string_view bytes,
     return replace(*prepared);
 }
 
+}  // namespace
+
+Result<> replaceFileContents(const std::string& path, std::string_view bytes,
+                             const std::function<void()>& beforeReplacing) {
+    if (const int error = replaceOrPrepare(path, bytes, beforeReplacing); error != 0) {
+        return systemFailure(error, path);
+    }
+    return {};
+}
+
 ReplacementBatch::ReplacementBatch() : m_outer(t_batch) {
     t_batch = this;
 }
@@ -236,17 +244,16 @@ void ReplacementBatch::add(std::unique_ptr<PreparedReplacement> prepared) {
     m_prepared.push_back(std::move(prepared));
 }
 
-int ReplacementBatch::commit(std::string& failedPath) {
+Result<> ReplacementBatch::commit() {
     std::stable_partition(m_prepared.begin(), m_prepared.end(),
                           [](const auto& prepared) { return prepared->tempPath.empty(); });
     const TerminationHeldBack heldBack;
     for (const auto& prepared : m_prepared) {
         if (const int error = replace(*prepared); error != 0) {
-            failedPath = prepared->target;
-            return error;
+            return systemFailure(error, prepared->target);
         }
     }
-    return 0;
+    return {};
 }
 
 }  // namespace haldrim

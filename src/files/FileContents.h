@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Result.h"
+
 namespace haldrim {
 
 // Makes the file at path hold exactly bytes. The bytes go to a new file in the
@@ -18,9 +20,9 @@ namespace haldrim {
 // bind mount), the file is written in place instead, as writeInPlace
 // (InPlaceWrite.h) does. An existing file that may not be written is refused.
 // beforeReplacing, if given, runs once the new bytes are flushed beside the
-// file, just before they replace it. Returns 0 or errno.
-int replaceFileContents(const std::string& path, std::string_view bytes,
-                        const std::function<void()>& beforeReplacing = {});
+// file, just before they replace it. A failure is the system's, about the path.
+Result<> replaceFileContents(const std::string& path, std::string_view bytes,
+                             const std::function<void()>& beforeReplacing = {});
 
 struct PreparedReplacement;
 
@@ -36,10 +38,9 @@ public:
     ReplacementBatch& operator=(const ReplacementBatch&) = delete;
 
     // Replaces the prepared files, those written in place first, since only
-    // they may still find the disk full. Stops at the first failure, which
-    // it returns with the path that failed; files replaced before it stay
-    // replaced. Returns 0 when every file was replaced.
-    int commit(std::string& failedPath);
+    // they may still find the disk full. Stops at the first failure, which is
+    // about the file that failed; files replaced before it stay replaced.
+    Result<> commit();
 
     void add(std::unique_ptr<PreparedReplacement> prepared);
 

@@ -126,12 +126,13 @@ void restoreFromCopy(const std::string& copyPath) {
     if (!copy.valid() || ::flock(copy.get(), LOCK_EX | LOCK_NB) != 0) {
         return;
     }
-    std::string content;
-    std::string target;
-    std::string_view old;
-    if (readFileContents(copyPath, content) != 0) {
+    const Result<std::string> read = readFileContents(copyPath);
+    if (!read) {
         return;
     }
+    const std::string& content = read.value();
+    std::string target;
+    std::string_view old;
     if (!parseCopy(content, target, old)) {
         removeCopy(copyPath);
         return;

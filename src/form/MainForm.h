@@ -17,6 +17,7 @@
 #include "core/Listeners.h"
 #include "core/NumberText.h"
 #include "core/Random.h"
+#include "core/Result.h"
 
 namespace haldrim {
 
@@ -30,12 +31,6 @@ inline constexpr int kTabSideB = 2;
 inline constexpr int kTabCombat = 3;
 // The name of every label made by addLabel, which holds a fixed caption.
 inline constexpr char kStaticLabelName[] = "label";
-
-// A failed step of a file command, kept until the error report shows it.
-struct PendingFailure {
-    std::int32_t number = 0;  // 0: none pending
-    std::string description;
-};
 
 // The main window without any toolkit: every stateful control, the form's
 // variables (the battle's among them) and the three army records. Handlers
@@ -82,8 +77,9 @@ public:
     // in its installed data folder.
     std::string CataloguePath;
 
-    // Set by the file commands, shown and cleared by ShowError.
-    PendingFailure pendingFailure;
+    // A failed step of a file command, set by the file commands, shown and
+    // cleared by ShowError; number 0: none pending.
+    Failure pendingFailure;
 
     // The window's own tab strip and its two pages.
     Member<TabStripControl> TabStrip{onWindow(), "TabStrip"};

@@ -1,7 +1,5 @@
 #include "session/ReportFile.h"
 
-#include <system_error>
-
 #include "files/FileContents.h"
 
 namespace haldrim {
@@ -15,11 +13,11 @@ constexpr char kNotSavedAfter[] = ".";
 }  // namespace
 
 std::optional<std::string> saveReportFile(const std::string& path, std::string_view bytes) {
-    const int error = replaceFileContents(path, bytes);
-    if (error == 0) {
+    const Result<> replaced = replaceFileContents(path, bytes);
+    if (replaced) {
         return std::nullopt;
     }
-    return kNotSavedBefore + path + kNotSavedMiddle + std::generic_category().message(error) + kNotSavedAfter;
+    return kNotSavedBefore + path + kNotSavedMiddle + replaced.failure().description + kNotSavedAfter;
 }
 
 }  // namespace haldrim

@@ -73,7 +73,7 @@ TEST_F(InPlaceWriteTest, DiskTooFullRefusesTheSaveAndKeepsTheOldArmy) {
         disk.allocateAnswer = c.allocateAnswer;
         disk.cutWrite = c.cutWrite;
         const UsingSaveDisk using_(disk);
-        EXPECT_EQ(replaceFileContents(orcs, kNew), ENOSPC) << c.what;
+        EXPECT_EQ(test::errorOf(replaceFileContents(orcs, kNew)), ENOSPC) << c.what;
         EXPECT_EQ(test::readBytes(other), kOld) << c.what;
         EXPECT_EQ(state.keptCopies(), 0U) << c.what;
         EXPECT_EQ(folder.entryCount(), 2U) << c.what;
@@ -85,9 +85,9 @@ TEST_F(InPlaceWriteTest, FileSystemWithoutAllocationIsWrittenAllTheSame) {
         test::ScriptedDisk disk;
         disk.allocateAnswer = answer;
         const UsingSaveDisk using_(disk);
-        ASSERT_EQ(replaceFileContents(orcs, kNew), 0);
+        ASSERT_EQ(test::errorOf(replaceFileContents(orcs, kNew)), 0);
         EXPECT_EQ(test::readBytes(other), kNew);
-        ASSERT_EQ(replaceFileContents(orcs, "short"), 0);
+        ASSERT_EQ(test::errorOf(replaceFileContents(orcs, "short")), 0);
         EXPECT_EQ(test::readBytes(other), "short");
     }
     EXPECT_EQ(state.keptCopies(), 0U);
@@ -99,7 +99,7 @@ TEST_F(InPlaceWriteTest, FileThatCannotBeRenamedOverIsWrittenInPlace) {
     test::ScriptedDisk disk;
     disk.renameAnswer = EBUSY;
     const UsingSaveDisk using_(disk);
-    ASSERT_EQ(replaceFileContents(orcs, kNew), 0);
+    ASSERT_EQ(test::errorOf(replaceFileContents(orcs, kNew)), 0);
     EXPECT_EQ(test::readBytes(orcs), kNew);
     EXPECT_EQ(identityOf(orcs), identity);
     EXPECT_EQ(folder.entryCount(), 1U);
@@ -115,7 +115,7 @@ TEST_F(InPlaceWriteTest, KilledSaveIsUndoneAtStartAndLeavesNothingAfterTheNextSa
         EXPECT_EQ(test::readBytes(other), kOld) << cutWrite;
         EXPECT_EQ(state.keptCopies(), 0U) << cutWrite;
         killSave(orcs, 2);
-        ASSERT_EQ(replaceFileContents(orcs, "newer"), 0);
+        ASSERT_EQ(test::errorOf(replaceFileContents(orcs, "newer")), 0);
         EXPECT_EQ(test::readBytes(other), "newer");
         EXPECT_EQ(state.keptCopies(), 0U);
         EXPECT_EQ(folder.entryCount(), 2U);
@@ -129,7 +129,7 @@ TEST_F(InPlaceWriteTest, NextSaveOfTheFileRepairsItBeforeItIsRefused) {
     test::ScriptedDisk full;
     full.allocateAnswer = ENOSPC;
     const UsingSaveDisk using_(full);
-    EXPECT_EQ(replaceFileContents(other, kNew), ENOSPC);
+    EXPECT_EQ(test::errorOf(replaceFileContents(other, kNew)), ENOSPC);
     EXPECT_EQ(test::readBytes(orcs), kOld);
     EXPECT_EQ(state.keptCopies(), 0U);
 }
@@ -162,7 +162,7 @@ int fullDiskKeepsTheOldArmy(const std::string& disk) {
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
         }
     }
-    const int error = replaceFileContents(path, std::string(16384, 'n'));
+    const int error = test::errorOf(replaceFileContents(path, std::string(16384, 'n')));
     return error == ENOSPC && test::readBytes(disk + "/Orcs again.Army") == kOld ? 0 : 1;
 }
 

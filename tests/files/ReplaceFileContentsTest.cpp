@@ -51,7 +51,7 @@ TEST_F(ReplaceFileContentsTest, HardLinkedFileIsWrittenInPlaceForEveryName) {
     test::writeBytes(orcs, "an old army, longer than the new one");
     fs::create_hard_link(orcs, other);
     const ino_t identity = statusOf(orcs).st_ino;
-    ASSERT_EQ(replaceFileContents(orcs, "new army"), 0);
+    ASSERT_EQ(test::errorOf(replaceFileContents(orcs, "new army")), 0);
     EXPECT_EQ(test::readBytes(other), "new army");
     EXPECT_EQ(statusOf(orcs).st_ino, identity);
     EXPECT_EQ(statusOf(orcs).st_nlink, 2U);
@@ -62,7 +62,7 @@ TEST_F(ReplaceFileContentsTest, NameWithNoRoomForItsTemporaryFileIsReplacedThrou
     const std::string path = folder.file(std::string(245, 'n') + ".Army");
     test::writeBytes(path, "a longer first army");
     std::vector<std::string> during;
-    ASSERT_EQ(replaceFileContents(path, "second", [&] { during = namesIn(folder); }), 0);
+    ASSERT_EQ(test::errorOf(replaceFileContents(path, "second", [&] { during = namesIn(folder); })), 0);
     ASSERT_EQ(during.size(), 2U);
     EXPECT_EQ(during[0].rfind(".haldrim-save-" + std::to_string(::getpid()) + "-", 0), 0U) << during[0];
     EXPECT_EQ(test::readBytes(path), "second");
@@ -72,7 +72,7 @@ TEST_F(ReplaceFileContentsTest, NameWithNoRoomForItsTemporaryFileIsReplacedThrou
 TEST_F(ReplaceFileContentsTest, ShortLeftoversOfAnyArmyInTheFolderAreRemoved) {
     test::writeBytes(orcs, "old");
     test::writeBytes(folder.file(".haldrim-save-4194999-3"), "left over");
-    ASSERT_EQ(replaceFileContents(orcs, "new"), 0);
+    ASSERT_EQ(test::errorOf(replaceFileContents(orcs, "new")), 0);
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"Orcs.Army"});
 }
 
@@ -97,7 +97,7 @@ TEST_F(ReplaceFileContentsTest, TemporaryFileIsUnreadableToOthersUntilComplete) 
         }
         test::ScriptedDisk disk;
         const UsingSaveDisk using_(disk);
-        ASSERT_EQ(replaceFileContents(orcs, "new army"), 0);
+        ASSERT_EQ(test::errorOf(replaceFileContents(orcs, "new army")), 0);
         EXPECT_EQ(disk.modesAtWrite, std::vector<mode_t>{0600});
         EXPECT_EQ(statusOf(orcs).st_mode & 07777, c.expected);
     }
@@ -127,7 +127,7 @@ TEST_F(ReplaceFileContentsTest, FullDiskLeavesTheOldArmyAndNoTemporaryFile) {
     test::ScriptedDisk disk;
     disk.cutWrite = 1;
     const UsingSaveDisk using_(disk);
-    EXPECT_EQ(replaceFileContents(orcs, "a new army"), ENOSPC);
+    EXPECT_EQ(test::errorOf(replaceFileContents(orcs, "a new army")), ENOSPC);
     EXPECT_EQ(test::readBytes(orcs), "old");
     EXPECT_EQ(folder.entryCount(), 1U);
 }
@@ -138,7 +138,7 @@ TEST_F(ReplaceFileContentsTest, WritableFileInAReadOnlyFolderIsWrittenInPlace) {
     }
     test::writeBytes(orcs, "an old army, longer than the new one");
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const int error = replaceFileContents(orcs, "new army");
+    const int error = test::errorOf(replaceFileContents(orcs, "new army"));
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(test::readBytes(orcs), "new army");
@@ -165,7 +165,7 @@ TEST_F(ReplaceFileContentsTest, AnotherUsersFileInAStickyFolderIsWrittenInPlace)
             if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
                 ::_exit(2);
             }
-            ::_exit(replaceFileContents(path, "nobody's army") == 0 ? 0 : 1);
+            ::_exit(replaceFileContents(path, "nobody's army") ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(test::readBytes(path), "nobody's army");
@@ -180,7 +180,7 @@ TEST_F(ReplaceFileContentsTest, RenamedFileKeepsItsOwnerGroupAndPermissions) {
     test::writeBytes(orcs, "old");
     ASSERT_EQ(::chown(orcs.c_str(), kNobody, kNobody), 0);
     fs::permissions(orcs, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_EQ(replaceFileContents(orcs, "new army"), 0);
+    ASSERT_EQ(test::errorOf(replaceFileContents(orcs, "new army")), 0);
     const struct stat status = statusOf(orcs);
     EXPECT_EQ(status.st_uid, kNobody);
     EXPECT_EQ(status.st_gid, kNobody);
@@ -196,7 +196,7 @@ TEST_F(ReplaceFileContentsTest, KilledSaveLeavesATemporaryFileThatTheNextSaveRem
     ASSERT_EQ(left.size(), 2U);
     EXPECT_EQ(left[0].rfind(kTempOfOrcs, 0), 0U) << left[0];
     EXPECT_EQ(test::readBytes(orcs), "old");
-    ASSERT_EQ(replaceFileContents(orcs, "new"), 0);
+    ASSERT_EQ(test::errorOf(replaceFileContents(orcs, "new")), 0);
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"Orcs.Army"});
     EXPECT_EQ(test::readBytes(orcs), "new");
 }
@@ -232,7 +232,7 @@ TEST_F(ReplaceFileContentsTest, OnlyLeftoversOfThisArmyThatNoSaveHoldsAreRemoved
     ASSERT_GE(running, 0);
     ASSERT_EQ(::flock(running, LOCK_EX), 0);
 
-    ASSERT_EQ(replaceFileContents(orcs, "new"), 0);
+    ASSERT_EQ(test::errorOf(replaceFileContents(orcs, "new")), 0);
     ::close(running);
     std::vector<std::string> expected = kept;
     expected.push_back("Orcs.Army");

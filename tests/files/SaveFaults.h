@@ -11,9 +11,15 @@
 
 #include "TempFolder.h"
 
+#include "core/Result.h"
 #include "files/SaveDisk.h"
 
 namespace haldrim::test {
+
+// The errno a replacement failed with; 0 when it succeeded.
+inline int errorOf(const Result<>& replaced) {
+    return replaced ? 0 : replaced.failure().number;
+}
 
 // A disk that answers as the system's until the script says otherwise: an
 // allocation or a rename refused, or one write (counted from 1) cut off

@@ -1,6 +1,6 @@
-#include "files/PendingFailure.h"
+#include "files/ArmyFileFailures.h"
 
-#include <system_error>
+#include <string>
 
 namespace haldrim {
 
@@ -13,19 +13,15 @@ constexpr const char* kTooLongText = " is longer than the 32767 bytes an army fi
 
 }  // namespace
 
-PendingFailure systemFailure(int errorNumber) {
-    return {errorNumber, std::generic_category().message(errorNumber)};
-}
-
-PendingFailure incompleteArmyFile(std::size_t offset) {
+Failure incompleteArmyFile(std::size_t offset) {
     return {kIncompleteArmyFile, kIncompleteText + std::to_string(offset) + ")"};
 }
 
-PendingFailure listsTooLarge(std::size_t offset) {
+Failure listsTooLarge(std::size_t offset) {
     return {kListsTooLarge, kListsTooLargeText + std::to_string(offset) + ")"};
 }
 
-PendingFailure textTooLong(const std::string& fieldName) {
+Failure textTooLong(const std::string& fieldName) {
     return {kTextTooLong, fieldName + kTooLongText};
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "form/MainForm.h"
+#include "core/Result.h"
 
 namespace haldrim {
 
@@ -14,14 +14,12 @@ inline constexpr std::int32_t kIncompleteArmyFile = 1001;
 inline constexpr std::int32_t kTextTooLong = 1002;
 inline constexpr std::int32_t kListsTooLarge = 1003;
 
-// A failed system call: errno and the system's text for it.
-PendingFailure systemFailure(int errorNumber);
 // A file that ends, or stops making sense, before the record does.
-PendingFailure incompleteArmyFile(std::size_t offset);
+Failure incompleteArmyFile(std::size_t offset);
 // Reserved lists that would take more than kMostListMemory, the list at offset
 // the first one refused.
-PendingFailure listsTooLarge(std::size_t offset);
+Failure listsTooLarge(std::size_t offset);
 // A text that an army file cannot store; fieldName starts with a capital.
-PendingFailure textTooLong(const std::string& fieldName);
+Failure textTooLong(const std::string& fieldName);
 
 }  // namespace haldrim
