@@ -16,9 +16,9 @@ constexpr char kNotFoundAfter[] =
 
 }  // namespace
 
-bool CheckFile(MainForm& form, const std::string& path) {
+Result<> CheckFile(MainForm& form, const std::string& path) {
     if (FileExists(path)) {
-        return true;
+        return {};
     }
     MessageRequest request;
     request.text = kNotFoundBefore + path + kNotFoundAfter;
@@ -26,7 +26,7 @@ bool CheckFile(MainForm& form, const std::string& path) {
     request.buttons = MessageButtons::Ok;
     request.icon = MessageIcon::Exclamation;
     form.dialogs.messageBox(request);
-    return false;
+    return Failure{0, request.text, path};
 }
 
 }  // namespace haldrim

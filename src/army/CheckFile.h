@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "core/Result.h"
+
 namespace haldrim {
 
 class MainForm;
 
-// FileExists, telling the user with a "File Not Found" notice when it is false.
-bool CheckFile(MainForm& form, const std::string& path);
+// Succeeds when the file exists; else tells the user with a "File Not Found"
+// notice, which is the failure.
+Result<> CheckFile(MainForm& form, const std::string& path);
 
 }  // namespace haldrim

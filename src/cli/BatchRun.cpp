@@ -62,7 +62,7 @@ bool BatchRun::loadArmy(int tab, const std::string& path) {
 bool BatchRun::saveArmy(int tab, const std::string& path) {
     clickTab(tab);
     m_platform.setFileAnswer(path);
-    const bool saved = cmdSaveArmy_Click(form());
+    const bool saved = cmdSaveArmy_Click(form()).succeeded();
     m_platform.setFileAnswer(std::nullopt);
     passOnNotices(path);
     return saved;

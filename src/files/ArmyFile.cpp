@@ -1,5 +1,6 @@
 #include "files/ArmyFile.h"
 
+#include <string_view>
 #include <utility>
 
 #include "form/MainForm.h"
@@ -16,38 +17,37 @@ namespace {
 constexpr const char* kLoadingContext = "Loading an army";
 constexpr const char* kSavingContext = "Saving an army";
 
-}  // namespace
-
-bool ReadArmyFile(MainForm& form, const std::string& path) {
-    form.pendingFailure = {};
-    bool complete = false;
-    // What follows the record is ignored, so a longer file is not read to its end.
-    if (const Result<std::string> bytes = readFileContents(path, kLongestArmyFile); !bytes) {
-        form.pendingFailure = bytes.failure();
-    } else {
-        DecodedArmy decoded = decodeArmy(bytes.value());
-        complete = decoded.complete;
-        if (complete) {
-            form.armies.CurArmy = std::move(decoded.army);
-        } else {
-            form.pendingFailure = decoded.listsTooLarge ? listsTooLarge(decoded.failedAt)
-                                                        : incompleteArmyFile(decoded.failedAt);
-        }
-    }
-    ShowError(form, kLoadingContext);
-    return complete;
+// The failure, if any, as the error report shows it.
+Result<> reported(MainForm& form, Result<> result, std::string_view context) {
+    form.pendingFailure = result ? Failure{} : result.failure();
+    ShowError(form, context);
+    return result;
 }
 
-bool WriteArmyFile(MainForm& form, const std::string& path, const EncodedArmy& encoded) {
-    form.pendingFailure = {};
-    if (!encoded.tooLongField.empty()) {
-        form.pendingFailure = textTooLong(encoded.tooLongField);
-    } else if (Result<> replaced = replaceFileContents(path, encoded.bytes); !replaced) {
-        form.pendingFailure = replaced.failure();
+}  // namespace
+
+Result<> ReadArmyFile(MainForm& form, const std::string& path) {
+    // What follows the record is ignored, so a longer file is not read to its end.
+    const Result<std::string> bytes = readFileContents(path, kLongestArmyFile);
+    if (!bytes) {
+        return reported(form, bytes.failure(), kLoadingContext);
     }
-    const bool written = form.pendingFailure.number == 0;
-    ShowError(form, kSavingContext);
-    return written;
+    DecodedArmy decoded = decodeArmy(bytes.value());
+    if (!decoded.complete) {
+        return reported(
+            form,
+            decoded.listsTooLarge ? listsTooLarge(decoded.failedAt) : incompleteArmyFile(decoded.failedAt),
+            kLoadingContext);
+    }
+    form.armies.CurArmy = std::move(decoded.army);
+    return reported(form, {}, kLoadingContext);
+}
+
+Result<> WriteArmyFile(MainForm& form, const std::string& path, const EncodedArmy& encoded) {
+    if (!encoded.tooLongField.empty()) {
+        return reported(form, textTooLong(encoded.tooLongField), kSavingContext);
+    }
+    return reported(form, replaceFileContents(path, encoded.bytes), kSavingContext);
 }
 
 }  // namespace haldrim

@@ -45,13 +45,18 @@ void tell(MainForm& form, std::string text, MessageIcon icon) {
     form.dialogs.messageBox(request);
 }
 
+// Tells the user why nothing was done, which is the failure.
+Failure told(MainForm& form, const std::string& text, MessageIcon icon) {
+    tell(form, text, icon);
+    return {0, text};
+}
+
 // Files belong to an army tab; the combat tab has none to load or save.
-bool refusedOnCombatTab(MainForm& form) {
+Result<> onAnArmyTab(MainForm& form) {
     if (form.selectedTab() <= kTabSideB) {
-        return false;
+        return {};
     }
-    tell(form, kChooseSideText, MessageIcon::Exclamation);
-    return true;
+    return told(form, kChooseSideText, MessageIcon::Exclamation);
 }
 
 std::optional<std::string> askForFile(MainForm& form, FileDialogKind kind) {
@@ -94,60 +99,60 @@ void warnOfLostCharacters(MainForm& form, const EncodedArmy& encoded) {
 }
 
 // notFound is told when there is no file at path.
-bool loadChosenFile(MainForm& form, const std::string& path, const std::string& notFound) {
+Result<> loadChosenFile(MainForm& form, const std::string& path, const std::string& notFound) {
     if (!FileExists(path)) {
-        tell(form, notFound, MessageIcon::None);
-        return false;
+        return told(form, notFound, MessageIcon::None);
     }
-    if (ReadArmyFile(form, path)) {
-        // The file's opposing level is the one of whatever army faced it
-        // when it was saved; it faces the army on the other tab now.
-        if (const ArmyRecord* opposing = opposingSlot(form.armies, form.selectedTab())) {
-            form.armies.CurArmy.OtherLevel = opposing->AvgLevel;
-        }
-        CurArmy_Save(form);
-        CurArmy_Update(form);
-        CalcTotal(form);
-        form.onArmyLoaded.tell(path);
-        return true;
+    if (Result<> read = ReadArmyFile(form, path); !read) {
+        return read;
     }
-    return false;
+    // The file's opposing level is the one of whatever army faced it when it
+    // was saved; it faces the army on the other tab now.
+    if (const ArmyRecord* opposing = opposingSlot(form.armies, form.selectedTab())) {
+        form.armies.CurArmy.OtherLevel = opposing->AvgLevel;
+    }
+    CurArmy_Save(form);
+    CurArmy_Update(form);
+    CalcTotal(form);
+    form.onArmyLoaded.tell(path);
+    return {};
 }
 
 }  // namespace
 
-bool cmdLoadArmy_Click(MainForm& form) {
-    if (refusedOnCombatTab(form)) {
-        return false;
+Result<> cmdLoadArmy_Click(MainForm& form) {
+    if (Result<> tab = onAnArmyTab(form); !tab) {
+        return tab;
     }
-    if (const std::optional<std::string> path = askForFile(form, FileDialogKind::Open)) {
-        return loadChosenFile(form, *path, kFileNotFoundText);
+    const std::optional<std::string> path = askForFile(form, FileDialogKind::Open);
+    if (!path) {
+        return Failure::cancelled();
     }
-    return false;
+    return loadChosenFile(form, *path, kFileNotFoundText);
 }
 
-bool loadArmyFrom(MainForm& form, const std::string& path) {
-    if (refusedOnCombatTab(form)) {
-        return false;
+Result<> loadArmyFrom(MainForm& form, const std::string& path) {
+    if (Result<> tab = onAnArmyTab(form); !tab) {
+        return tab;
     }
     form.CommonDialogFileName = path;
     // Not chosen in a dialog just now, so the message says which file it was.
     return loadChosenFile(form, path, kPathNotFoundText + path);
 }
 
-bool cmdSaveArmy_Click(MainForm& form) {
-    if (refusedOnCombatTab(form)) {
-        return false;
+Result<> cmdSaveArmy_Click(MainForm& form) {
+    if (Result<> tab = onAnArmyTab(form); !tab) {
+        return tab;
     }
     // The dialog keeps the proposed name even when it is cancelled.
     form.CommonDialogFileName = proposedName(form.armies.CurArmy.ArmyName);
     const std::optional<std::string> path = askForFile(form, FileDialogKind::Save);
     if (!path) {
-        return false;
+        return Failure::cancelled();
     }
     const EncodedArmy encoded = encodeArmy(form.armies.CurArmy);
     warnOfLostCharacters(form, encoded);
-    const bool written = WriteArmyFile(form, *path, encoded);
+    Result<> written = WriteArmyFile(form, *path, encoded);
     if (written) {
         form.onArmySaved.tell(*path);
     }

@@ -72,15 +72,15 @@ void BattleReportActions::addTo(QWidget& menuOrToolBar) const {
     menuOrToolBar.addAction(m_savePdf);
 }
 
-bool BattleReportActions::exportCsvTo(const std::string& path) {
+Result<> BattleReportActions::exportCsvTo(const std::string& path) {
     return writeFile(path, battlesCsv(m_battles()));
 }
 
-bool BattleReportActions::exportHtmlTo(const std::string& path) {
+Result<> BattleReportActions::exportHtmlTo(const std::string& path) {
     return writeFile(path, battleReportHtml(m_battles()));
 }
 
-bool BattleReportActions::savePdfTo(const std::string& path) {
+Result<> BattleReportActions::savePdfTo(const std::string& path) {
     // Made in memory first, so the file is written whole through the safe save.
     QByteArray pdf;
     {
@@ -129,17 +129,17 @@ void BattleReportActions::exportAs(Format format) {
     }
 }
 
-bool BattleReportActions::writeFile(const std::string& path, const std::string& bytes) {
-    const std::optional<std::string> failure = saveReportFile(path, bytes);
-    if (!failure) {
-        return true;
+Result<> BattleReportActions::writeFile(const std::string& path, const std::string& bytes) {
+    Result<> saved = saveReportFile(path, bytes);
+    if (saved) {
+        return saved;
     }
     MessageRequest message;
-    message.text = *failure;
+    message.text = saved.failure().description;
     message.title = kProgramTitle;
     message.icon = MessageIcon::Exclamation;
     m_dialogs.messageBox(message);
-    return false;
+    return saved;
 }
 
 void BattleReportActions::print() {

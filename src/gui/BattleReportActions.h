@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/BattleLog.h"
+#include "core/Result.h"
 
 class QAction;
 class QTextDocument;
@@ -37,11 +38,11 @@ public:
     QAction* printAction() const { return m_print; }
     QAction* savePdfAction() const { return m_savePdf; }
 
-    // The commands without their dialog: true when the file was written; a
-    // failure has been told.
-    bool exportCsvTo(const std::string& path);
-    bool exportHtmlTo(const std::string& path);
-    bool savePdfTo(const std::string& path);
+    // The commands without their dialog: they succeed when the file was
+    // written; a failure has been told.
+    Result<> exportCsvTo(const std::string& path);
+    Result<> exportHtmlTo(const std::string& path);
+    Result<> savePdfTo(const std::string& path);
 
     // The report as it is printed.
     std::unique_ptr<QTextDocument> reportDocument() const;
@@ -49,7 +50,7 @@ public:
 private:
     enum class Format { Csv, Html, Pdf };
     void exportAs(Format format);
-    bool writeFile(const std::string& path, const std::string& bytes);
+    Result<> writeFile(const std::string& path, const std::string& bytes);
     void print();
 
     Dialogs& m_dialogs;

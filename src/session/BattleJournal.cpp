@@ -57,9 +57,9 @@ void BattleJournal::listenToButtons() {
     }
 }
 
-bool BattleJournal::loadArmyFrom(const std::string& path) {
+Result<> BattleJournal::loadArmyFrom(const std::string& path) {
     beginAction();
-    const bool loaded = haldrim::loadArmyFrom(m_form, path);
+    Result<> loaded = haldrim::loadArmyFrom(m_form, path);
     m_beforeAction.reset();
     return loaded;
 }

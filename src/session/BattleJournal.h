@@ -8,6 +8,7 @@
 #include "session/UndoHistory.h"
 
 #include "battle/BattleLog.h"
+#include "core/Result.h"
 
 namespace haldrim {
 
@@ -34,7 +35,7 @@ public:
 
     // Load from a path (the command line, a dropped file, a recent army),
     // logged and undoable as Load is.
-    bool loadArmyFrom(const std::string& path);
+    Result<> loadArmyFrom(const std::string& path);
 
 private:
     void listenToButtons();

@@ -30,7 +30,7 @@ public:
     void openArmies(const std::vector<std::string>& paths);
     // Load on the army tab shown, from a path instead of the dialog; logged
     // and undoable as Load is.
-    bool loadArmyFrom(const std::string& path) { return m_journal.loadArmyFrom(path); }
+    Result<> loadArmyFrom(const std::string& path) { return m_journal.loadArmyFrom(path); }
     // The client area's size in twips.
     void Form_Resize(double clientWidth, double clientHeight, bool minimized);
 

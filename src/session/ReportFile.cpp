@@ -12,12 +12,14 @@ constexpr char kNotSavedAfter[] = ".";
 
 }  // namespace
 
-std::optional<std::string> saveReportFile(const std::string& path, std::string_view bytes) {
-    const Result<> replaced = replaceFileContents(path, bytes);
+Result<> saveReportFile(const std::string& path, std::string_view bytes) {
+    Result<> replaced = replaceFileContents(path, bytes);
     if (replaced) {
-        return std::nullopt;
+        return replaced;
     }
-    return kNotSavedBefore + path + kNotSavedMiddle + replaced.failure().description + kNotSavedAfter;
+    Failure failure = replaced.failure();
+    failure.description = kNotSavedBefore + path + kNotSavedMiddle + failure.description + kNotSavedAfter;
+    return failure;
 }
 
 }  // namespace haldrim

@@ -48,9 +48,13 @@ TEST_F(CheckFileTest, AMissingFileIsNamedInFullInTheNotice) {
     fs::create_directory(folder + "/a folder");
     for (const std::string& path : {folder + "/modif.txt", folder + "/a folder"}) {
         platform.messages.clear();
-        EXPECT_FALSE(CheckFile(form, path)) << path;
+        const Result<> checked = CheckFile(form, path);
+        ASSERT_FALSE(checked) << path;
         ASSERT_EQ(platform.messages.size(), 1U) << path;
         const MessageRequest& notice = platform.messages[0];
+        // The failure is what the user was told.
+        EXPECT_EQ(checked.failure().description, notice.text);
+        EXPECT_EQ(checked.failure().about, path);
         EXPECT_EQ(notice.text, "File '" + path +
                                    "' not found. Make sure the file hasn't been moved or deleted. Please "
                                    "reinstall the program if this occurs again.");

@@ -1,9 +1,12 @@
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "FailurePrinter.h"
 #include "FakePlatform.h"
 #include "ProgramStart.h"
 #include "TempFolder.h"
@@ -217,6 +220,70 @@ TEST_F(ArmyFileCommandsTest, OnlyFilesLoadedOrSavedAreToldAndSaveSaysWhetherItWr
     loadArmyFrom(form, path);
     EXPECT_EQ(loaded, (std::vector<std::string>{path, path}));
     EXPECT_EQ(saved, (std::vector<std::string>{path}));
+}
+
+// Whatever stops a load or a save is its failure, as the user was told it;
+// a cancelled dialog tells nothing.
+TEST_F(ArmyFileCommandsTest, LoadAndSaveFailWithWhatTheUserWasTold) {
+    typeArmy("Orcs", 10);
+    test::writeBytes(folder.file("Short.Army"), "short");
+    const std::string gone = folder.file("gone.Army");
+    const std::string noFolder = folder.file("no folder/Orcs.Army");
+    const struct {
+        const char* name;
+        std::function<Result<>()> act;
+        Failure failure;
+    } cases[] = {
+        {"load on the combat tab",
+         [this] {
+             form.TabStrip.select(kTabCombat);
+             const Result<> loaded = cmdLoadArmy_Click(form);
+             form.TabStrip.select(kTabSideA);
+             return loaded;
+         },
+         {0, "Please click on either the Side A or Side B tab before using this menu."}},
+        {"load cancelled",
+         [this] {
+             platform.fileDialogAnswers.push_back(std::nullopt);
+             return cmdLoadArmy_Click(form);
+         },
+         Failure::cancelled()},
+        {"load of a missing file",
+         [this, gone] {
+             platform.fileDialogAnswers.push_back(gone);
+             return cmdLoadArmy_Click(form);
+         },
+         {0, "File not found."}},
+        {"load from a missing path",
+         [this, gone] { return loadArmyFrom(form, gone); },
+         {0, "File not found: " + gone}},
+        {"load of a short file",
+         [this] {
+             platform.fileDialogAnswers.push_back(folder.file("Short.Army"));
+             platform.messageAnswers.push_back(MessageAnswer::Ignore);
+             return cmdLoadArmy_Click(form);
+         },
+         {1001, "This is not a complete army file (offset 0)"}},
+        {"save cancelled",
+         [this] {
+             platform.fileDialogAnswers.push_back(std::nullopt);
+             return cmdSaveArmy_Click(form);
+         },
+         Failure::cancelled()},
+        {"save into a missing folder",
+         [this, noFolder] {
+             platform.fileDialogAnswers.push_back(noFolder);
+             platform.messageAnswers.push_back(MessageAnswer::Ignore);
+             return cmdSaveArmy_Click(form);
+         },
+         systemFailure(ENOENT, noFolder)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<> result = c.act();
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.failure(), c.failure);
+    }
 }
 
 TEST_F(ArmyFileCommandsTest, LoadKeepsHiddenRowsAndRecountsTotals) {

@@ -244,13 +244,18 @@ TEST(BattleReportHtmlTest, TitleNamesEachPairOfArmiesOnce) {
     EXPECT_EQ(battleReportTitle({}), "Haldrim Battle Report");
 }
 
+// The message to show of a save that failed; empty when it succeeded.
+std::string shownFor(const Result<>& saved) {
+    return saved ? std::string() : saved.failure().description;
+}
+
 TEST(ReportFileTest, WritesTheBytesOrSaysWhyNot) {
     TempFolder folder;
     const std::string path = folder.file("report.csv");
-    EXPECT_EQ(saveReportFile(path, "a,b\r\n"), std::nullopt);
+    EXPECT_TRUE(saveReportFile(path, "a,b\r\n").succeeded());
     EXPECT_EQ(readBytes(path), "a,b\r\n");
     const std::string missing = folder.file("gone/report.csv");
-    EXPECT_EQ(saveReportFile(missing, "x"),
+    EXPECT_EQ(shownFor(saveReportFile(missing, "x")),
               "The report could not be saved to " + missing + ": No such file or directory.");
     EXPECT_EQ(folder.entryCount(), 1U);
 }
@@ -262,7 +267,7 @@ TEST(ReportFileTest, AReadOnlyFolderLeavesNoFileBehind) {
     TempFolder folder;
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     const std::string path = folder.file("report.html");
-    EXPECT_EQ(saveReportFile(path, "<html>"),
+    EXPECT_EQ(shownFor(saveReportFile(path, "<html>")),
               "The report could not be saved to " + path + ": Permission denied.");
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(folder.entryCount(), 0U);
@@ -276,7 +281,7 @@ TEST(ReportFileTest, AReadOnlyReportIsKeptAsItWas) {
     const std::string path = folder.file("report.csv");
     writeBytes(path, "old report");
     fs::permissions(path, fs::perms::owner_read);
-    EXPECT_NE(saveReportFile(path, "new"), std::nullopt);
+    EXPECT_FALSE(saveReportFile(path, "new").succeeded());
     EXPECT_EQ(readBytes(path), "old report");
     EXPECT_EQ(folder.entryCount(), 1U);
 }
