@@ -51,19 +51,20 @@ void BatchRun::clickTab(int tab) {
     form().TabStrip.select(tab);
 }
 
-bool BatchRun::loadArmy(int tab, const std::string& path) {
+Result<> BatchRun::loadArmy(int tab, const std::string& path) {
     clickTab(tab);
     m_platform.setFileAnswer(path);
     form().cmdLoadArmy.click();
     m_platform.setFileAnswer(std::nullopt);
-    return !passOnNotices(path);
+    return passOnNotices(path);
 }
 
-bool BatchRun::saveArmy(int tab, const std::string& path) {
+Result<> BatchRun::saveArmy(int tab, const std::string& path) {
     clickTab(tab);
     m_platform.setFileAnswer(path);
-    const bool saved = cmdSaveArmy_Click(form()).succeeded();
+    Result<> saved = cmdSaveArmy_Click(form());
     m_platform.setFileAnswer(std::nullopt);
+    // A warning is passed on too, but the save stands.
     passOnNotices(path);
     return saved;
 }
@@ -81,9 +82,9 @@ BatchRun::Simulation BatchRun::simulate(const std::optional<std::string>& count)
     return simulation;
 }
 
-bool BatchRun::passOnNotices(std::string_view about) {
+Result<> BatchRun::passOnNotices(std::string_view about) {
     const std::vector<MessageRequest>& messages = m_platform.messages();
-    const bool any = m_passedOn < messages.size();
+    Result<> passedOn;
     for (; m_passedOn < messages.size(); ++m_passedOn) {
         const MessageRequest& message = messages[m_passedOn];
         m_err << kNoticePrefix;
@@ -94,9 +95,13 @@ bool BatchRun::passOnNotices(std::string_view about) {
         if (message.title != kProgramTitle) {
             m_err << terminalText(message.title) << kSeparator;
         }
-        m_err << terminalText(noticeText(message.text)) << '\n';
+        const std::string notice = noticeText(message.text);
+        m_err << terminalText(notice) << '\n';
+        if (passedOn) {
+            passedOn = Failure{0, notice, std::string(about)};
+        }
     }
-    return any;
+    return passedOn;
 }
 
 }  // namespace haldrim

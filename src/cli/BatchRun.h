@@ -12,6 +12,7 @@
 #include "battle/Simulation.h"
 #include "cli/BatchPlatform.h"
 #include "core/Random.h"
+#include "core/Result.h"
 
 namespace haldrim {
 
@@ -30,13 +31,13 @@ public:
     // Runs the start-up; a chosen catalogue replaces the one beside the program.
     void start(const std::optional<std::string>& catalogue = std::nullopt);
     void clickTab(int tab);
-    // Clicks "Load" on an army tab and picks path in the dialog. False when
-    // the program told why it could not load the army.
-    bool loadArmy(int tab, const std::string& path);
+    // Clicks "Load" on an army tab and picks path in the dialog. Fails with
+    // what the program told when it could not load the army.
+    Result<> loadArmy(int tab, const std::string& path);
 
-    // Clicks "Save" on an army tab and picks path in the dialog. False when
-    // the file was not written; the program told why.
-    bool saveArmy(int tab, const std::string& path);
+    // Saves on an army tab as "Save" does and picks path in the dialog. Fails
+    // when the file was not written, with what the program told.
+    Result<> saveArmy(int tab, const std::string& path);
     // Clicks "Apply Casualties" of side (0 A, 1 B) on the combat tab.
     void applyCasualties(int side);
 
@@ -51,9 +52,9 @@ public:
     void setProgress(BatchPlatform::Progress progress) { m_platform.setProgress(std::move(progress)); }
 
 private:
-    // Passes on the notices shown since the last call, true when there were
-    // any; about names what they are about.
-    bool passOnNotices(std::string_view about = {});
+    // Passes on the notices shown since the last call; about names what they
+    // are about. Fails with the first of them, when there were any.
+    Result<> passOnNotices(std::string_view about = {});
 
     BatchPlatform m_platform;
     SeededRandom m_random;

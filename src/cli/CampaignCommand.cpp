@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "form/MainForm.h"
 #include "session/CampaignForecast.h"
@@ -66,24 +67,28 @@ CampaignSettings settingsOf(const CommandOptions& options) {
     return settings;
 }
 
-// What is wrong with -n, --max-battles or --break-at, if anything.
-std::optional<std::string> checkCampaignOptions(const CommandOptions& options) {
+Failure wrongOption(std::string what) {
+    return {0, std::move(what)};
+}
+
+// Fails with what is wrong with -n, --max-battles or --break-at.
+Result<> checkCampaignOptions(const CommandOptions& options) {
     if (!wholeNumber(options.count, 1, kMaxCampaigns)) {
-        return "the number of campaigns must be a whole number from 1 to 2000000000, not '" + *options.count +
-               "'";
+        return wrongOption("the number of campaigns must be a whole number from 1 to 2000000000, not '" +
+                           *options.count + "'");
     }
     if (!wholeNumber(options.maxBattles, 1, kMaxCampaignBattles)) {
-        return "--max-battles must be a whole number from 1 to " + std::to_string(kMaxCampaignBattles) +
-               ", not '" + *options.maxBattles + "'";
+        return wrongOption("--max-battles must be a whole number from 1 to " +
+                           std::to_string(kMaxCampaignBattles) + ", not '" + *options.maxBattles + "'");
     }
     if (!breakPoint(options.breakAt)) {
-        return "--break-at must be a percentage from 0 to 100, not '" + *options.breakAt + "'";
+        return wrongOption("--break-at must be a percentage from 0 to 100, not '" + *options.breakAt + "'");
     }
-    return std::nullopt;
+    return {};
 }
 
 // Fights the campaigns from the loaded armies and writes the report.
-RunOutcome runCampaigns(const CommandContext& context) {
+Result<RunEnd> runCampaigns(const CommandContext& context) {
     BatchRun& batch = context.batch;
     const CommandOptions& options = context.options;
     batch.clickTab(kTabCombat);
@@ -92,14 +97,14 @@ RunOutcome runCampaigns(const CommandContext& context) {
     watch.finish();
     const MainForm& form = batch.form();
     const CampaignStart start{form.armies, form.locale};
-    const RunOutcome outcome = tally.campaigns < tally.asked ? RunOutcome::Stopped : RunOutcome::Done;
+    const RunEnd end = tally.campaigns < tally.asked ? RunEnd::Stopped : RunEnd::Done;
     if (options.json) {
         writeCampaignJson(context.out, tally, start);
-        return outcome;
+        return end;
     }
     watch.writeStopped(context.out, tally.campaigns);
     writeCampaignText(context.out, tally, start);
-    return outcome;
+    return end;
 }
 
 }  // namespace

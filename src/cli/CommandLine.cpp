@@ -20,33 +20,27 @@ namespace {
 constexpr std::string_view kProgramName = "haldrim-cli";
 constexpr std::string_view kNotAFile = "not a regular file";
 
-void writeFailure(std::ostream& err, std::string_view what, std::string_view reason) {
-    err << kProgramName << ": " << terminalText(what) << ": " << reason << '\n';
-}
-
-void writeFailure(std::ostream& err, std::string_view what, int error) {
-    writeFailure(err, what, std::generic_category().message(error));
+// What failed and why, on one line.
+void writeFailure(std::ostream& err, const Failure& failure) {
+    err << kProgramName << ": " << terminalText(failure.about) << ": " << failure.description << '\n';
 }
 
 // A chosen catalogue that cannot be read is a failure, since the ratings
 // would silently leave its modifiers out. Only a file will do: a pipe or a
 // device might never end, and is looked at without being opened.
-bool catalogueReadable(const std::string& path, std::ostream& err) {
+Result<> readableCatalogue(const std::string& path) {
     std::error_code unexamined;
     const std::filesystem::file_status status = std::filesystem::status(path, unexamined);
     if (std::filesystem::is_directory(status)) {
-        writeFailure(err, path, EISDIR);
-        return false;
+        return systemFailure(EISDIR, path);
     }
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        writeFailure(err, path, kNotAFile);
-        return false;
+        return Failure{0, std::string(kNotAFile), path};
     }
-    if (const Result<std::string> read = readFileContents(path); !read) {
-        writeFailure(err, path, read.failure().description);
-        return false;
+    if (Result<std::string> read = readFileContents(path); !read) {
+        return read.failure();
     }
-    return true;
+    return {};
 }
 
 // Both sides saved to one file would keep only Side B's losses.
@@ -57,33 +51,36 @@ bool sameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, unexamined);
 }
 
-bool loadArmies(BatchRun& batch, const std::vector<std::string>& armyFiles) {
-    if (!batch.loadArmy(kTabSideA, armyFiles[0]) || !batch.loadArmy(kTabSideB, armyFiles[1])) {
-        return false;
+// A failure is one the program told, and the batch passed on.
+Result<> loadArmies(BatchRun& batch, const std::vector<std::string>& armyFiles) {
+    Result<> loaded = batch.loadArmy(kTabSideA, armyFiles[0]);
+    if (loaded) {
+        loaded = batch.loadArmy(kTabSideB, armyFiles[1]);
     }
-    batch.clickTab(kTabSideA);
-    return true;
+    if (loaded) {
+        batch.clickTab(kTabSideA);
+    }
+    return loaded;
 }
 
-int exitStatusOf(RunOutcome outcome) {
-    switch (outcome) {
-        case RunOutcome::Done:
-            return kExitSuccess;
-        case RunOutcome::Failed:
-            return kExitFailure;
-        case RunOutcome::Stopped:
-            return kExitInterrupted;
+int exitStatusOf(const Result<RunEnd>& ended, std::ostream& err) {
+    if (!ended) {
+        writeFailure(err, ended.failure());
+        return kExitFailure;
     }
-    return kExitFailure;
+    return ended.value() == RunEnd::Stopped ? kExitInterrupted : kExitSuccess;
 }
 
 int run(const CommandOptions& options, const std::string& programFolder, const RunEnvironment& environment,
         std::ostream& out, std::ostream& err) {
-    if (options.catalogue && !catalogueReadable(*options.catalogue, err)) {
-        return kExitFailure;
+    if (options.catalogue) {
+        if (Result<> readable = readableCatalogue(*options.catalogue); !readable) {
+            writeFailure(err, readable.failure());
+            return kExitFailure;
+        }
     }
     if (options.apply && sameFile(options.armyFiles[0], options.armyFiles[1])) {
-        err << kProgramName << ": " << usageError(kApplyToOneFile).message << '\n';
+        err << kProgramName << ": " << usageError(kApplyToOneFile).description << '\n';
         return kExitUsage;
     }
     BatchRun batch(programFolder, options.seed, err);
@@ -92,7 +89,7 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
         if (!options.armyFiles.empty() && !loadArmies(batch, options.armyFiles)) {
             return kExitFailure;
         }
-        return exitStatusOf(options.command->run({batch, options, environment, out, err}));
+        return exitStatusOf(options.command->run({batch, options, environment, out, err}), err);
     } catch (const BatchPlatform::ProgramEnded&) {
         return kExitFailure;
     }
@@ -102,11 +99,12 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
 
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& programFolder,
                    std::ostream& out, std::ostream& err, const RunEnvironment& environment) {
-    const CommandLine commandLine = parseCommandLine(arguments);
-    if (const auto* error = std::get_if<UsageError>(&commandLine)) {
-        err << kProgramName << ": " << terminalText(error->message) << '\n';
+    const Result<CommandLine> parsed = parseCommandLine(arguments);
+    if (!parsed) {
+        err << kProgramName << ": " << terminalText(parsed.failure().description) << '\n';
         return kExitUsage;
     }
+    const CommandLine& commandLine = parsed.value();
     if (std::holds_alternative<HelpRequest>(commandLine)) {
         out << usageText();
         return kExitSuccess;

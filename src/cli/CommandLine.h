@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/Result.h"
+
 namespace haldrim {
 
 inline constexpr int kExitSuccess = 0;
@@ -45,18 +47,15 @@ struct CommandOptions {
 struct HelpRequest {};
 struct VersionRequest {};
 
-struct UsageError {
-    std::string message;
-};
+using CommandLine = std::variant<CommandOptions, HelpRequest, VersionRequest>;
 
-using CommandLine = std::variant<CommandOptions, HelpRequest, VersionRequest, UsageError>;
+// The arguments after the program's name; a bad command line fails with its
+// usage error.
+Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments);
 
-// The arguments after the program's name.
-CommandLine parseCommandLine(const std::vector<std::string>& arguments);
-
-// The message of a bad command line: what is wrong, the argument quoted, and
+// A bad command line, described by what is wrong, the argument quoted, and
 // where to read more.
-UsageError usageError(std::string_view what, std::string_view argument = {});
+Failure usageError(std::string_view what, std::string_view argument = {});
 
 // What --help prints.
 std::string_view usageText();

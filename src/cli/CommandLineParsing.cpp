@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/CommandLine.h"
@@ -68,7 +69,7 @@ const OptionName* findOption(std::string_view name) {
 
 }  // namespace
 
-UsageError usageError(std::string_view what, std::string_view argument) {
+Failure usageError(std::string_view what, std::string_view argument) {
     std::string message(what);
     if (!argument.empty()) {
         message += " '";
@@ -76,7 +77,7 @@ UsageError usageError(std::string_view what, std::string_view argument) {
         message += "'";
     }
     message += kSeeHelp;
-    return {message};
+    return {0, std::move(message)};
 }
 
 namespace {
@@ -128,7 +129,7 @@ bool* flagSlot(CommandOptions& options, Option option) {
     }
 }
 
-std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
+Result<> checkArmyFiles(const CommandOptions& options) {
     const CommandSpec& command = *options.command;
     const std::size_t files = options.armyFiles.size();
     const bool noneWill = command.armyFiles == ArmyFiles::TwoOrNone;
@@ -137,29 +138,29 @@ std::optional<UsageError> checkArmyFiles(const CommandOptions& options) {
                           (noneWill ? ", or none" : ""));
     }
     if (command.check != nullptr) {
-        if (const std::optional<std::string> wrong = command.check(options)) {
-            return usageError(*wrong);
+        if (const Result<> checked = command.check(options); !checked) {
+            return usageError(checked.failure().description);
         }
     }
     if (files != 0 && (options.modifierA || options.modifierB)) {
         return usageError(
             "--mod-a and --mod-b are for battles without army files; the files give the totals");
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
         return usageError("missing command");
     }
     if (const OptionName* first = findOption(arguments[0]); first != nullptr) {
         if (first->option == Option::Help) {
-            return HelpRequest{};
+            return CommandLine{HelpRequest{}};
         }
         if (first->option == Option::Version) {
-            return VersionRequest{};
+            return CommandLine{VersionRequest{}};
         }
     }
     const CommandSpec* const command = findCommand(arguments[0]);
@@ -194,10 +195,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             return usageError("the option takes no value:", arguments[i]);
         }
         if (option->option == Option::Help) {
-            return HelpRequest{};
+            return CommandLine{HelpRequest{}};
         }
         if (option->option == Option::Version) {
-            return VersionRequest{};
+            return CommandLine{VersionRequest{}};
         }
         if (!contains(command->options, option->option)) {
             return usageError(onlyOptionsOf(*command), name);
@@ -218,10 +219,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             return usageError("the seed must be a whole number from 0 to 18446744073709551615, not", *value);
         }
     }
-    if (std::optional<UsageError> error = checkArmyFiles(options)) {
-        return *error;
+    if (Result<> checked = checkArmyFiles(options); !checked) {
+        return checked.failure();
     }
-    return options;
+    return CommandLine{std::move(options)};
 }
 
 }  // namespace haldrim

@@ -1,20 +1,21 @@
 #pragma once
 
 #include <iosfwd>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "cli/CommandLine.h"
 #include "cli/CommandOption.h"
+#include "core/Result.h"
 
 namespace haldrim {
 
 class BatchRun;
 
-// How a command's run ended; the exit status follows from it.
-enum class RunOutcome { Done, Failed, Stopped };
+// How a command's run ended when it did not fail; the exit status follows
+// from it, or from the failure.
+enum class RunEnd { Done, Stopped };
 
 enum class ArmyFiles { Two, TwoOrNone };
 
@@ -38,9 +39,10 @@ struct CommandSpec {
     ArmyFiles armyFiles;
     // Beside --help and --version, which every command answers.
     OptionSet options;
-    // What is wrong with the command's own option values, if anything.
-    std::optional<std::string> (*check)(const CommandOptions&);
-    RunOutcome (*run)(const CommandContext&);
+    // Fails with what is wrong with the command's own option values.
+    Result<> (*check)(const CommandOptions&);
+    // A failure is written by the caller, once.
+    Result<RunEnd> (*run)(const CommandContext&);
 };
 
 // In the order --help lists them.

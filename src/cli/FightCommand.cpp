@@ -18,19 +18,16 @@ constexpr int kSideTabs[] = {kTabSideA, kTabSideB};
 // Both files are written beside the old ones before either replaces its
 // file, so that a failure or a signal until then leaves both as they were
 // and the two files never tell of different battles.
-bool saveBoth(BatchRun& batch, const CommandOptions& options, std::ostream& out, std::ostream& err) {
+Result<> saveBoth(BatchRun& batch, const CommandOptions& options, std::ostream& out) {
     ReplacementBatch together;
     for (int side = 0; side < 2; ++side) {
         if (!batch.saveArmy(kSideTabs[side], options.armyFiles[side])) {
-            err << "haldrim-cli: " << terminalText(options.armyFiles[1 - side]) << ": not saved, since "
-                << terminalText(options.armyFiles[side]) << " could not be\n";
-            return false;
+            return Failure{0, "not saved, since " + terminalText(options.armyFiles[side]) + " could not be",
+                           options.armyFiles[1 - side]};
         }
     }
-    if (const Result<> committed = together.commit(); !committed) {
-        err << "haldrim-cli: " << terminalText(committed.failure().about) << ": "
-            << committed.failure().description << '\n';
-        return false;
+    if (Result<> committed = together.commit(); !committed) {
+        return committed;
     }
     if (!options.json) {
         for (int side = 0; side < 2; ++side) {
@@ -38,13 +35,13 @@ bool saveBoth(BatchRun& batch, const CommandOptions& options, std::ostream& out,
                 << terminalText(options.armyFiles[side]) << '\n';
         }
     }
-    return true;
+    return {};
 }
 
 // Fights one battle from the loaded armies, as the simulation fights one,
 // and writes its record. With --apply both sides' losses are applied first
 // and both armies saved back to their files, both or neither.
-RunOutcome runFight(const CommandContext& context) {
+Result<RunEnd> runFight(const CommandContext& context) {
     BatchRun& batch = context.batch;
     const CommandOptions& options = context.options;
     batch.clickTab(kTabCombat);
@@ -56,8 +53,12 @@ RunOutcome runFight(const CommandContext& context) {
         }
     }
     options.json ? writeFightJson(context.out, record) : writeFightText(context.out, record);
-    const bool saved = !options.apply || saveBoth(batch, options, context.out, context.err);
-    return saved ? RunOutcome::Done : RunOutcome::Failed;
+    if (options.apply) {
+        if (Result<> saved = saveBoth(batch, options, context.out); !saved) {
+            return saved.failure();
+        }
+    }
+    return RunEnd::Done;
 }
 
 }  // namespace

@@ -9,13 +9,13 @@ namespace haldrim {
 
 namespace {
 
-RunOutcome odds(const CommandContext& context) {
+Result<RunEnd> odds(const CommandContext& context) {
     openCombatTab(context);
     const MainForm& form = context.batch.form();
     const ExactOdds odds = exactOdds(form);
     const Armies* const loaded = context.options.armyFiles.empty() ? nullptr : &form.armies;
     context.options.json ? writeOddsJson(context.out, odds) : writeOddsText(context.out, odds, loaded);
-    return RunOutcome::Done;
+    return RunEnd::Done;
 }
 
 }  // namespace

@@ -6,10 +6,10 @@ namespace haldrim {
 
 namespace {
 
-RunOutcome rate(const CommandContext& context) {
+Result<RunEnd> rate(const CommandContext& context) {
     const MainForm& form = context.batch.form();
     context.options.json ? writeRatingJson(context.out, form) : writeRatingTable(context.out, form);
-    return RunOutcome::Done;
+    return RunEnd::Done;
 }
 
 }  // namespace

@@ -38,20 +38,20 @@ void writeReport(std::ostream& out, std::string_view report) {
 }
 
 // Shows the progress where asked and stops at Ctrl+C.
-RunOutcome simulate(const CommandContext& context) {
+Result<RunEnd> simulate(const CommandContext& context) {
     const CommandOptions& options = context.options;
     openCombatTab(context);
     RunWatch watch(context.batch, options, context.environment, context.err, "battles");
     const BatchRun::Simulation simulation = context.batch.simulate(options.count);
     watch.finish();
-    const RunOutcome outcome = simulation.tally.N < watch.asked() ? RunOutcome::Stopped : RunOutcome::Done;
+    const RunEnd end = simulation.tally.N < watch.asked() ? RunEnd::Stopped : RunEnd::Done;
     if (options.json) {
         writeSimulationJson(context.out, simulation.tally, watch.asked());
-        return outcome;
+        return end;
     }
     watch.writeStopped(context.out, simulation.tally.N);
     writeReport(context.out, simulation.report);
-    return outcome;
+    return end;
 }
 
 }  // namespace

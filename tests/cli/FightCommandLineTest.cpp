@@ -200,17 +200,21 @@ TEST_F(FightCommandLineTest, SaveSaysWhetherTheFileWasWritten) {
         std::string path;
         bool saved;
         std::string said;
+        std::string why;
     } cases[] = {
-        {files.file("copy.Army"), true, ""},
+        {files.file("copy.Army"), true, "", ""},
         {files.file("missing/red.Army"), false,
-         ": Error!: Error 2: 'No such file or directory'. Raised while Saving an army"},
+         ": Error!: Error 2: 'No such file or directory'. Raised while Saving an army",
+         "No such file or directory"},
     };
     for (const auto& c : cases) {
         std::ostringstream err;
         BatchRun batch(folder(), 1, err);
         batch.start();
         ASSERT_TRUE(batch.loadArmy(kTabSideA, sideA));
-        EXPECT_EQ(batch.saveArmy(kTabSideA, c.path), c.saved) << c.path;
+        const Result<> saved = batch.saveArmy(kTabSideA, c.path);
+        EXPECT_EQ(saved.succeeded(), c.saved) << c.path;
+        EXPECT_EQ(saved ? "" : saved.failure().description, c.why) << c.path;
         EXPECT_EQ(err.str(), c.said.empty() ? "" : "haldrim-cli: " + c.path + c.said + "\n");
         EXPECT_EQ(fs::exists(c.path), c.saved);
     }
