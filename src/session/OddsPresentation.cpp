@@ -58,7 +58,8 @@ std::string shiftText(const WinChanceShift& found) {
         case WinChanceShift::Reach::Unreachable:
             break;
     }
-    return "none within ±" + decimalText(found.shift);
+    // The search reaches every total the box can read.
+    return "none up to a total of " + decimalText(kIntLimit);
 }
 
 }  // namespace
