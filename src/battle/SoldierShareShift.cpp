@@ -6,6 +6,7 @@
 
 #include "army/ArmyTotal.h"
 #include "army/TroopRatio.h"
+#include "battle/LeastReaching.h"
 #include "core/NumberText.h"
 
 namespace haldrim {
@@ -78,19 +79,12 @@ SoldierShare search(ChanceOfShare& chance, double target, std::int64_t low) {
     if (chance(kMostSoldierSharePercent) < target) {
         return {};
     }
-    std::int64_t high = kMostSoldierSharePercent;
-    if (low == kNoneLeft && chance(kNoneLeft) >= target) {
-        high = kNoneLeft;
-    }
-    while (high - low > 1) {
-        const std::int64_t middle = low + (high - low) / 2;
-        if (chance(middle) >= target) {
-            high = middle;
-        } else {
-            low = middle;
-        }
-    }
-    return {true, high, chance.soldiersGained(high)};
+    const std::int64_t least = low == kNoneLeft && chance(kNoneLeft) >= target
+                                   ? kNoneLeft
+                                   : leastReaching(low, kMostSoldierSharePercent, [&](std::int64_t percent) {
+                                         return chance(percent) >= target;
+                                     });
+    return {true, least, chance.soldiersGained(least)};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "battle/LeastReaching.h"
 #include "core/NumberText.h"
 
 namespace haldrim {
@@ -50,16 +51,8 @@ WinChanceShift search(ChanceOfShift& chance, double target, std::int32_t low, Sh
     if (low == range.lowest && chance(range.lowest) >= target) {
         return {WinChanceShift::Reach::LimitStill, range.lowest};
     }
-    std::int32_t high = range.highest;
-    while (high - low > 1) {
-        const std::int32_t middle = low + (high - low) / 2;
-        if (chance(middle) >= target) {
-            high = middle;
-        } else {
-            low = middle;
-        }
-    }
-    return {WinChanceShift::Reach::Found, high};
+    return {WinChanceShift::Reach::Found,
+            leastReaching(low, range.highest, [&](std::int32_t shift) { return chance(shift) >= target; })};
 }
 
 std::array<WinChanceShift, kWinChanceTargets.size()> shiftsWithin(const BattleSetup& setup, int side,
