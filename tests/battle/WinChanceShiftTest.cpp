@@ -1,3 +1,4 @@
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -48,6 +49,24 @@ constexpr ShiftCase kCases[] = {
     {"99999999999", "99999999999", 0, 0.50, 100, Reach::Unreachable, 100},
 };
 
+BattleSetup setupOf(const char* totalA, const char* totalB) {
+    BattleSetup setup;
+    setup.totalA = totalA;
+    setup.totalB = totalB;
+    return setup;
+}
+
+// The shifts found together, each against the same found alone.
+template <typename Alone>
+void expectTogetherAsAlone(const std::array<WinChanceShift, kWinChanceTargets.size()>& together, Alone alone,
+                           const std::string& what) {
+    for (std::size_t i = 0; i < kWinChanceTargets.size(); ++i) {
+        const WinChanceShift single = alone(kWinChanceTargets[i]);
+        EXPECT_EQ(together[i].reach, single.reach) << what << " target " << i;
+        EXPECT_EQ(together[i].shift, single.shift) << what << " target " << i;
+    }
+}
+
 class WinChanceShiftTest : public ::testing::TestWithParam<ShiftCase> {};
 
 TEST_P(WinChanceShiftTest, FindsTheLeastShiftThatWinsThatOften) {
@@ -72,15 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Totals, WinChanceShiftTest, ::testing::ValuesIn(kCases)
 
 TEST(WinChanceShiftsTest, FoundTogetherTheyEqualEachFoundAlone) {
     for (const ShiftCase& c : kCases) {
-        BattleSetup setup;
-        setup.totalA = c.totalA;
-        setup.totalB = c.totalB;
-        const auto together = winChanceShifts(setup, c.side, c.limit);
-        for (std::size_t i = 0; i < kWinChanceTargets.size(); ++i) {
-            const WinChanceShift alone = winChanceShift(setup, c.side, kWinChanceTargets[i], c.limit);
-            EXPECT_EQ(together[i].reach, alone.reach) << c.totalA << " " << c.totalB << " target " << i;
-            EXPECT_EQ(together[i].shift, alone.shift) << c.totalA << " " << c.totalB << " target " << i;
-        }
+        const BattleSetup setup = setupOf(c.totalA, c.totalB);
+        expectTogetherAsAlone(
+            winChanceShifts(setup, c.side, c.limit),
+            [&](double target) { return winChanceShift(setup, c.side, target, c.limit); },
+            std::string(c.totalA) + " " + c.totalB);
     }
 }
 
@@ -112,27 +127,21 @@ constexpr WholeRangeCase kWholeRangeCases[] = {
 
 TEST(WinChanceShiftWholeRangeTest, SearchesEveryTotalTheBoxReads) {
     for (const WholeRangeCase& c : kWholeRangeCases) {
-        BattleSetup setup;
-        setup.totalA = c.totalA;
-        setup.totalB = c.totalB;
+        const BattleSetup setup = setupOf(c.totalA, c.totalB);
         const WinChanceShift found = winChanceShift(setup, c.side, c.target);
         EXPECT_EQ(found.reach, c.reach) << c.totalA << " " << c.totalB << " " << c.target;
         EXPECT_EQ(found.shift, c.shift) << c.totalA << " " << c.totalB << " " << c.target;
-        const auto together = winChanceShifts(setup, c.side);
-        for (std::size_t i = 0; i < kWinChanceTargets.size(); ++i) {
-            const WinChanceShift alone = winChanceShift(setup, c.side, kWinChanceTargets[i]);
-            EXPECT_EQ(together[i].reach, alone.reach) << c.totalA << " " << c.totalB << " target " << i;
-            EXPECT_EQ(together[i].shift, alone.shift) << c.totalA << " " << c.totalB << " target " << i;
-        }
+        expectTogetherAsAlone(
+            winChanceShifts(setup, c.side),
+            [&](double target) { return winChanceShift(setup, c.side, target); },
+            std::string(c.totalA) + " " + c.totalB);
     }
 }
 
 // Within +-100 both searches find the same shift.
 TEST(WinChanceShiftWholeRangeTest, AgreesWithTheLimitedSearchWhereThatFindsTheShift) {
     for (const ShiftCase& c : kCases) {
-        BattleSetup setup;
-        setup.totalA = c.totalA;
-        setup.totalB = c.totalB;
+        const BattleSetup setup = setupOf(c.totalA, c.totalB);
         const WinChanceShift limited = winChanceShift(setup, c.side, c.target, c.limit);
         if (limited.reach == Reach::Found) {
             const WinChanceShift whole = winChanceShift(setup, c.side, c.target);
@@ -146,9 +155,7 @@ TEST(WinChanceShiftWholeRangeTest, AgreesWithTheLimitedSearchWhereThatFindsTheSh
 TEST(WinChancesTest, AreThoseOfTheExactOdds) {
     for (const auto& [a, b] :
          {std::pair{"0", "0"}, {"3", "0"}, {"-5", "8"}, {"19", "0"}, {"31990", "32000"}}) {
-        BattleSetup setup;
-        setup.totalA = a;
-        setup.totalB = b;
+        const BattleSetup setup = setupOf(a, b);
         const ExactOdds odds = exactOdds(setup);
         const WinChances chances = winChances(setup);
         EXPECT_EQ(chances.winA, odds.winA) << a << " " << b;
