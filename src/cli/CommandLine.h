@@ -40,6 +40,10 @@ struct CommandOptions {
     bool apply = false;
     // No progress line, even on a terminal.
     bool quiet = false;
+    // Odds only: the percentages of its soldiers each side's chance of
+    // losing more than is asked for, in place of the report.
+    std::optional<std::string> moreThanA;
+    std::optional<std::string> moreThanB;
 };
 
 struct HelpRequest {};

@@ -34,6 +34,8 @@ constexpr OptionName kOptions[] = {
     {"--apply", Option::Apply, false},
     {"--quiet", Option::Quiet, false},
     {"-q", Option::Quiet, false},
+    {"--more-than-a", Option::MoreThanA, true},
+    {"--more-than-b", Option::MoreThanB, true},
     {"--help", Option::Help, false},
     {"-h", Option::Help, false},
     {"--version", Option::Version, false},
@@ -104,6 +106,10 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
             return &options.maxBattles;
         case Option::BreakAt:
             return &options.breakAt;
+        case Option::MoreThanA:
+            return &options.moreThanA;
+        case Option::MoreThanB:
+            return &options.moreThanB;
         case Option::Seed:
         case Option::Json:
         case Option::Quiet:

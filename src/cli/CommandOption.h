@@ -16,6 +16,8 @@ enum class Option {
     Json,
     Apply,
     Quiet,
+    MoreThanA,
+    MoreThanB,
     Help,
     Version
 };

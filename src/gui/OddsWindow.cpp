@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "gui/BarChartView.h"
+#include "gui/LossSpreadPanel.h"
 #include "gui/QtConversions.h"
 #include "gui/UnitTable.h"
 #include "session/LiveOdds.h"
@@ -17,7 +18,7 @@ namespace haldrim {
 namespace {
 
 constexpr int kWindowWidth = 1240;
-constexpr int kWindowHeight = 760;
+constexpr int kWindowHeight = 900;
 
 QLabel* wrappingLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -34,7 +35,8 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
       m_summary(wrappingLabel(this)),
       m_casualties{new BarChartView(locale, this), new BarChartView(locale, this)},
       m_margin(new BarChartView(locale, this)),
-      m_losses(makeUnitTable(QStringLiteral("Soldiers"), QStringLiteral("Expected losses"), this)) {
+      m_losses(makeUnitTable(QStringLiteral("Soldiers"), QStringLiteral("Expected losses"), this)),
+      m_spread(new LossSpreadPanel(locale, m_casualties, this)) {
     setObjectName(QStringLiteral("OddsWindow"));
     setWindowTitle(QStringLiteral("Odds of the Next Battle"));
     auto* layout = new QVBoxLayout(this);
@@ -52,19 +54,14 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
         m_whatIf[side] = wrappingLabel(this);
         layout->addWidget(m_whatIf[side]);
     }
+    layout->addWidget(m_spread);
     resize(kWindowWidth, kWindowHeight);
 }
 
 void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     const ExactOdds& odds = live.odds();
     m_summary->setText(toQt(liveOddsText(odds, m_locale)));
-    const std::array<const std::vector<OddsShare>*, 2> casualties{&odds.casualtiesA, &odds.casualtiesB};
-    for (std::size_t side = 0; side < 2; ++side) {
-        const QString name =
-            toQt("Casualties of " + sideTitle(static_cast<int>(side), armies.SideArmy[side]));
-        m_casualties[side]->showBars(name, QStringLiteral("casualties"),
-                                     {{name, chartBars(*casualties[side], m_locale, " %")}});
-    }
+    m_spread->showSpread(live, armies);
     m_margin->showBars(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
                        {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, {}, kMostMarginBars)}});
     fillUnitTable(*m_losses, unitFigureRows(armies, {odds.expectedLossesA, odds.expectedLossesB}), armies,

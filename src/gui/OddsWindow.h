@@ -13,6 +13,7 @@ namespace haldrim {
 
 class BarChartView;
 class LiveOdds;
+class LossSpreadPanel;
 
 // The odds of the next battle at length: charts of both sides' casualties
 // and of the margin, each unit's expected losses and what either side's
@@ -32,6 +33,7 @@ public:
     BarChartView& casualtyChart(int side) { return *m_casualties[static_cast<std::size_t>(side)]; }
     BarChartView& marginChart() { return *m_margin; }
     QLabel& whatIf(int side) { return *m_whatIf[side]; }
+    LossSpreadPanel& spread() { return *m_spread; }
 
 private:
     NumberLocale m_locale;
@@ -40,6 +42,7 @@ private:
     BarChartView* m_margin;
     QTableWidget* m_losses;
     std::array<QLabel*, 2> m_whatIf{};
+    LossSpreadPanel* m_spread;
 };
 
 }  // namespace haldrim

@@ -33,7 +33,10 @@ const Json kSimulation = Json::parse(R"({"battles":"integer",
     "sideA":{"winsPercent":"number","averageCasualties":"number"},
     "sideB":{"winsPercent":"number","averageCasualties":"number"},"tiesPercent":"number"})");
 const Json kOddsSide = Json::parse(R"({"winsPercent":"number","averageCasualties":"number",
-    "expectedLosses":["number",8]})");
+    "expectedLosses":["number",8],"casualtyPercentiles":{"10":"number","50":"number","90":"number"},
+    "casualtySd":"number","atLeast":[["number",2]],
+    "lossPercentiles":[{"10":"integer","50":"integer","90":"integer"},8]})");
+const Json kMoreThanSide = Json::parse(R"({"moreThanPercent":"number","chancePercent":"number"})");
 const Json kFightSide = Json::parse(R"({"name":"string","total":"string","die":"integer or null",
     "result":"integer","applied":"boolean","units":[{"name":"string","had":"integer","losses":"integer"},8]})");
 const Json kFightRest = Json::parse(R"({"winSide":"integer","margin":"integer","outcome":"string",
@@ -158,6 +161,16 @@ const CommandCase kCases[] = {
          {R"(\n  (\d+)\t([\d.]+) %)",
           {{"/loserCasualties/#/0"}, {"/loserCasualties/#/1", 3}},
           "Loser's casualties (%)\tchance"},
+     }},
+    {"odds",
+     {"--more-than-a", "33", "--more-than-b", "12.5"},
+     false,
+     Json{{"sideA", kMoreThanSide}, {"sideB", kMoreThanSide}},
+     {
+         {R"(^Chance that Side A loses more than ([\d.]+) % of its soldiers: ([\d.]+) %\n)",
+          {{"/sideA/moreThanPercent", 2}, {"/sideA/chancePercent", 3}}},
+         {R"(\nChance that Side B loses more than ([\d.]+) % of its soldiers: ([\d.]+) %\n$)",
+          {{"/sideB/moreThanPercent", 2}, {"/sideB/chancePercent", 3}}},
      }},
     {"fight",
      {"--seed", "11"},

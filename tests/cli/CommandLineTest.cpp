@@ -97,8 +97,12 @@ TEST_F(CommandLineTest, AnOptionOfAnotherCommandIsRefusedWithTheOptionsThisOneTa
     } cases[] = {
         {{"rate", "a.Army", "b.Army", "--seed", "1"}, "rate takes only --catalogue and --json, not '--seed'"},
         {{"rate", "a.Army", "b.Army", "-q"}, "rate takes only --catalogue and --json, not '-q'"},
-        {{"odds", "--quiet"}, "odds takes only --mod-a, --mod-b, --catalogue and --json, not '--quiet'"},
-        {{"odds", "--seed=4"}, "odds takes only --mod-a, --mod-b, --catalogue and --json, not '--seed'"},
+        {{"odds", "--quiet"},
+         "odds takes only --mod-a, --mod-b, --catalogue, --json, --more-than-a and --more-than-b, not "
+         "'--quiet'"},
+        {{"odds", "--seed=4"},
+         "odds takes only --mod-a, --mod-b, --catalogue, --json, --more-than-a and --more-than-b, not "
+         "'--seed'"},
         {{"fight", "a.Army", "b.Army", "-n", "5"},
          "fight takes only --seed, --catalogue, --json and --apply, not '-n'"},
         {{"simulate", "--apply"},

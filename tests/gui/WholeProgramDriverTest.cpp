@@ -28,6 +28,7 @@
 
 #include "../files/TempFolder.h"
 #include "FreshTotals.h"
+#include "SpreadChecks.h"
 #include "StartedWindow.h"
 #include "VictorShareTracker.h"
 #include "form/ModelSnapshot.h"
@@ -566,6 +567,9 @@ protected:
                 problems.push_back(std::string("the next battle's odds of ") + what + " sum to " +
                                    std::to_string(sum));
             }
+        }
+        for (std::string& problem : spreadProblems(odds, battleSetupOf(form()))) {
+            problems.push_back(std::move(problem));
         }
     }
 
