@@ -11,8 +11,10 @@ class QTableWidget;
 
 namespace haldrim {
 
+class AdviceTables;
 class BarChartView;
 class LiveOdds;
+class Program;
 
 // The odds of the next battle at length: charts of both sides' casualties
 // and of the margin, each unit's expected losses and what either side's
@@ -22,9 +24,12 @@ class OddsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    OddsWindow(const NumberLocale& locale, QWidget* parent);
+    // The advice is worked out on copies of program.
+    OddsWindow(const Program& program, const NumberLocale& locale, QWidget* parent);
 
     void showOdds(const LiveOdds& live, const Armies& armies);
+    // The "What would help" tables, brought up to the program as it stands.
+    void showAdvice();
 
     QLabel& summary() { return *m_summary; }
     QTableWidget& losses() { return *m_losses; }
@@ -32,6 +37,7 @@ public:
     BarChartView& casualtyChart(int side) { return *m_casualties[static_cast<std::size_t>(side)]; }
     BarChartView& marginChart() { return *m_margin; }
     QLabel& whatIf(int side) { return *m_whatIf[side]; }
+    AdviceTables& advice() { return *m_advice; }
 
 private:
     NumberLocale m_locale;
@@ -40,6 +46,7 @@ private:
     BarChartView* m_margin;
     QTableWidget* m_losses;
     std::array<QLabel*, 2> m_whatIf{};
+    AdviceTables* m_advice;
 };
 
 }  // namespace haldrim
