@@ -42,7 +42,7 @@ constexpr std::array<Growth, 3> kGrowths{{{11, 10, "+10%"}, {5, 4, "+25%"}, {3, 
 // count * numerator / denominator rounded half up, in whole numbers so that
 // 1.1 times 5 is exactly 5.5 and becomes 6.
 std::int64_t grown(std::int32_t count, const Growth& growth) {
-    const std::int64_t twice = 2 * count * growth.numerator + growth.denominator;
+    const std::int64_t twice = 2 * growth.numerator * count + growth.denominator;
     const std::int64_t divisor = 2 * growth.denominator;
     const std::int64_t quotient = twice / divisor;
     return twice % divisor < 0 ? quotient - 1 : quotient;

@@ -149,6 +149,31 @@ TEST(AdviceTest, MoreSoldiersRoundHalvesUp) {
     }
 }
 
+TEST(AdviceTest, TheLargestArmyGrowsAsTypedBeyondWhatAUnitHolds) {
+    const struct {
+        const char* change;
+        const char* grown;
+    } cases[] = {{"+10%", "2199999999"}, {"+25%", "2499999999"}, {"+50%", "2999999999"}};
+    for (const auto& c : cases) {
+        StartedProgram started;
+        MainForm& form = started.form();
+        form.TabStrip.select(kTabSideB);
+        form.txtUnitNum[0].setText("1000");
+        form.TabStrip.select(kTabSideA);
+        form.txtUnitNum[0].setText("1999999999");
+        form.txtUnitNum[1].setText("1");
+        const Advice advice = advise(started.program, 0);
+        const AdviceItem* item = findItem(advice, 0, AdviceKind::Soldiers, c.change);
+        ASSERT_NE(item, nullptr) << c.change;
+
+        form.txtUnitNum[0].setText(c.grown);
+        form.txtUnitNum[1].setText("2");
+        const ExactOdds odds = exactOdds(form);
+        EXPECT_EQ(item->winsPercent, odds.winA * 100.0) << c.change;
+        EXPECT_EQ(item->casualtiesA, odds.averageCasualtiesA) << c.change;
+    }
+}
+
 TEST(AdviceTest, LeavesTheProgramAndItsViewAsTheyWere) {
     StartedProgram started;
     raiseArmiesOnTab(started.form(), kTabSideB);
