@@ -76,12 +76,10 @@ void addOptions(const MainForm& form, std::vector<Candidate>& candidates) {
 
 void addCatalogueRows(const MainForm& form, std::vector<Candidate>& candidates) {
     const std::string& place = form.FrameMisc.caption();
+    // The rows an army counts; those beyond are greyed out.
     for (std::size_t row = 1; row <= boundMiscRows(form); ++row) {
         const CheckBox& check = *form.chkMisc[row];
         const ComboBox& combo = *form.cmbMisc[row];
-        if (!check.enabled() || !combo.enabled()) {
-            continue;
-        }
         if (check.checked()) {
             candidates.push_back({AdviceKind::Catalogue, place, [row](MainForm& on) {
                                       on.chkMisc[row]->setChecked(false);
@@ -95,9 +93,12 @@ void addCatalogueRows(const MainForm& form, std::vector<Candidate>& candidates) 
             }
             candidates.push_back({AdviceKind::Catalogue, place, [row, item](MainForm& on) {
                                       ComboBox& values = *on.cmbMisc[row];
+                                      CheckBox& tick = *on.chkMisc[row];
                                       values.pick(item);
-                                      on.chkMisc[row]->setChecked(true);
-                                      return on.chkMisc[row]->caption() + kValueAfter + values.text();
+                                      if (!tick.checked()) {
+                                          tick.setChecked(true);
+                                      }
+                                      return tick.caption() + kValueAfter + values.text();
                                   }});
         }
     }
@@ -117,10 +118,10 @@ void addSoldiers(std::vector<Candidate>& candidates) {
     for (const Growth& growth : kGrowths) {
         candidates.push_back({AdviceKind::Soldiers, kSoldiersPlace, [&growth](MainForm& on) {
                                   // Read before typing: each box typed into stores its count.
-                                  const ArmyRecord army = on.armies.CurArmy;
+                                  const auto counts = on.armies.CurArmy.UnitNum;
                                   for (std::size_t row = 0; row < kUnitRows; ++row) {
-                                      const std::int64_t count = grown(army.UnitNum[row], growth);
-                                      if (count != army.UnitNum[row]) {
+                                      const std::int64_t count = grown(counts[row], growth);
+                                      if (count != counts[row]) {
                                           on.txtUnitNum[row].setText(decimalText(count));
                                       }
                                   }
