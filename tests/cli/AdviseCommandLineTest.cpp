@@ -1,19 +1,20 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "CommandLineFixture.h"
+#include "JsonReading.h"
 
 namespace haldrim::test {
 namespace {
 
-// Odds of one side's advice and of the army files changed by hand, as the
-// JSON lines give them.
+// A side's chance of winning and both sides' expected casualties.
 struct Figures {
-    std::string wins;
-    std::string casualtiesA;
-    std::string casualtiesB;
+    double wins = 0.0;
+    double casualtiesA = 0.0;
+    double casualtiesB = 0.0;
 
     bool operator==(const Figures&) const = default;
 };
@@ -36,36 +37,28 @@ protected:
         return arguments;
     }
 
-    // The text after key up to the next comma or closing brace, from at on.
-    static std::string valueAfter(const std::string& json, const std::string& key, std::size_t at) {
-        const std::size_t found = json.find(key, at);
-        if (found == std::string::npos) {
-            ADD_FAILURE() << key << " not in " << json;
-            return {};
-        }
-        const std::size_t begin = found + key.size();
-        return json.substr(begin, json.find_first_of(",}", begin) - begin);
-    }
-
-    static Figures adviceFigures(const std::string& json, const std::string& side, const std::string& kind,
+    static Figures adviceFigures(const Json& advice, const std::string& side, const std::string& kind,
                                  const std::string& change) {
-        const std::string entry =
-            R"({"side":")" + side + R"(","kind":")" + kind + R"(","change":")" + change + R"(",)";
-        const std::size_t at = json.find(entry);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << entry << " not in " << json;
-            return {};
+        for (const Json& item : advice.at("advice")) {
+            if (item.at("side") == side && item.at("kind") == kind && item.at("change") == change) {
+                return {item.at("winsPercent").get<double>(), item.at("casualtiesA").get<double>(),
+                        item.at("casualtiesB").get<double>()};
+            }
         }
-        return {valueAfter(json, R"("winsPercent":)", at), valueAfter(json, R"("casualtiesA":)", at),
-                valueAfter(json, R"("casualtiesB":)", at)};
+        ADD_FAILURE() << side << " " << kind << " " << change << " not in " << advice.dump();
+        return {};
     }
 
-    static Figures oddsFigures(const std::string& json, int side) {
-        const std::size_t sideA = json.find(R"("sideA":)");
-        const std::size_t sideB = json.find(R"("sideB":)");
-        return {valueAfter(json, R"("winsPercent":)", side == 0 ? sideA : sideB),
-                valueAfter(json, R"("averageCasualties":)", sideA),
-                valueAfter(json, R"("averageCasualties":)", sideB)};
+    static Figures oddsFigures(const Json& odds, int side) {
+        return {odds.at(side == 0 ? "sideA" : "sideB").at("winsPercent").get<double>(),
+                odds.at("sideA").at("averageCasualties").get<double>(),
+                odds.at("sideB").at("averageCasualties").get<double>()};
+    }
+
+    static std::size_t changesOf(const Json& advice, const std::string& side) {
+        const Json& items = advice.at("advice");
+        return static_cast<std::size_t>(std::count_if(
+            items.begin(), items.end(), [&side](const Json& item) { return item.at("side") == side; }));
     }
 
     ArmyRecord legion;
@@ -75,7 +68,7 @@ protected:
 };
 
 TEST_F(AdviseCommandLineTest, EachKindOfAdviceGivesTheOddsOfTheArmyFileChangedByHand) {
-    const std::string advice = run(withCatalogue({"advise", legionFile, clansFile, "--json"})).out;
+    const Json advice = readJson(run(withCatalogue({"advise", legionFile, clansFile, "--json"})).out);
     const struct {
         int side;
         const char* kind;
@@ -116,37 +109,31 @@ TEST_F(AdviseCommandLineTest, EachKindOfAdviceGivesTheOddsOfTheArmyFileChangedBy
         ArmyRecord changed = c.side == 0 ? legion : clans;
         c.changeByHand(changed);
         const std::string changedFile = save(changed, "changed.Army");
-        const std::string odds = run(withCatalogue({"odds", c.side == 0 ? changedFile : legionFile,
-                                                    c.side == 0 ? clansFile : changedFile, "--json"}))
-                                     .out;
+        const Json odds = readJson(run(withCatalogue({"odds", c.side == 0 ? changedFile : legionFile,
+                                                      c.side == 0 ? clansFile : changedFile, "--json"}))
+                                       .out);
         EXPECT_EQ(adviceFigures(advice, c.side == 0 ? "a" : "b", c.kind, c.change), oddsFigures(odds, c.side))
             << c.change;
     }
 }
 
-TEST_F(AdviseCommandLineTest, JsonStartsWithBothSidesChancesAndListsOnlyTheSideNamed) {
+TEST_F(AdviseCommandLineTest, JsonGivesBothSidesChancesAndOnlyTheSideNamed) {
     const CliRun both = run({"advise", legionFile, clansFile, "--json"});
     ASSERT_EQ(both.status, kExitSuccess) << both.err;
-    const CliRun odds = run({"odds", legionFile, clansFile, "--json"});
-    const std::string standing = R"({"winsPercent":{"a":)" + oddsFigures(odds.out, 0).wins + R"(,"b":)" +
-                                 oddsFigures(odds.out, 1).wins + R"(},"advice":[{"side":"a","kind":")";
-    EXPECT_EQ(both.out.rfind(standing, 0), 0U) << both.out;
-    EXPECT_EQ(both.out.substr(both.out.size() - 4), "}]}\n");
-    EXPECT_EQ(both.out.find('\n'), both.out.size() - 1);
-
-    const auto count = [](const std::string& text, const std::string& part) {
-        std::size_t found = 0;
-        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-            ++found;
-        }
-        return found;
-    };
-    const std::string onlyB = run({"advise", legionFile, clansFile, "--side", "b", "--json"}).out;
-    EXPECT_EQ(count(onlyB, R"("side":"a")"), 0U);
-    EXPECT_EQ(count(onlyB, R"("side":"b")"), count(both.out, R"("side":"b")"));
+    const Json advice = readJson(both.out);
+    const Json odds = readJson(run({"odds", legionFile, clansFile, "--json"}).out);
+    EXPECT_EQ(advice.at("winsPercent").at("a"), odds.at("sideA").at("winsPercent"));
+    EXPECT_EQ(advice.at("winsPercent").at("b"), odds.at("sideB").at("winsPercent"));
+    EXPECT_EQ(advice.at("advice").front().at("side"), "a");
+    EXPECT_EQ(advice.at("advice").back().at("side"), "b");
     // Without a catalogue: 37 and 38 options, two levels and three growths.
-    EXPECT_EQ(count(both.out, R"("side":"a")"), 42U);
-    EXPECT_EQ(count(both.out, R"("side":"b")"), 43U);
+    EXPECT_EQ(changesOf(advice, "a"), 42U);
+    EXPECT_EQ(changesOf(advice, "b"), 43U);
+
+    const Json onlyB = readJson(run({"advise", legionFile, clansFile, "--side", "b", "--json"}).out);
+    EXPECT_EQ(changesOf(onlyB, "a"), 0U);
+    EXPECT_EQ(changesOf(onlyB, "b"), 43U);
+    EXPECT_EQ(onlyB.at("winsPercent"), advice.at("winsPercent"));
 }
 
 TEST_F(AdviseCommandLineTest, TextGivesATableForEachSideAdvised) {
