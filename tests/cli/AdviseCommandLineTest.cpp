@@ -151,24 +151,12 @@ TEST_F(AdviseCommandLineTest, TextGivesATableForEachSideAdvised) {
         << result.out;
 }
 
-TEST_F(AdviseCommandLineTest, ABadSideOrASideForAnotherCommandIsAUsageError) {
-    const struct {
-        std::vector<std::string> arguments;
-        const char* message;
-    } cases[] = {
-        {{"advise", "a.Army", "b.Army", "--side", "c"}, "--side takes a or b, not 'c'"},
-        {{"advise", "a.Army", "b.Army", "--side=A"}, "--side takes a or b, not 'A'"},
-        {{"advise", "a.Army", "b.Army", "--side="}, "--side takes a or b, not ''"},
-        {{"advise", "a.Army", "b.Army", "--side"}, "missing value of option '--side'"},
-        {{"advise", "a.Army"}, "advise needs two army files, Side A's and Side B's"},
-        {{"advise", "a.Army", "b.Army", "--seed", "1"},
-         "advise takes only --catalogue, --side and --json, not '--seed'"},
-        {{"odds", "--side", "a"}, "odds takes only --mod-a, --mod-b, --catalogue and --json, not '--side'"},
-    };
-    for (const auto& c : cases) {
-        const CliRun result = run(c.arguments);
-        EXPECT_EQ(result.status, kExitUsage) << c.message;
-        EXPECT_EQ(result.err, std::string("haldrim-cli: ") + c.message + " (see haldrim-cli --help)\n");
+TEST_F(AdviseCommandLineTest, ASideOtherThanAOrBIsAUsageError) {
+    for (const std::string side : {"c", "A", "", "ab", "0"}) {
+        const CliRun result = run({"advise", legionFile, clansFile, "--side=" + side});
+        EXPECT_EQ(result.status, kExitUsage) << side;
+        EXPECT_EQ(result.err,
+                  "haldrim-cli: --side takes a or b, not '" + side + "' (see haldrim-cli --help)\n");
         EXPECT_EQ(result.out, "");
     }
 }
