@@ -67,8 +67,8 @@ AdviceTables::AdviceTables(const Program& program, const NumberLocale& locale, Q
 
 QSize AdviceTables::sizeHint() const {
     const QTableWidget& table = *m_tables[0];
-    const int rows =
-        table.horizontalHeader()->sizeHint().height() + kRowsShown * fontMetrics().height() * 3 / 2;
+    const int rows = table.horizontalHeader()->sizeHint().height() +
+                     kRowsShown * table.verticalHeader()->defaultSectionSize();
     return {QTabWidget::sizeHint().width(), tabBar()->sizeHint().height() + rows + 2 * table.frameWidth()};
 }
 
