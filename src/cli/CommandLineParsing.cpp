@@ -30,6 +30,7 @@ constexpr OptionName kOptions[] = {
     {"--break-at", Option::BreakAt, true},
     {"--seed", Option::Seed, true},
     {"--catalogue", Option::Catalogue, true},
+    {"--side", Option::Side, true},
     {"--json", Option::Json, false},
     {"--apply", Option::Apply, false},
     {"--quiet", Option::Quiet, false},
@@ -110,6 +111,8 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
             return &options.moreThanA;
         case Option::MoreThanB:
             return &options.moreThanB;
+        case Option::Side:
+            return &options.side;
         case Option::Seed:
         case Option::Json:
         case Option::Quiet:

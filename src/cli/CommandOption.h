@@ -13,6 +13,7 @@ enum class Option {
     BreakAt,
     Seed,
     Catalogue,
+    Side,
     Json,
     Apply,
     Quiet,

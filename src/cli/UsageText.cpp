@@ -44,6 +44,8 @@ constexpr std::string_view kOptionsAndStatus =
     "  --catalogue PATH  the catalogue of miscellaneous modifiers read at start-up\n"
     "                    (default: modif.txt beside the program, else in its installed\n"
     "                    data folder)\n"
+    "  --side a|b        advise: only Side A's or only Side B's changes (default:\n"
+    "                    both sides')\n"
     "  --json            one JSON line instead of the text; for fight the record's\n"
     "                    fields, among them \"winSide\" (0 Side A won, 1 Side B,\n"
     "                    2 tie), \"loserCasualties\" and \"victorCasualties\"\n"

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/AdviceTables.h"
 #include "gui/BarChartView.h"
 #include "gui/LossSpreadPanel.h"
 #include "gui/QtConversions.h"
@@ -18,7 +19,7 @@ namespace haldrim {
 namespace {
 
 constexpr int kWindowWidth = 1240;
-constexpr int kWindowHeight = 900;
+constexpr int kWindowHeight = 960;
 
 QLabel* wrappingLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -29,14 +30,15 @@ QLabel* wrappingLabel(QWidget* parent) {
 
 }  // namespace
 
-OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
+OddsWindow::OddsWindow(const Program& program, const NumberLocale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_locale(locale),
       m_summary(wrappingLabel(this)),
       m_casualties{new BarChartView(locale, this), new BarChartView(locale, this)},
       m_margin(new BarChartView(locale, this)),
       m_losses(makeUnitTable(QStringLiteral("Soldiers"), QStringLiteral("Expected losses"), this)),
-      m_spread(new LossSpreadPanel(locale, m_casualties, this)) {
+      m_spread(new LossSpreadPanel(locale, m_casualties, this)),
+      m_advice(new AdviceTables(program, locale, this)) {
     setObjectName(QStringLiteral("OddsWindow"));
     setWindowTitle(QStringLiteral("Odds of the Next Battle"));
     auto* layout = new QVBoxLayout(this);
@@ -55,6 +57,7 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
         layout->addWidget(m_whatIf[side]);
     }
     layout->addWidget(m_spread);
+    layout->addWidget(m_advice);
     resize(kWindowWidth, kWindowHeight);
 }
 
@@ -69,6 +72,10 @@ void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     for (int side = 0; side < 2; ++side) {
         m_whatIf[side]->setText(toQt(whatIfLine(live.setup(), side, m_locale)));
     }
+}
+
+void OddsWindow::showAdvice() {
+    m_advice->refresh();
 }
 
 }  // namespace haldrim

@@ -11,9 +11,11 @@ class QTableWidget;
 
 namespace haldrim {
 
+class AdviceTables;
 class BarChartView;
 class LiveOdds;
 class LossSpreadPanel;
+class Program;
 
 // The odds of the next battle at length: charts of both sides' casualties
 // and of the margin, each unit's expected losses and what either side's
@@ -23,9 +25,12 @@ class OddsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    OddsWindow(const NumberLocale& locale, QWidget* parent);
+    // The advice is worked out on copies of program.
+    OddsWindow(const Program& program, const NumberLocale& locale, QWidget* parent);
 
     void showOdds(const LiveOdds& live, const Armies& armies);
+    // The "What would help" tables, brought up to the program as it stands.
+    void showAdvice();
 
     QLabel& summary() { return *m_summary; }
     QTableWidget& losses() { return *m_losses; }
@@ -34,6 +39,7 @@ public:
     BarChartView& marginChart() { return *m_margin; }
     QLabel& whatIf(int side) { return *m_whatIf[side]; }
     LossSpreadPanel& spread() { return *m_spread; }
+    AdviceTables& advice() { return *m_advice; }
 
 private:
     NumberLocale m_locale;
@@ -43,6 +49,7 @@ private:
     QTableWidget* m_losses;
     std::array<QLabel*, 2> m_whatIf{};
     LossSpreadPanel* m_spread;
+    AdviceTables* m_advice;
 };
 
 }  // namespace haldrim

@@ -67,6 +67,8 @@ TEST_F(CommandLineTest, BadCommandLinesGetOneLineOnStandardErrorAndStatusTwo) {
         {"fight", "a.Army", "b.Army", "--apply=1"},
         {"simulate", "a.Army", "b.Army", "--apply"},
         {"rate", "a.Army", "b.Army", "--apply"},
+        {"advise", "a.Army"},
+        {"advise", "a.Army", "b.Army", "--side"},
     };
     for (const auto& arguments : cases) {
         const CliRun result = run(arguments);
@@ -110,6 +112,9 @@ TEST_F(CommandLineTest, AnOptionOfAnotherCommandIsRefusedWithTheOptionsThisOneTa
         {{"campaign", "a.Army", "b.Army", "--mod-a", "3"},
          "campaign takes only -n, --max-battles, --break-at, --seed, --catalogue, --json and --quiet, not "
          "'--mod-a'"},
+        {{"advise", "a.Army", "b.Army", "--seed", "1"},
+         "advise takes only --catalogue, --side and --json, not '--seed'"},
+        {{"odds", "--side", "a"}, "odds takes only --mod-a, --mod-b, --catalogue and --json, not '--side'"},
     };
     for (const auto& c : cases) {
         const CliRun result = run(c.arguments);
