@@ -7,10 +7,13 @@
 
 #include "gui/BarChartView.h"
 #include "gui/QtConversions.h"
+#include "gui/ReportExportActions.h"
 #include "gui/UnitTable.h"
 #include "session/LiveOdds.h"
 #include "session/OddsPresentation.h"
 #include "session/UnitRows.h"
+
+#include "battle/CombatTab.h"
 
 namespace haldrim {
 
@@ -18,6 +21,11 @@ namespace {
 
 constexpr int kWindowWidth = 1240;
 constexpr int kWindowHeight = 760;
+constexpr char kMarginChartName[] = "Battle margins";
+
+std::string casualtiesChartName(int side) {
+    return std::string(kSideNames[static_cast<std::size_t>(side)]) + "'s casualties";
+}
 
 QLabel* wrappingLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -28,13 +36,13 @@ QLabel* wrappingLabel(QWidget* parent) {
 
 }  // namespace
 
-OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
+OddsWindow::OddsWindow(const NumberLocale& locale, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_locale(locale),
       m_summary(wrappingLabel(this)),
       m_casualties{new BarChartView(locale, this), new BarChartView(locale, this)},
       m_margin(new BarChartView(locale, this)),
-      m_losses(makeUnitTable(QStringLiteral("Soldiers"), QStringLiteral("Expected losses"), this)) {
+      m_losses(makeUnitTable(toQt(kOddsSoldiersHeading), toQt(kExpectedLossesHeading), this)) {
     setObjectName(QStringLiteral("OddsWindow"));
     setWindowTitle(QStringLiteral("Odds of the Next Battle"));
     auto* layout = new QVBoxLayout(this);
@@ -53,10 +61,18 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
         layout->addWidget(m_whatIf[side]);
     }
     resize(kWindowWidth, kWindowHeight);
+    attachReportExports(*this, dialogs,
+                        {{m_casualties[0], casualtiesChartName(0)},
+                         {m_casualties[1], casualtiesChartName(1)},
+                         {m_margin, kMarginChartName}},
+                        [this](const std::vector<ChartData>& charts) {
+                            return oddsReport(windowTitle().toStdString(), m_shown, charts, m_locale);
+                        });
 }
 
 void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     const ExactOdds& odds = live.odds();
+    m_shown = {live.setup(), odds, armies};
     m_summary->setText(toQt(liveOddsText(odds, m_locale)));
     const std::array<const std::vector<OddsShare>*, 2> casualties{&odds.casualtiesA, &odds.casualtiesB};
     for (std::size_t side = 0; side < 2; ++side) {
@@ -67,8 +83,7 @@ void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     }
     m_margin->showBars(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
                        {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, {}, kMostMarginBars)}});
-    fillUnitTable(*m_losses, unitFigureRows(armies, {odds.expectedLossesA, odds.expectedLossesB}), armies,
-                  m_locale);
+    fillUnitTable(*m_losses, expectedLossRows(odds, armies), armies, m_locale);
     for (int side = 0; side < 2; ++side) {
         m_whatIf[side]->setText(toQt(whatIfLine(live.setup(), side, m_locale)));
     }

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 
+#include "session/OddsReportText.h"
+
 #include "core/ArmyRecord.h"
 #include "core/NumberText.h"
 
@@ -12,6 +14,7 @@ class QTableWidget;
 namespace haldrim {
 
 class BarChartView;
+class Dialogs;
 class LiveOdds;
 
 // The odds of the next battle at length: charts of both sides' casualties
@@ -22,7 +25,8 @@ class OddsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    OddsWindow(const NumberLocale& locale, QWidget* parent);
+    // Its report's saves ask through dialogs.
+    OddsWindow(const NumberLocale& locale, Dialogs& dialogs, QWidget* parent);
 
     void showOdds(const LiveOdds& live, const Armies& armies);
 
@@ -40,6 +44,7 @@ private:
     BarChartView* m_margin;
     QTableWidget* m_losses;
     std::array<QLabel*, 2> m_whatIf{};
+    ShownOdds m_shown;
 };
 
 }  // namespace haldrim
