@@ -1,9 +1,13 @@
 #include "gui/ReportExportActions.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -136,6 +140,22 @@ bool ReportExportActions::chartShown(std::size_t chart) const {
     return view.isVisible() && !view.shownChart().series.empty();
 }
 
+bool ReportExportActions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride ||
+        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        return QObject::eventFilter(watched, event);
+    }
+    const QWidget* focused = QApplication::focusWidget();
+    const auto* label = qobject_cast<const QLabel*>(focused);
+    const auto* view = qobject_cast<const QAbstractItemView*>(focused);
+    if ((label != nullptr && label->hasSelectedText()) ||
+        (view != nullptr && view->currentIndex().isValid())) {
+        event->accept();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void ReportExportActions::copy(TextKind kind) const {
     const std::optional<ReportDocument> shown = report();
     if (!shown) {
@@ -199,6 +219,7 @@ ReportExportActions& attachReportExports(QWidget& window, Dialogs& dialogs, std:
         window.layout()->setMenuBar(bar);
     }
     actions->addTo(*bar);
+    window.installEventFilter(actions);
     return *actions;
 }
 

@@ -54,6 +54,10 @@ public:
 
     std::optional<ReportDocument> report() const;
 
+    // Leaves Ctrl+C to a label or table of the window that has something of
+    // its own to copy.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // The saves without their dialog: true when the file was written; a
     // failure has been told.
     bool saveCsvTo(const std::string& path);

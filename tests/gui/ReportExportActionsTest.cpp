@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -167,6 +168,27 @@ TEST_F(ReportExportActionsTest, CtrlCAndCtrlShiftCPutTheOddsReportOnTheClipboard
     EXPECT_TRUE(markdown->text().startsWith("## Odds of the Next Battle\n"));
     EXPECT_TRUE(markdown->text().contains(QString::fromStdString(markdownEscaped(kMarkedUnit))));
     EXPECT_EQ(markdown->data(QStringLiteral("text/markdown")), markdown->text().toUtf8());
+}
+
+// Copy copies a selection of the window's own as it did before it had a
+// report to copy; only without one it copies the report.
+TEST_F(ReportExportActionsTest, CtrlCInALabelOrTableCopiesWhatIsPickedThere) {
+    OddsWindow& odds = openOdds();
+    const QString report = QString::fromStdString(plainReportText(*actionsOf(odds).report()));
+    const auto pressCopy = [](QWidget& focused) {
+        focused.setFocus();
+        settle();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&focused, Qt::Key_C, Qt::ControlModifier);
+        return clipboardText();
+    };
+    odds.summary().setSelection(0, 6);
+    EXPECT_EQ(pressCopy(odds.summary()), "Side A");
+    odds.summary().setSelection(0, 0);
+    EXPECT_EQ(pressCopy(odds.summary()), report);
+    odds.losses().setCurrentCell(1, 1);
+    EXPECT_EQ(pressCopy(odds.losses()), kMarkedUnit);
+    EXPECT_EQ(pressCopy(odds.marginChart()), report);
 }
 
 TEST_F(ReportExportActionsTest, SaveAsCsvWritesTheReportThatReadsBack) {
