@@ -14,6 +14,7 @@
 #include "form/MainForm.h"
 #include "gui/BarChartView.h"
 #include "gui/QtConversions.h"
+#include "gui/ReportExportActions.h"
 #include "gui/UnitTable.h"
 #include "session/CampaignSummary.h"
 #include "session/Program.h"
@@ -29,6 +30,8 @@ constexpr int kWindowWidth = 1000;
 constexpr int kWindowHeight = 760;
 constexpr int kMostCampaigns = 1000000;
 constexpr int kDefaultSeed = 1;
+constexpr char kBattlesChartName[] = "Campaign lengths";
+constexpr char kStandingChartName[] = "Sides still standing";
 constexpr char kBadSeed[] = "The seed must be a whole number from 0 to 18446744073709551615.";
 
 std::vector<ChartBar> afterBattleBars(const std::vector<double>& percents) {
@@ -52,8 +55,7 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
       m_report(new QLabel(this)),
       m_battles(new BarChartView(program.form().locale, this)),
       m_standing(new BarChartView(program.form().locale, this)),
-      m_survivors(
-          makeUnitTable(QStringLiteral("Soldiers at the start"), QStringLiteral("Average survivors"), this)) {
+      m_survivors(makeUnitTable(toQt(kStartSoldiersHeading), toQt(kAverageSurvivorsHeading), this)) {
     const CampaignSettings defaults;
     setObjectName(QStringLiteral("CampaignWindow"));
     setWindowTitle(QStringLiteral("Campaign Forecast"));
@@ -99,6 +101,15 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     connect(m_run, &QPushButton::clicked, this, &CampaignWindow::run);
     connect(m_seed, &QLineEdit::returnPressed, this, &CampaignWindow::run);
     resize(kWindowWidth, kWindowHeight);
+    attachReportExports(*this, program.form().dialogs,
+                        {{m_battles, kBattlesChartName}, {m_standing, kStandingChartName}},
+                        [this](const std::vector<ChartData>& shownCharts) -> std::optional<ReportDocument> {
+                            if (!m_fought) {
+                                return std::nullopt;
+                            }
+                            return campaignReport(windowTitle().toStdString(), *m_fought, shownCharts,
+                                                  m_program.form().locale);
+                        });
 }
 
 std::optional<CampaignSettings> CampaignWindow::settings() {
@@ -132,11 +143,9 @@ void CampaignWindow::run() {
 
 void CampaignWindow::showReport(const CampaignTally& tally, const Armies& start) {
     const NumberLocale& locale = m_program.form().locale;
-    QStringList lines{toQt(campaignRulesLine(tally, locale))};
-    if (const std::string stopped = campaignStoppedLine(tally); !stopped.empty()) {
-        lines.front() += QStringLiteral(" ") + toQt(stopped);
-    }
-    for (const std::string& line : campaignOutcomeLines(tally, start, locale)) {
+    m_fought = FoughtCampaigns{tally, start};
+    QStringList lines;
+    for (const std::string& line : campaignReportLines(tally, start, locale)) {
         lines.append(toQt(line));
     }
     m_report->setText(lines.join(QLatin1Char('\n')));
@@ -146,10 +155,7 @@ void CampaignWindow::showReport(const CampaignTally& tally, const Armies& start)
     m_standing->showBars(QStringLiteral("Still standing after battle k"), QStringLiteral("battle k"),
                          {{toQt(kSideNames[0]), afterBattleBars(figures.sides[0].standingAfterPercent)},
                           {toQt(kSideNames[1]), afterBattleBars(figures.sides[1].standingAfterPercent)}});
-    fillUnitTable(
-        *m_survivors,
-        unitFigureRows(start, {figures.sides[0].averageSurvivors, figures.sides[1].averageSurvivors}), start,
-        locale);
+    fillUnitTable(*m_survivors, survivorRows(tally, start), start, locale);
     m_battles->setVisible(true);
     m_standing->setVisible(true);
     m_survivors->setVisible(true);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "session/CampaignForecast.h"
+#include "session/CampaignReportText.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -52,6 +53,7 @@ private:
     BarChartView* m_battles;
     BarChartView* m_standing;
     QTableWidget* m_survivors;
+    std::optional<FoughtCampaigns> m_fought;
 };
 
 }  // namespace haldrim

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -9,17 +10,25 @@
 #include "gui/BarChartView.h"
 #include "gui/LossSpreadPanel.h"
 #include "gui/QtConversions.h"
+#include "gui/ReportExportActions.h"
 #include "gui/UnitTable.h"
 #include "session/LiveOdds.h"
 #include "session/OddsPresentation.h"
 #include "session/UnitRows.h"
+
+#include "battle/CombatTab.h"
 
 namespace haldrim {
 
 namespace {
 
 constexpr int kWindowWidth = 1240;
-constexpr int kWindowHeight = 960;
+constexpr int kWindowHeight = 760;
+constexpr char kMarginChartName[] = "Battle margins";
+
+std::string casualtiesChartName(int side) {
+    return std::string(kSideNames[static_cast<std::size_t>(side)]) + "'s casualties";
+}
 
 QLabel* wrappingLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -30,13 +39,13 @@ QLabel* wrappingLabel(QWidget* parent) {
 
 }  // namespace
 
-OddsWindow::OddsWindow(const Program& program, const NumberLocale& locale, QWidget* parent)
+OddsWindow::OddsWindow(const Program& program, const NumberLocale& locale, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_locale(locale),
       m_summary(wrappingLabel(this)),
       m_casualties{new BarChartView(locale, this), new BarChartView(locale, this)},
       m_margin(new BarChartView(locale, this)),
-      m_losses(makeUnitTable(QStringLiteral("Soldiers"), QStringLiteral("Expected losses"), this)),
+      m_losses(makeUnitTable(toQt(kOddsSoldiersHeading), toQt(kExpectedLossesHeading), this)),
       m_spread(new LossSpreadPanel(locale, m_casualties, this)),
       m_advice(new AdviceTables(program, locale, this)) {
     setObjectName(QStringLiteral("OddsWindow"));
@@ -56,19 +65,31 @@ OddsWindow::OddsWindow(const Program& program, const NumberLocale& locale, QWidg
         m_whatIf[side] = wrappingLabel(this);
         layout->addWidget(m_whatIf[side]);
     }
-    layout->addWidget(m_spread);
-    layout->addWidget(m_advice);
+    // The spread and the advice share the room under the charts, so the
+    // window keeps its size.
+    auto* more = new QTabWidget(this);
+    more->setObjectName(QStringLiteral("OddsMore"));
+    more->addTab(m_spread, QStringLiteral("Spread of the &losses"));
+    more->addTab(m_advice, QStringLiteral("What would &help"));
+    layout->addWidget(more);
     resize(kWindowWidth, kWindowHeight);
+    attachReportExports(*this, dialogs,
+                        {{m_casualties[0], casualtiesChartName(0)},
+                         {m_casualties[1], casualtiesChartName(1)},
+                         {m_margin, kMarginChartName}},
+                        [this](const std::vector<ChartData>& charts) {
+                            return oddsReport(windowTitle().toStdString(), m_shown, charts, m_locale);
+                        });
 }
 
 void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     const ExactOdds& odds = live.odds();
+    m_shown = {live.setup(), odds, armies};
     m_summary->setText(toQt(liveOddsText(odds, m_locale)));
     m_spread->showSpread(live, armies);
     m_margin->showBars(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
                        {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, {}, kMostMarginBars)}});
-    fillUnitTable(*m_losses, unitFigureRows(armies, {odds.expectedLossesA, odds.expectedLossesB}), armies,
-                  m_locale);
+    fillUnitTable(*m_losses, expectedLossRows(odds, armies), armies, m_locale);
     for (int side = 0; side < 2; ++side) {
         m_whatIf[side]->setText(toQt(whatIfLine(live.setup(), side, m_locale)));
     }

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 
+#include "session/OddsReportText.h"
+
 #include "core/ArmyRecord.h"
 #include "core/NumberText.h"
 
@@ -13,6 +15,7 @@ namespace haldrim {
 
 class AdviceTables;
 class BarChartView;
+class Dialogs;
 class LiveOdds;
 class LossSpreadPanel;
 class Program;
@@ -25,8 +28,9 @@ class OddsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The advice is worked out on copies of program.
-    OddsWindow(const Program& program, const NumberLocale& locale, QWidget* parent);
+    // The advice is worked out on copies of program; the report's saves ask
+    // through dialogs.
+    OddsWindow(const Program& program, const NumberLocale& locale, Dialogs& dialogs, QWidget* parent);
 
     void showOdds(const LiveOdds& live, const Armies& armies);
     // The "What would help" tables, brought up to the program as it stands.
@@ -50,6 +54,7 @@ private:
     std::array<QLabel*, 2> m_whatIf{};
     LossSpreadPanel* m_spread;
     AdviceTables* m_advice;
+    ShownOdds m_shown;
 };
 
 }  // namespace haldrim

@@ -45,4 +45,21 @@ std::vector<std::string> campaignOutcomeLines(const CampaignTally& tally, const 
     return lines;
 }
 
+std::vector<std::string> campaignReportLines(const CampaignTally& tally, const Armies& start,
+                                             const NumberLocale& locale) {
+    std::vector<std::string> lines{campaignRulesLine(tally, locale)};
+    if (const std::string stopped = campaignStoppedLine(tally); !stopped.empty()) {
+        lines.front() += " " + stopped;
+    }
+    for (std::string& line : campaignOutcomeLines(tally, start, locale)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<UnitFigureRow> survivorRows(const CampaignTally& tally, const Armies& start) {
+    const CampaignFigures figures = figuresOf(tally);
+    return unitFigureRows(start, {figures.sides[0].averageSurvivors, figures.sides[1].averageSurvivors});
+}
+
 }  // namespace haldrim

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "session/CampaignForecast.h"
+#include "session/UnitRows.h"
 
 #include "core/ArmyRecord.h"
 #include "core/NumberText.h"
@@ -20,6 +21,14 @@ std::string campaignStoppedLine(const CampaignTally& tally);
 // battles a campaign lasts on average; start names the sides.
 std::vector<std::string> campaignOutcomeLines(const CampaignTally& tally, const Armies& start,
                                               const NumberLocale& locale);
+
+// The report's lines as the window shows them: the rules, with the note of
+// a stop, then the outcome lines.
+std::vector<std::string> campaignReportLines(const CampaignTally& tally, const Armies& start,
+                                             const NumberLocale& locale);
+
+// Each unit in use with its average survivors.
+std::vector<UnitFigureRow> survivorRows(const CampaignTally& tally, const Armies& start);
 
 std::string percentText(double percent, const NumberLocale& locale);
 std::string battlesText(std::int32_t battles);
