@@ -23,7 +23,7 @@ namespace haldrim {
 namespace {
 
 constexpr int kWindowWidth = 1240;
-constexpr int kWindowHeight = 760;
+constexpr int kWindowHeight = 900;
 constexpr char kMarginChartName[] = "Battle margins";
 
 std::string casualtiesChartName(int side) {
@@ -47,7 +47,8 @@ OddsWindow::OddsWindow(const Program& program, const NumberLocale& locale, Dialo
       m_margin(new BarChartView(locale, this)),
       m_losses(makeUnitTable(toQt(kOddsSoldiersHeading), toQt(kExpectedLossesHeading), this)),
       m_spread(new LossSpreadPanel(locale, m_casualties, this)),
-      m_advice(new AdviceTables(program, locale, this)) {
+      m_advice(new AdviceTables(program, locale, this)),
+      m_more(new QTabWidget(this)) {
     setObjectName(QStringLiteral("OddsWindow"));
     setWindowTitle(QStringLiteral("Odds of the Next Battle"));
     auto* layout = new QVBoxLayout(this);
@@ -67,11 +68,9 @@ OddsWindow::OddsWindow(const Program& program, const NumberLocale& locale, Dialo
     }
     // The spread and the advice share the room under the charts, so the
     // window keeps its size.
-    auto* more = new QTabWidget(this);
-    more->setObjectName(QStringLiteral("OddsMore"));
-    more->addTab(m_spread, QStringLiteral("Spread of the &losses"));
-    more->addTab(m_advice, QStringLiteral("What would &help"));
-    layout->addWidget(more);
+    m_more->addTab(m_spread, QStringLiteral("Spread of the &losses"));
+    m_more->addTab(m_advice, QStringLiteral("What would &help"));
+    layout->addWidget(m_more);
     resize(kWindowWidth, kWindowHeight);
     attachReportExports(*this, dialogs,
                         {{m_casualties[0], casualtiesChartName(0)},
@@ -93,6 +92,10 @@ void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     for (int side = 0; side < 2; ++side) {
         m_whatIf[side]->setText(toQt(whatIfLine(live.setup(), side, m_locale)));
     }
+}
+
+void OddsWindow::showAdviceTab() {
+    m_more->setCurrentWidget(m_advice);
 }
 
 void OddsWindow::showAdvice() {

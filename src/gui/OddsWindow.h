@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 
 class QLabel;
+class QTabWidget;
 class QTableWidget;
 
 namespace haldrim {
@@ -44,6 +45,8 @@ public:
     QLabel& whatIf(int side) { return *m_whatIf[side]; }
     LossSpreadPanel& spread() { return *m_spread; }
     AdviceTables& advice() { return *m_advice; }
+    // Brings the advice forward in place of the spread.
+    void showAdviceTab();
 
 private:
     NumberLocale m_locale;
@@ -54,6 +57,7 @@ private:
     std::array<QLabel*, 2> m_whatIf{};
     LossSpreadPanel* m_spread;
     AdviceTables* m_advice;
+    QTabWidget* m_more;
     ShownOdds m_shown;
 };
 

@@ -163,7 +163,7 @@ TEST_F(AdviseCommandLineTest, ASideOtherThanAOrBIsAUsageError) {
 
 TEST_F(AdviseCommandLineTest, HelpGivesTheCommandAndItsOption) {
     const std::string help = run({"--help"}).out;
-    EXPECT_NE(help.find("       haldrim-cli odds A.Army B.Army [--catalogue PATH] [--json]\n"
+    EXPECT_NE(help.find("                        [--more-than-a PERCENT] [--more-than-b PERCENT]\n"
                         "       haldrim-cli advise A.Army B.Army [--catalogue PATH] [--side a|b] [--json]\n"
                         "       haldrim-cli fight "),
               std::string::npos)

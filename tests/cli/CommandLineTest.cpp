@@ -114,7 +114,9 @@ TEST_F(CommandLineTest, AnOptionOfAnotherCommandIsRefusedWithTheOptionsThisOneTa
          "'--mod-a'"},
         {{"advise", "a.Army", "b.Army", "--seed", "1"},
          "advise takes only --catalogue, --side and --json, not '--seed'"},
-        {{"odds", "--side", "a"}, "odds takes only --mod-a, --mod-b, --catalogue and --json, not '--side'"},
+        {{"odds", "--side", "a"},
+         "odds takes only --mod-a, --mod-b, --catalogue, --json, --more-than-a and --more-than-b, not "
+         "'--side'"},
     };
     for (const auto& c : cases) {
         const CliRun result = run(c.arguments);

@@ -113,6 +113,7 @@ int takeScreenshots(Program& program, MainWindow& window, QtPlatform& platform, 
 
     OddsWindow& odds = window.toolWindows().show<OddsWindow>("mnuOdds");
     saved = save(odds, target, "odds.png") && saved;
+    odds.showAdviceTab();
     odds.advice().setCurrentIndex(1);
     saved = save(odds.advice(), target, "advice.png") && saved;
     odds.close();
