@@ -19,6 +19,7 @@ namespace haldrim {
 namespace {
 
 constexpr std::int32_t kMaxCampaigns = 2000000000;
+constexpr std::int32_t kMaxJobs = 1024;
 
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {
@@ -63,10 +64,11 @@ CampaignSettings settingsOf(const CommandOptions& options) {
                               .value_or(defaults.maxBattles);
     settings.breakAtPercent = breakPoint(options.breakAt).value_or(defaults.breakAtPercent);
     settings.seed = options.seed ? *options.seed : std::random_device{}();
+    settings.jobs = wholeNumber(options.jobs, defaults.jobs, kMaxJobs).value_or(defaults.jobs);
     return settings;
 }
 
-// What is wrong with -n, --max-battles or --break-at, if anything.
+// What is wrong with -n, --max-battles, --break-at or --jobs, if anything.
 std::optional<std::string> checkCampaignOptions(const CommandOptions& options) {
     if (!wholeNumber(options.count, 1, kMaxCampaigns)) {
         return "the number of campaigns must be a whole number from 1 to 2000000000, not '" + *options.count +
@@ -78,6 +80,10 @@ std::optional<std::string> checkCampaignOptions(const CommandOptions& options) {
     }
     if (!breakPoint(options.breakAt)) {
         return "--break-at must be a percentage from 0 to 100, not '" + *options.breakAt + "'";
+    }
+    if (!wholeNumber(options.jobs, 1, kMaxJobs)) {
+        return "--jobs must be a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" +
+               *options.jobs + "'";
     }
     return std::nullopt;
 }
@@ -107,17 +113,19 @@ RunOutcome runCampaigns(const CommandContext& context) {
 extern const CommandSpec kCampaignCommand{
     "campaign",
     "A.Army B.Army [-n M] [--max-battles K] [--break-at PERCENT]\n"
-    " [--seed S] [--catalogue PATH] [--json] [--quiet]",
+    " [--jobs N] [--seed S] [--catalogue PATH] [--json] [--quiet]",
     "fights M campaigns to the finish, each from the two armies as loaded:\n"
     "battle after battle as the simulation fights one, each followed by\n"
     "both sides' \"Apply Casualties\", until a side is annihilated or broken\n"
     "or K battles were fought. It prints how often each side was left\n"
     "standing, how often neither was (both fell at once, or the cap came\n"
     "first), how many battles campaigns lasted, each side's chance of\n"
-    "standing after every battle and each unit's average survivors.",
+    "standing after every battle and each unit's average survivors. The\n"
+    "campaigns are fought on N threads at once, one for each hardware\n"
+    "thread unless told; the same seed gives the same figures for any N.",
     ArmyFiles::Two,
-    optionSet({Option::Count, Option::MaxBattles, Option::BreakAt, Option::Seed, Option::Catalogue,
-               Option::Json, Option::Quiet}),
+    optionSet({Option::Count, Option::MaxBattles, Option::BreakAt, Option::Jobs, Option::Seed,
+               Option::Catalogue, Option::Json, Option::Quiet}),
     checkCampaignOptions,
     runCampaigns,
 };

@@ -33,6 +33,8 @@ struct CommandOptions {
     // Campaign only: the cap of battles and the break point in percent.
     std::optional<std::string> maxBattles;
     std::optional<std::string> breakAt;
+    // Campaign only: the threads that fight the campaigns.
+    std::optional<std::string> jobs;
     // In place of the catalogue beside the program.
     std::optional<std::string> catalogue;
     bool json = false;

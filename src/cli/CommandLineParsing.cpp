@@ -23,19 +23,13 @@ struct OptionName {
 
 // In the order the usage names them; a second name of an option follows its first.
 constexpr OptionName kOptions[] = {
-    {"--mod-a", Option::ModifierA, true},
-    {"--mod-b", Option::ModifierB, true},
-    {"-n", Option::Count, true},
-    {"--max-battles", Option::MaxBattles, true},
-    {"--break-at", Option::BreakAt, true},
-    {"--seed", Option::Seed, true},
-    {"--catalogue", Option::Catalogue, true},
-    {"--json", Option::Json, false},
-    {"--apply", Option::Apply, false},
-    {"--quiet", Option::Quiet, false},
-    {"-q", Option::Quiet, false},
-    {"--help", Option::Help, false},
-    {"-h", Option::Help, false},
+    {"--mod-a", Option::ModifierA, true},  {"--mod-b", Option::ModifierB, true},
+    {"-n", Option::Count, true},           {"--max-battles", Option::MaxBattles, true},
+    {"--break-at", Option::BreakAt, true}, {"--jobs", Option::Jobs, true},
+    {"--seed", Option::Seed, true},        {"--catalogue", Option::Catalogue, true},
+    {"--json", Option::Json, false},       {"--apply", Option::Apply, false},
+    {"--quiet", Option::Quiet, false},     {"-q", Option::Quiet, false},
+    {"--help", Option::Help, false},       {"-h", Option::Help, false},
     {"--version", Option::Version, false},
 };
 
@@ -104,6 +98,8 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
             return &options.maxBattles;
         case Option::BreakAt:
             return &options.breakAt;
+        case Option::Jobs:
+            return &options.jobs;
         case Option::Seed:
         case Option::Json:
         case Option::Quiet:

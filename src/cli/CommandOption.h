@@ -11,6 +11,7 @@ enum class Option {
     Count,
     MaxBattles,
     BreakAt,
+    Jobs,
     Seed,
     Catalogue,
     Json,

@@ -18,6 +18,8 @@ struct CampaignSettings {
     // soldiers; 0 leaves only annihilation.
     double breakAtPercent = 0.0;
     std::uint64_t seed = 0;
+    // Threads that fight the campaigns; 0 gives one for each hardware thread.
+    std::int32_t jobs = 0;
 };
 
 inline constexpr std::int32_t kMaxCampaignBattles = 1000;
@@ -29,6 +31,8 @@ struct CampaignSideTally {
     std::vector<double> standingAfter;
     // Sums over the campaigns of each unit row's soldiers at its end, none below 0.
     std::array<double, kUnitRows> survivors{};
+
+    bool operator==(const CampaignSideTally&) const = default;
 };
 
 // Counts only, so memory does not grow with the number of campaigns.
@@ -43,13 +47,17 @@ struct CampaignTally {
     double capReached = 0.0;
     // endedAfter[k - 1]: campaigns that ended after battle k.
     std::vector<double> endedAfter;
+
+    bool operator==(const CampaignTally&) const = default;
 };
 
-// Fights campaigns to the finish on a private copy of the program, from the
-// armies and combat tab as they stand: battle after battle as the simulation
-// fights one, then both sides' "Apply Casualties", Side A's first. The
-// original program is never changed; its platform only hears the progress,
-// and a cancel ends the run with the campaigns fought so far.
+// Fights campaigns to the finish on private copies of the program, one for
+// each thread, from the armies and combat tab as they stand: battle after
+// battle as the simulation fights one, then both sides' "Apply Casualties",
+// Side A's first. Campaign k draws its dice from the seed and k alone, so any
+// number of threads gives the same figures. The original program is never
+// changed; its platform only hears the progress, on the caller's thread, and
+// a cancel ends the run with campaigns 1 to K, all of them fought.
 CampaignTally forecastCampaigns(const Program& program, const CampaignSettings& settings);
 
 struct CampaignSideFigures {

@@ -104,6 +104,17 @@ TEST_F(CampaignCommandTest, CtrlCReportsOnTheCampaignsFought) {
     EXPECT_NE(json.out.find(",\"stopped\":true,\"campaignsAsked\":1000}\n"), std::string::npos) << json.out;
 }
 
+TEST_F(CampaignCommandTest, TheSameSeedPrintsTheSameForAnyNumberOfThreads) {
+    const std::vector<std::string> arguments{"campaign", wolves, wolves, "-n", "700", "--seed", "21"};
+    const CliRun one = run({arguments.begin(), arguments.end()});
+    ASSERT_EQ(one.status, 0) << one.err;
+    for (const char* jobs : {"1", "2", "16"}) {
+        std::vector<std::string> threaded = arguments;
+        threaded.insert(threaded.end(), {"--jobs", jobs});
+        EXPECT_EQ(run(threaded).out, one.out) << jobs;
+    }
+}
+
 TEST_F(CampaignCommandTest, ALongRunCountsCampaignsOnATerminal) {
     const CliRun shown = run({"campaign", wolves, empty, "-n", "1000"}, folder(), terminal(0.5));
     EXPECT_EQ(shown.status, 0);
@@ -132,6 +143,13 @@ TEST_F(CampaignCommandTest, BadOptionsAreUsageErrors) {
         {{"campaign", wolves, wolves, "--break-at", "-1"}, "--break-at must be"},
         {{"campaign", wolves, wolves, "--break-at", "nan"}, "--break-at must be"},
         {{"campaign", wolves, wolves, "--break-at", ""}, "--break-at must be"},
+        {{"campaign", wolves, wolves, "--jobs", "0"},
+         "--jobs must be a whole number from 1 to 1024, not '0'"},
+        {{"campaign", wolves, wolves, "--jobs", "abc"},
+         "--jobs must be a whole number from 1 to 1024, not 'abc'"},
+        {{"campaign", wolves, wolves, "--jobs", "1025"}, "--jobs must be"},
+        {{"campaign", wolves, wolves, "--jobs", "-3"}, "--jobs must be"},
+        {{"simulate", "--jobs", "2"}, "simulate takes only --mod-a, --mod-b, -n, --seed,"},
         {{"simulate", "--max-battles", "3"}, "simulate takes only --mod-a, --mod-b, -n, --seed,"},
         {{"rate", wolves, wolves, "--break-at", "3"},
          "rate takes only --catalogue and --json, not '--break-at'"},
@@ -148,7 +166,7 @@ TEST_F(CampaignCommandTest, HelpDescribesTheCommand) {
     const CliRun result = run({"--help"});
     for (const char* text :
          {"haldrim-cli campaign A.Army B.Army [-n M] [--max-battles K] [--break-at PERCENT]",
-          "--max-battles K", "--break-at PERCENT", "Stopped after K of M campaigns."}) {
+          "--max-battles K", "--break-at PERCENT", "--jobs N", "Stopped after K of M campaigns."}) {
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
     }
 }
