@@ -54,7 +54,19 @@ void writeSurvivors(std::ostream& out, const CampaignFigures& figures, const Cam
     }
 }
 
-void writeSideJson(JsonWriter& json, const CampaignSideFigures& figures, const ArmyRecord& army) {
+// Campaigns by why they ended for this side: its own endings, then those it shared.
+void writeEndedByJson(JsonWriter& json, const CampaignTally& tally, int side) {
+    const CampaignSideTally& own = tally.sides[side];
+    json.beginObject().key("annihilated").integer(static_cast<std::int64_t>(own.endedBy[kEndedAnnihilated]));
+    json.key("broken").integer(static_cast<std::int64_t>(own.endedBy[kEndedBroken]));
+    json.key("withdrew").integer(static_cast<std::int64_t>(own.endedBy[kEndedWithdrew]));
+    json.key("bothFell").integer(static_cast<std::int64_t>(tally.bothFell));
+    json.key("cap").integer(static_cast<std::int64_t>(tally.capReached)).endObject();
+}
+
+void writeSideJson(JsonWriter& json, const CampaignTally& tally, int side, const ArmyRecord& army) {
+    const CampaignFigures all = figuresOf(tally);
+    const CampaignSideFigures& figures = all.sides[side];
     json.beginObject().key("name").string(army.ArmyName);
     json.key("lastStandingPercent").number(figures.lastStandingPercent);
     json.key("standingAfterPercent").numbers(figures.standingAfterPercent);
@@ -63,7 +75,13 @@ void writeSideJson(JsonWriter& json, const CampaignSideFigures& figures, const A
         json.beginObject().key("name").string(army.UnitType[row]).key("soldiers").integer(army.UnitNum[row]);
         json.key("averageSurvivors").number(figures.averageSurvivors[row]).endObject();
     }
-    json.endArray().endObject();
+    json.endArray();
+    json.key("breakAtPercent").number(tally.rules[side].breakAtPercent);
+    json.key("withdraw").string(withdrawalText(tally.rules[side]));
+    writeEndedByJson(json.key("endedBy"), tally, side);
+    const auto& [low, median, high] = figures.soldiersLeftPercentiles;
+    json.key("survivorPercentiles").beginObject().key("p10").number(low).key("median").number(median);
+    json.key("p90").number(high).endObject().endObject();
 }
 
 }  // namespace
@@ -82,6 +100,9 @@ void writeCampaignText(std::ostream& out, const CampaignTally& tally, const Camp
     for (const std::string& line : campaignOutcomeLines(tally, start.armies, start.locale)) {
         out << line << '\n';
     }
+    for (const std::string& line : campaignEndingLines(tally, start.armies, start.locale)) {
+        out << line << '\n';
+    }
     out << '\n';
     writeBattleTable(out, figures, start.locale);
     writeSurvivors(out, figures, start);
@@ -91,9 +112,12 @@ void writeCampaignJson(std::ostream& out, const CampaignTally& tally, const Camp
     const CampaignFigures figures = figuresOf(tally);
     JsonWriter json(out);
     json.beginObject().key("campaigns").integer(tally.campaigns).key("maxBattles").integer(tally.maxBattles);
-    json.key("breakAtPercent").number(tally.breakAtPercent);
+    // Kept for the runs it always described: one break point for both sides.
+    if (tally.rules[0].breakAtPercent == tally.rules[1].breakAtPercent) {
+        json.key("breakAtPercent").number(tally.rules[0].breakAtPercent);
+    }
     for (int side = 0; side < 2; ++side) {
-        writeSideJson(json.key(kSideKeys[side]), figures.sides[side], start.armies.SideArmy[side]);
+        writeSideJson(json.key(kSideKeys[side]), tally, side, start.armies.SideArmy[side]);
     }
     json.key("neitherPercent").number(figures.neitherPercent);
     json.key("bothFellPercent").number(figures.bothFellPercent);

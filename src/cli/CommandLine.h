@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -33,6 +34,9 @@ struct CommandOptions {
     // Campaign only: the cap of battles and the break point in percent.
     std::optional<std::string> maxBattles;
     std::optional<std::string> breakAt;
+    // Campaign only: each side's own break point and rule of withdrawal.
+    std::array<std::optional<std::string>, 2> sideBreakAt;
+    std::array<std::optional<std::string>, 2> withdraw;
     // Campaign only: the threads that fight the campaigns.
     std::optional<std::string> jobs;
     // In place of the catalogue beside the program.

@@ -23,13 +23,24 @@ struct OptionName {
 
 // In the order the usage names them; a second name of an option follows its first.
 constexpr OptionName kOptions[] = {
-    {"--mod-a", Option::ModifierA, true},  {"--mod-b", Option::ModifierB, true},
-    {"-n", Option::Count, true},           {"--max-battles", Option::MaxBattles, true},
-    {"--break-at", Option::BreakAt, true}, {"--jobs", Option::Jobs, true},
-    {"--seed", Option::Seed, true},        {"--catalogue", Option::Catalogue, true},
-    {"--json", Option::Json, false},       {"--apply", Option::Apply, false},
-    {"--quiet", Option::Quiet, false},     {"-q", Option::Quiet, false},
-    {"--help", Option::Help, false},       {"-h", Option::Help, false},
+    {"--mod-a", Option::ModifierA, true},
+    {"--mod-b", Option::ModifierB, true},
+    {"-n", Option::Count, true},
+    {"--max-battles", Option::MaxBattles, true},
+    {"--break-at", Option::BreakAt, true},
+    {"--break-at-a", Option::BreakAtA, true},
+    {"--break-at-b", Option::BreakAtB, true},
+    {"--withdraw-a", Option::WithdrawA, true},
+    {"--withdraw-b", Option::WithdrawB, true},
+    {"--jobs", Option::Jobs, true},
+    {"--seed", Option::Seed, true},
+    {"--catalogue", Option::Catalogue, true},
+    {"--json", Option::Json, false},
+    {"--apply", Option::Apply, false},
+    {"--quiet", Option::Quiet, false},
+    {"-q", Option::Quiet, false},
+    {"--help", Option::Help, false},
+    {"-h", Option::Help, false},
     {"--version", Option::Version, false},
 };
 
@@ -98,6 +109,14 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
             return &options.maxBattles;
         case Option::BreakAt:
             return &options.breakAt;
+        case Option::BreakAtA:
+            return &options.sideBreakAt[0];
+        case Option::BreakAtB:
+            return &options.sideBreakAt[1];
+        case Option::WithdrawA:
+            return &options.withdraw[0];
+        case Option::WithdrawB:
+            return &options.withdraw[1];
         case Option::Jobs:
             return &options.jobs;
         case Option::Seed:

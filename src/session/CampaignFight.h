@@ -16,7 +16,7 @@ CampaignTally emptyCampaignTally(const CampaignSettings& settings);
 void addCampaignTally(CampaignTally& into, const CampaignTally& from);
 
 // One campaign on form from the snapshot, with the form's own dice; adds its
-// outcome to the tally. breakPoints are the soldiers below which each side falls.
+// outcome to the tally. breakPoints are the soldiers below which each side breaks.
 void fightCampaign(MainForm& form, const ModelSnapshot& start, const std::array<double, 2>& breakPoints,
                    CampaignTally& tally);
 

@@ -1,6 +1,7 @@
 #include "session/CampaignForecast.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +68,20 @@ double percentOf(double count, double total) {
     return total > 0.0 ? count / total * 100.0 : 0.0;
 }
 
+// The nearest-rank percentile: the fewest soldiers that at least percent of
+// the campaigns ended with. Whole percents keep the rank exact.
+double percentileOf(const std::map<std::int64_t, double>& campaignsBySoldiers, double n, int percent) {
+    const double rank = std::max(std::ceil(percent * n / 100.0), 1.0);
+    double counted = 0.0;
+    for (const auto& [soldiers, campaigns] : campaignsBySoldiers) {
+        counted += campaigns;
+        if (counted >= rank) {
+            return static_cast<double>(soldiers);
+        }
+    }
+    return 0.0;
+}
+
 }  // namespace
 
 CampaignTally forecastCampaigns(const Program& program, const CampaignSettings& settings) {
@@ -81,7 +96,7 @@ CampaignTally forecastCampaigns(const Program& program, const CampaignSettings& 
     std::array<double, 2> breakPoints{};
     for (int side = 0; side < 2; ++side) {
         breakPoints[side] =
-            workers.front()->start.armies.SideArmy[side].TotalNo * tally.breakAtPercent / 100.0;
+            workers.front()->start.armies.SideArmy[side].TotalNo * tally.rules[side].breakAtPercent / 100.0;
     }
 
     const MainForm& original = program.form();
@@ -116,6 +131,13 @@ CampaignFigures figuresOf(const CampaignTally& tally) {
         }
         for (int row = 0; row < kUnitRows; ++row) {
             to.averageSurvivors[row] = n > 0.0 ? from.survivors[row] / n : 0.0;
+        }
+        for (int ending = 0; ending < kCampaignEndings; ++ending) {
+            to.endedByPercent[ending] = percentOf(from.endedBy[ending], n);
+        }
+        constexpr std::array<int, 3> kPercents{10, 50, 90};
+        for (std::size_t p = 0; p < kPercents.size(); ++p) {
+            to.soldiersLeftPercentiles[p] = percentileOf(from.soldiersLeft, n, kPercents[p]);
         }
     }
     figures.bothFellPercent = percentOf(tally.bothFell, n);

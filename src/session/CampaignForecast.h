@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
+
+#include "session/CampaignWithdrawal.h"
 
 #include "core/ArmyRecord.h"
 
@@ -14,15 +17,23 @@ struct CampaignSettings {
     std::int32_t campaigns = 10000;
     // Battles after which a campaign ends undecided.
     std::int32_t maxBattles = 20;
-    // A side breaks when its soldiers fall below this share of its starting
-    // soldiers; 0 leaves only annihilation.
-    double breakAtPercent = 0.0;
+    std::array<CampaignSideRules, 2> sides;
     std::uint64_t seed = 0;
     // Threads that fight the campaigns; 0 gives one for each hardware thread.
     std::int32_t jobs = 0;
+
+    // One break point for both sides.
+    void breakBothAt(double percent) {
+        for (CampaignSideRules& side : sides) {
+            side.breakAtPercent = percent;
+        }
+    }
 };
 
 inline constexpr std::int32_t kMaxCampaignBattles = 1000;
+
+// Why a side alone ended its campaign.
+enum CampaignEnding { kEndedAnnihilated, kEndedBroken, kEndedWithdrew, kCampaignEndings };
 
 struct CampaignSideTally {
     // Campaigns that this side ended standing while the other fell.
@@ -31,6 +42,11 @@ struct CampaignSideTally {
     std::vector<double> standingAfter;
     // Sums over the campaigns of each unit row's soldiers at its end, none below 0.
     std::array<double, kUnitRows> survivors{};
+    // endedBy[ending]: campaigns this side ended alone, the other still standing.
+    std::array<double, kCampaignEndings> endedBy{};
+    // Campaigns by the side's soldiers at their end; as many entries as there
+    // are different counts, never more than the soldiers it started with.
+    std::map<std::int64_t, double> soldiersLeft;
 
     bool operator==(const CampaignSideTally&) const = default;
 };
@@ -40,7 +56,7 @@ struct CampaignTally {
     std::int32_t campaigns = 0;  // fought; fewer than asked when cancelled
     std::int32_t asked = 0;
     std::int32_t maxBattles = 0;
-    double breakAtPercent = 0.0;
+    std::array<CampaignSideRules, 2> rules;
     std::array<CampaignSideTally, 2> sides;
     // Undecided campaigns: both sides fell in the same battle, or the cap came first.
     double bothFell = 0.0;
@@ -64,6 +80,9 @@ struct CampaignSideFigures {
     double lastStandingPercent = 0.0;
     std::vector<double> standingAfterPercent;
     std::array<double, kUnitRows> averageSurvivors{};
+    std::array<double, kCampaignEndings> endedByPercent{};
+    // Soldiers left at the end: the 10th percentile, the median, the 90th.
+    std::array<double, 3> soldiersLeftPercentiles{};
 };
 
 struct CampaignFigures {

@@ -2,6 +2,8 @@
 
 #include "session/UnitRows.h"
 
+#include "battle/CombatTab.h"
+
 namespace haldrim {
 
 std::string percentText(double percent, const NumberLocale& locale) {
@@ -12,13 +14,53 @@ std::string battlesText(std::int32_t battles) {
     return decimalText(battles) + (battles == 1 ? " battle" : " battles");
 }
 
+namespace {
+
+std::string soldiersText(double soldiers) {
+    return decimalText(static_cast<std::int64_t>(soldiers));
+}
+
+// "falls when annihilated or when below 25.0 % of its soldiers and withdraws when routed"
+std::string sideRules(const CampaignSideRules& rules, const NumberLocale& locale) {
+    std::string text = "falls when annihilated";
+    if (rules.breakAtPercent > 0.0) {
+        text += " or when below " + percentText(rules.breakAtPercent, locale) + " of its soldiers";
+    }
+    if (const std::string withdrawal = withdrawalPhrase(rules); !withdrawal.empty()) {
+        text += " and " + withdrawal;
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string campaignRulesLine(const CampaignTally& tally, const NumberLocale& locale) {
     std::string line = decimalText(tally.campaigns) + (tally.campaigns == 1 ? " campaign" : " campaigns") +
-                       " of up to " + battlesText(tally.maxBattles) + "; a side falls when annihilated";
-    if (tally.breakAtPercent > 0.0) {
-        line += " or when below " + percentText(tally.breakAtPercent, locale) + " of its soldiers";
+                       " of up to " + battlesText(tally.maxBattles) + "; ";
+    if (tally.rules[0] == tally.rules[1]) {
+        return line + "a side " + sideRules(tally.rules[0], locale) + ".";
     }
-    return line + ".";
+    return line + std::string(kSideNames[0]) + " " + sideRules(tally.rules[0], locale) + "; " +
+           std::string(kSideNames[1]) + " " + sideRules(tally.rules[1], locale) + ".";
+}
+
+std::vector<std::string> campaignEndingLines(const CampaignTally& tally, const Armies& start,
+                                             const NumberLocale& locale) {
+    const CampaignFigures figures = figuresOf(tally);
+    std::vector<std::string> lines;
+    for (int side = 0; side < 2; ++side) {
+        const CampaignSideFigures& own = figures.sides[side];
+        const std::string title = sideTitle(side, start.SideArmy[side]);
+        lines.push_back(title + " left the field alone: annihilated " +
+                        percentText(own.endedByPercent[kEndedAnnihilated], locale) + ", broken " +
+                        percentText(own.endedByPercent[kEndedBroken], locale) + ", withdrew " +
+                        percentText(own.endedByPercent[kEndedWithdrew], locale));
+        const auto& [low, median, high] = own.soldiersLeftPercentiles;
+        lines.push_back(title + " soldiers at the end: median " + soldiersText(median) +
+                        " (10th percentile " + soldiersText(low) + ", 90th percentile " + soldiersText(high) +
+                        ")");
+    }
+    return lines;
 }
 
 std::string campaignStoppedLine(const CampaignTally& tally) {

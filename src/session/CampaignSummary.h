@@ -21,6 +21,11 @@ std::string campaignStoppedLine(const CampaignTally& tally);
 std::vector<std::string> campaignOutcomeLines(const CampaignTally& tally, const Armies& start,
                                               const NumberLocale& locale);
 
+// Why each side alone left the field, and the soldiers each had at the end
+// (the median, 10th and 90th percentiles).
+std::vector<std::string> campaignEndingLines(const CampaignTally& tally, const Armies& start,
+                                             const NumberLocale& locale);
+
 std::string percentText(double percent, const NumberLocale& locale);
 std::string battlesText(std::int32_t battles);
 

@@ -115,6 +115,31 @@ TEST_F(CampaignCommandTest, TheSameSeedPrintsTheSameForAnyNumberOfThreads) {
     }
 }
 
+// Every battle costs the loser soldiers, so a break point of the whole army
+// ends each campaign after one battle; Side A's rule of withdrawal is its own.
+TEST_F(CampaignCommandTest, EachSideHasItsOwnBreakPointAndWithdrawal) {
+    const CliRun broken = run({"campaign", giants, giants, "-n", "30", "--break-at-b", "100", "--json"});
+    ASSERT_EQ(broken.status, 0) << broken.err;
+    const Json json = readJson(broken.out);
+    EXPECT_FALSE(json.contains("breakAtPercent")) << "the sides' break points differ";
+    EXPECT_EQ(json["sideA"]["breakAtPercent"], 0.0);
+    EXPECT_EQ(json["sideB"]["breakAtPercent"], 100.0);
+    EXPECT_EQ(json["sideB"]["endedBy"]["broken"], 30) << broken.out;
+    EXPECT_EQ(json["sideA"]["lastStandingPercent"], 100.0);
+
+    const CliRun withdrew =
+        run({"campaign", giants, giants, "-n", "30", "--withdraw-a", "after:2", "--json"});
+    ASSERT_EQ(withdrew.status, 0) << withdrew.err;
+    EXPECT_EQ(readJson(withdrew.out)["sideA"]["withdraw"], "after:2");
+    EXPECT_EQ(readJson(withdrew.out)["sideA"]["endedBy"]["withdrew"], 30) << withdrew.out;
+    EXPECT_EQ(number(withdrew.out, "/averageBattles"), 2.0);
+    const double median = number(withdrew.out, "/sideA/survivorPercentiles/median");
+    EXPECT_GT(median, 50000.0);
+    EXPECT_LE(number(withdrew.out, "/sideA/survivorPercentiles/p10"), median);
+    EXPECT_GE(number(withdrew.out, "/sideA/survivorPercentiles/p90"), median);
+    EXPECT_LT(number(withdrew.out, "/sideA/survivorPercentiles/p90"), 100000.0);
+}
+
 TEST_F(CampaignCommandTest, ALongRunCountsCampaignsOnATerminal) {
     const CliRun shown = run({"campaign", wolves, empty, "-n", "1000"}, folder(), terminal(0.5));
     EXPECT_EQ(shown.status, 0);
@@ -143,6 +168,12 @@ TEST_F(CampaignCommandTest, BadOptionsAreUsageErrors) {
         {{"campaign", wolves, wolves, "--break-at", "-1"}, "--break-at must be"},
         {{"campaign", wolves, wolves, "--break-at", "nan"}, "--break-at must be"},
         {{"campaign", wolves, wolves, "--break-at", ""}, "--break-at must be"},
+        {{"campaign", wolves, wolves, "--break-at-a", "150"},
+         "--break-at-a must be a percentage from 0 to 100, not '150'"},
+        {{"campaign", wolves, wolves, "--break-at-b", "x"}, "--break-at-b must be"},
+        {{"campaign", wolves, wolves, "--withdraw-a", "after:0"},
+         "--withdraw-a must be never, lost, routed or after:K with K from 1 to 1000, not 'after:0'"},
+        {{"campaign", wolves, wolves, "--withdraw-b", "sometimes"}, "--withdraw-b must be"},
         {{"campaign", wolves, wolves, "--jobs", "0"},
          "--jobs must be a whole number from 1 to 1024, not '0'"},
         {{"campaign", wolves, wolves, "--jobs", "abc"},

@@ -43,7 +43,10 @@ const Json kFightRest = Json::parse(R"({"winSide":"integer","margin":"integer","
 // Campaigns of up to four battles.
 const Json kCampaignSide = Json::parse(R"({"name":"string","lastStandingPercent":"number",
     "standingAfterPercent":["number",4],
-    "units":[{"name":"string","soldiers":"integer","averageSurvivors":"number"},8]})");
+    "units":[{"name":"string","soldiers":"integer","averageSurvivors":"number"},8],
+    "breakAtPercent":"number","withdraw":"string",
+    "endedBy":{"annihilated":"integer","broken":"integer","withdrew":"integer","bothFell":"integer","cap":"integer"},
+    "survivorPercentiles":{"p10":"number","median":"number","p90":"number"}})");
 const Json kCampaign = withKeys(
     Json::parse(R"({"campaigns":"integer","maxBattles":"integer","breakAtPercent":"number"})"),
     withKeys(

@@ -104,9 +104,8 @@ TEST_F(CommandLineTest, AnOptionOfAnotherCommandIsRefusedWithTheOptionsThisOneTa
         {{"simulate", "--apply"},
          "simulate takes only --mod-a, --mod-b, -n, --seed, --catalogue, --json and --quiet, not '--apply'"},
         {{"campaign", "a.Army", "b.Army", "--mod-a", "3"},
-         "campaign takes only -n, --max-battles, --break-at, --jobs, --seed, --catalogue, --json and "
-         "--quiet, not "
-         "'--mod-a'"},
+         "campaign takes only -n, --max-battles, --break-at, --break-at-a, --break-at-b, --withdraw-a, "
+         "--withdraw-b, --jobs, --seed, --catalogue, --json and --quiet, not '--mod-a'"},
     };
     for (const auto& c : cases) {
         const CliRun result = run(c.arguments);

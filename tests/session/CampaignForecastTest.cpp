@@ -128,17 +128,17 @@ TEST_F(CampaignForecastTest, TheCapEndsCampaignsAsNeither) {
 TEST_F(CampaignForecastTest, TheBreakPointEndsCampaigns) {
     CampaignSettings settings;
     settings.campaigns = 300;
-    settings.breakAtPercent = 100.0;
+    settings.breakBothAt(100.0);
     const CampaignTally whole = forecast(Army{{"1000"}}, Army{{"1000"}}, settings);
     expectAccountedFor(whole);
     EXPECT_EQ(figuresOf(whole).averageBattles, 1.0);
     EXPECT_EQ(whole.capReached, 0.0);
 
-    settings.breakAtPercent = 0.0;
+    settings.breakBothAt(0.0);
     const CampaignTally none = forecastCampaigns(started.program, settings);
     EXPECT_GT(figuresOf(none).averageBattles, 2.0);
 
-    settings.breakAtPercent = 50.0;
+    settings.breakBothAt(50.0);
     const CampaignTally half = forecastCampaigns(started.program, settings);
     expectAccountedFor(half);
     const double battlesAtHalf = figuresOf(half).averageBattles;
@@ -161,7 +161,7 @@ TEST_F(CampaignForecastTest, ASideExactlyAtItsBreakPointStands) {
         CampaignSettings settings;
         settings.campaigns = 1;
         settings.maxBattles = 1;
-        settings.breakAtPercent = c.breakAtPercent;
+        settings.breakBothAt(c.breakAtPercent);
         settings.seed = 40;
         const CampaignFigures figures = figuresOf(forecastCampaigns(started.program, settings));
         ASSERT_EQ(figures.sides[0].averageSurvivors[0], 990.0);
@@ -222,7 +222,7 @@ TEST_F(CampaignForecastTest, AnyNumberOfThreadsGivesTheSameTally) {
     raise(started.form(), Army{{"70", "25"}}, Army{{"60", "30"}});
     CampaignSettings settings;
     settings.campaigns = 1300;  // not a whole number of progress steps
-    settings.breakAtPercent = 30.0;
+    settings.breakBothAt(30.0);
     settings.seed = 17;
     settings.jobs = 1;
     const CampaignTally one = forecastCampaigns(started.program, settings);
