@@ -54,6 +54,19 @@ void writeSurvivors(std::ostream& out, const CampaignFigures& figures, const Cam
     }
 }
 
+// A figure's 95 % interval as [low, high].
+void writeInterval(JsonWriter& json, const Interval95& interval) {
+    json.numbers(interval);
+}
+
+void writeIntervals(JsonWriter& json, const std::vector<Interval95>& intervals) {
+    json.beginArray();
+    for (const Interval95& interval : intervals) {
+        writeInterval(json, interval);
+    }
+    json.endArray();
+}
+
 // Campaigns by why they ended for this side: its own endings, then those it shared.
 void writeEndedByJson(JsonWriter& json, const CampaignTally& tally, int side) {
     const CampaignSideTally& own = tally.sides[side];
@@ -69,11 +82,15 @@ void writeSideJson(JsonWriter& json, const CampaignTally& tally, int side, const
     const CampaignSideFigures& figures = all.sides[side];
     json.beginObject().key("name").string(army.ArmyName);
     json.key("lastStandingPercent").number(figures.lastStandingPercent);
+    writeInterval(json.key("lastStandingPercentCi95"), figures.lastStandingCi95);
     json.key("standingAfterPercent").numbers(figures.standingAfterPercent);
+    writeIntervals(json.key("standingAfterPercentCi95"), figures.standingAfterCi95);
     json.key("units").beginArray();
     for (int row = 0; row < kUnitRows; ++row) {
         json.beginObject().key("name").string(army.UnitType[row]).key("soldiers").integer(army.UnitNum[row]);
-        json.key("averageSurvivors").number(figures.averageSurvivors[row]).endObject();
+        json.key("averageSurvivors").number(figures.averageSurvivors[row]);
+        writeInterval(json.key("averageSurvivorsCi95"), figures.averageSurvivorsCi95[row]);
+        json.endObject();
     }
     json.endArray();
     json.key("breakAtPercent").number(tally.rules[side].breakAtPercent);
@@ -120,10 +137,15 @@ void writeCampaignJson(std::ostream& out, const CampaignTally& tally, const Camp
         writeSideJson(json.key(kSideKeys[side]), tally, side, start.armies.SideArmy[side]);
     }
     json.key("neitherPercent").number(figures.neitherPercent);
+    writeInterval(json.key("neitherPercentCi95"), figures.neitherCi95);
     json.key("bothFellPercent").number(figures.bothFellPercent);
+    writeInterval(json.key("bothFellPercentCi95"), figures.bothFellCi95);
     json.key("capReachedPercent").number(figures.capReachedPercent);
+    writeInterval(json.key("capReachedPercentCi95"), figures.capReachedCi95);
     json.key("averageBattles").number(figures.averageBattles);
+    writeInterval(json.key("averageBattlesCi95"), figures.averageBattlesCi95);
     json.key("endedAfterPercent").numbers(figures.endedAfterPercent);
+    writeIntervals(json.key("endedAfterPercentCi95"), figures.endedAfterCi95);
     if (tally.campaigns < tally.asked) {
         json.key("stopped").boolean(true).key("campaignsAsked").integer(tally.asked);
     }

@@ -143,10 +143,10 @@ void CampaignWindow::showReport(const CampaignTally& tally, const Armies& start)
     if (const std::string stopped = campaignStoppedLine(tally); !stopped.empty()) {
         lines.front() += QStringLiteral(" ") + toQt(stopped);
     }
-    for (const std::string& line : campaignOutcomeLines(tally, start, locale)) {
+    for (const std::string& line : campaignOutcomeLines(tally, start, locale, Margins::Shown)) {
         lines.append(toQt(line));
     }
-    for (const std::string& line : campaignEndingLines(tally, start, locale)) {
+    for (const std::string& line : campaignEndingLines(tally, start, locale, Margins::Shown)) {
         lines.append(toQt(line));
     }
     m_report->setText(lines.join(QLatin1Char('\n')));

@@ -39,6 +39,7 @@ void addSurvivors(CampaignSideTally& side, const ArmyRecord& army) {
     for (int row = 0; row < kUnitRows; ++row) {
         const std::int32_t left = std::max(army.UnitNum[row], 0);
         side.survivors[row] += left;
+        side.survivorSquares[row] += static_cast<double>(left) * left;
         soldiers += left;
     }
     side.soldiersLeft[soldiers] += 1.0;
@@ -76,6 +77,7 @@ void addCampaignTally(CampaignTally& into, const CampaignTally& from) {
         addEach(to.standingAfter, added.standingAfter);
         for (int row = 0; row < kUnitRows; ++row) {
             to.survivors[row] += added.survivors[row];
+            to.survivorSquares[row] += added.survivorSquares[row];
         }
         for (int ending = 0; ending < kCampaignEndings; ++ending) {
             to.endedBy[ending] += added.endedBy[ending];
@@ -86,6 +88,7 @@ void addCampaignTally(CampaignTally& into, const CampaignTally& from) {
     }
     into.bothFell += from.bothFell;
     into.capReached += from.capReached;
+    into.battleSquares += from.battleSquares;
     addEach(into.endedAfter, from.endedAfter);
 }
 
@@ -121,6 +124,7 @@ void fightCampaign(MainForm& form, const ModelSnapshot& start, const std::array<
     if (battle > 0) {
         tally.endedAfter[battle - 1] += 1.0;
     }
+    tally.battleSquares += static_cast<double>(battle) * battle;
     const std::array<bool, 2> left{ending[0] != kStillStanding, ending[1] != kStillStanding};
     if (left[0] && left[1]) {
         tally.bothFell += 1.0;

@@ -126,14 +126,18 @@ CampaignFigures figuresOf(const CampaignTally& tally) {
         const CampaignSideTally& from = tally.sides[side];
         CampaignSideFigures& to = figures.sides[side];
         to.lastStandingPercent = percentOf(from.lastStanding, n);
+        to.lastStandingCi95 = percentInterval95(from.lastStanding, n);
         for (const double standing : from.standingAfter) {
             to.standingAfterPercent.push_back(percentOf(standing, n));
+            to.standingAfterCi95.push_back(percentInterval95(standing, n));
         }
         for (int row = 0; row < kUnitRows; ++row) {
             to.averageSurvivors[row] = n > 0.0 ? from.survivors[row] / n : 0.0;
+            to.averageSurvivorsCi95[row] = meanInterval95(from.survivors[row], from.survivorSquares[row], n);
         }
         for (int ending = 0; ending < kCampaignEndings; ++ending) {
             to.endedByPercent[ending] = percentOf(from.endedBy[ending], n);
+            to.endedByCi95[ending] = percentInterval95(from.endedBy[ending], n);
         }
         constexpr std::array<int, 3> kPercents{10, 50, 90};
         for (std::size_t p = 0; p < kPercents.size(); ++p) {
@@ -143,12 +147,17 @@ CampaignFigures figuresOf(const CampaignTally& tally) {
     figures.bothFellPercent = percentOf(tally.bothFell, n);
     figures.capReachedPercent = percentOf(tally.capReached, n);
     figures.neitherPercent = percentOf(tally.bothFell + tally.capReached, n);
+    figures.bothFellCi95 = percentInterval95(tally.bothFell, n);
+    figures.capReachedCi95 = percentInterval95(tally.capReached, n);
+    figures.neitherCi95 = percentInterval95(tally.bothFell + tally.capReached, n);
     double battles = 0.0;
     for (std::size_t k = 0; k < tally.endedAfter.size(); ++k) {
         figures.endedAfterPercent.push_back(percentOf(tally.endedAfter[k], n));
+        figures.endedAfterCi95.push_back(percentInterval95(tally.endedAfter[k], n));
         battles += static_cast<double>(k + 1) * tally.endedAfter[k];
     }
     figures.averageBattles = n > 0.0 ? battles / n : 0.0;
+    figures.averageBattlesCi95 = meanInterval95(battles, tally.battleSquares, n);
     return figures;
 }
 

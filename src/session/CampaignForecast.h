@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "session/CampaignWithdrawal.h"
+#include "session/MarginOfError.h"
 
 #include "core/ArmyRecord.h"
 
@@ -42,6 +43,8 @@ struct CampaignSideTally {
     std::vector<double> standingAfter;
     // Sums over the campaigns of each unit row's soldiers at its end, none below 0.
     std::array<double, kUnitRows> survivors{};
+    // Their sums of squares, for the margins of the averages.
+    std::array<double, kUnitRows> survivorSquares{};
     // endedBy[ending]: campaigns this side ended alone, the other still standing.
     std::array<double, kCampaignEndings> endedBy{};
     // Campaigns by the side's soldiers at their end; as many entries as there
@@ -63,6 +66,8 @@ struct CampaignTally {
     double capReached = 0.0;
     // endedAfter[k - 1]: campaigns that ended after battle k.
     std::vector<double> endedAfter;
+    // The sum over the campaigns of the square of their battles.
+    double battleSquares = 0.0;
 
     bool operator==(const CampaignTally&) const = default;
 };
@@ -81,6 +86,11 @@ struct CampaignSideFigures {
     std::vector<double> standingAfterPercent;
     std::array<double, kUnitRows> averageSurvivors{};
     std::array<double, kCampaignEndings> endedByPercent{};
+    // The 95 % intervals of the figures above, in their order.
+    Interval95 lastStandingCi95{};
+    std::vector<Interval95> standingAfterCi95;
+    std::array<Interval95, kUnitRows> averageSurvivorsCi95{};
+    std::array<Interval95, kCampaignEndings> endedByCi95{};
     // Soldiers left at the end: the 10th percentile, the median, the 90th.
     std::array<double, 3> soldiersLeftPercentiles{};
 };
@@ -92,6 +102,11 @@ struct CampaignFigures {
     double capReachedPercent = 0.0;
     double averageBattles = 0.0;
     std::vector<double> endedAfterPercent;
+    Interval95 neitherCi95{};
+    Interval95 bothFellCi95{};
+    Interval95 capReachedCi95{};
+    Interval95 averageBattlesCi95{};
+    std::vector<Interval95> endedAfterCi95;
 };
 
 // Shares of the campaigns fought; all 0 when none was.

@@ -16,6 +16,16 @@ std::string battlesText(std::int32_t battles) {
 
 namespace {
 
+// "74.1 %", then " ± 0.9" when margins are shown.
+std::string shareText(double percent, const Interval95& interval, const NumberLocale& locale,
+                      Margins margins) {
+    std::string text = percentText(percent, locale);
+    if (margins == Margins::Shown) {
+        text += " \u00B1 " + formatOneDecimal(halfWidth(interval), locale);
+    }
+    return text;
+}
+
 std::string soldiersText(double soldiers) {
     return decimalText(static_cast<std::int64_t>(soldiers));
 }
@@ -45,16 +55,17 @@ std::string campaignRulesLine(const CampaignTally& tally, const NumberLocale& lo
 }
 
 std::vector<std::string> campaignEndingLines(const CampaignTally& tally, const Armies& start,
-                                             const NumberLocale& locale) {
+                                             const NumberLocale& locale, Margins margins) {
     const CampaignFigures figures = figuresOf(tally);
     std::vector<std::string> lines;
     for (int side = 0; side < 2; ++side) {
         const CampaignSideFigures& own = figures.sides[side];
+        const auto ending = [&](int reason) {
+            return shareText(own.endedByPercent[reason], own.endedByCi95[reason], locale, margins);
+        };
         const std::string title = sideTitle(side, start.SideArmy[side]);
-        lines.push_back(title + " left the field alone: annihilated " +
-                        percentText(own.endedByPercent[kEndedAnnihilated], locale) + ", broken " +
-                        percentText(own.endedByPercent[kEndedBroken], locale) + ", withdrew " +
-                        percentText(own.endedByPercent[kEndedWithdrew], locale));
+        lines.push_back(title + " left the field alone: annihilated " + ending(kEndedAnnihilated) +
+                        ", broken " + ending(kEndedBroken) + ", withdrew " + ending(kEndedWithdrew));
         const auto& [low, median, high] = own.soldiersLeftPercentiles;
         lines.push_back(title + " soldiers at the end: median " + soldiersText(median) +
                         " (10th percentile " + soldiersText(low) + ", 90th percentile " + soldiersText(high) +
@@ -72,18 +83,25 @@ std::string campaignStoppedLine(const CampaignTally& tally) {
 }
 
 std::vector<std::string> campaignOutcomeLines(const CampaignTally& tally, const Armies& start,
-                                              const NumberLocale& locale) {
+                                              const NumberLocale& locale, Margins margins) {
     const CampaignFigures figures = figuresOf(tally);
     std::vector<std::string> lines;
     for (int side = 0; side < 2; ++side) {
-        lines.push_back(sideTitle(side, start.SideArmy[side]) +
-                        " is left standing: " + percentText(figures.sides[side].lastStandingPercent, locale));
+        const CampaignSideFigures& own = figures.sides[side];
+        lines.push_back(sideTitle(side, start.SideArmy[side]) + " is left standing: " +
+                        shareText(own.lastStandingPercent, own.lastStandingCi95, locale, margins));
     }
-    lines.push_back("Neither side: " + percentText(figures.neitherPercent, locale) +
-                    " (both fell in the same battle " + percentText(figures.bothFellPercent, locale) +
-                    ", both still standing after " + battlesText(tally.maxBattles) + " " +
-                    percentText(figures.capReachedPercent, locale) + ")");
-    lines.push_back("Average number of battles: " + formatOneDecimal(figures.averageBattles, locale));
+    lines.push_back(
+        "Neither side: " + shareText(figures.neitherPercent, figures.neitherCi95, locale, margins) +
+        " (both fell in the same battle " +
+        shareText(figures.bothFellPercent, figures.bothFellCi95, locale, margins) +
+        ", both still standing after " + battlesText(tally.maxBattles) + " " +
+        shareText(figures.capReachedPercent, figures.capReachedCi95, locale, margins) + ")");
+    std::string battles = "Average number of battles: " + formatOneDecimal(figures.averageBattles, locale);
+    if (margins == Margins::Shown) {
+        battles += " \u00B1 " + formatOneDecimal(halfWidth(figures.averageBattlesCi95), locale);
+    }
+    lines.push_back(battles);
     return lines;
 }
 

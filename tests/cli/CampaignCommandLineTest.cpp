@@ -140,6 +140,52 @@ TEST_F(CampaignCommandTest, EachSideHasItsOwnBreakPointAndWithdrawal) {
     EXPECT_LT(number(withdrew.out, "/sideA/survivorPercentiles/p90"), 100000.0);
 }
 
+// Each figure with a margin lies inside it: key, then keyCi95 as [low, high].
+void expectInsideItsInterval(const Json& figure, const Json& interval, const std::string& at, int& checked) {
+    if (figure.is_array()) {
+        ASSERT_EQ(figure.size(), interval.size()) << at;
+        for (std::size_t i = 0; i < figure.size(); ++i) {
+            expectInsideItsInterval(figure[i], interval[i], at + "/" + std::to_string(i), checked);
+        }
+        return;
+    }
+    ASSERT_EQ(interval.size(), 2U) << at;
+    EXPECT_LE(interval[0].get<double>(), figure.get<double>()) << at;
+    EXPECT_GE(interval[1].get<double>(), figure.get<double>()) << at;
+    ++checked;
+}
+
+void expectFiguresInsideTheirIntervals(const Json& json, const std::string& at, int& checked) {
+    if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            expectFiguresInsideTheirIntervals(json[i], at + "/" + std::to_string(i), checked);
+        }
+    }
+    if (!json.is_object()) {
+        return;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (json.contains(key + "Ci95")) {
+            expectInsideItsInterval(value, json[key + "Ci95"], at + "/" + key, checked);
+        }
+        expectFiguresInsideTheirIntervals(value, at + "/" + key, checked);
+    }
+}
+
+TEST_F(CampaignCommandTest, EverySampledFigureHasAnIntervalAroundIt) {
+    const CliRun result = run({"campaign", wolves, wolves, "-n", "300", "--max-battles", "4", "--break-at",
+                               "40", "--seed", "5", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Json json = readJson(result.out);
+    int checked = 0;
+    expectFiguresInsideTheirIntervals(json, "", checked);
+    // 2 sides x (1 + 4 + 8 units), then neither, both fell, cap, battles and 4 endings.
+    EXPECT_EQ(checked, 2 * (1 + 4 + 8) + 4 + 4);
+    const Json& standing = json["sideA"]["lastStandingPercentCi95"];
+    EXPECT_GT(standing[1].get<double>() - standing[0].get<double>(), 1.0) << "300 campaigns leave room";
+    EXPECT_LT(standing[1].get<double>() - standing[0].get<double>(), 12.0);
+}
+
 TEST_F(CampaignCommandTest, ALongRunCountsCampaignsOnATerminal) {
     const CliRun shown = run({"campaign", wolves, empty, "-n", "1000"}, folder(), terminal(0.5));
     EXPECT_EQ(shown.status, 0);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -118,6 +119,9 @@ TEST_F(CampaignWindowTest, EachSideGetsItsOwnRules) {
     EXPECT_TRUE(report.contains(QStringLiteral(" left the field alone: annihilated ")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral(" soldiers at the end: median "))) << report.toStdString();
+    EXPECT_TRUE(
+        report.contains(QRegularExpression(QStringLiteral("is left standing: [0-9.]+ % \u00B1 [0-9.]+\n"))))
+        << report.toStdString();
 }
 
 TEST_F(CampaignWindowTest, ASeedThatIsNoNumberIsRefusedWithAMessage) {

@@ -47,6 +47,16 @@ TEST(CampaignSummaryTest, OutcomesNameTheArmiesAndSayWhyNeitherStands) {
                   "Average number of battles: 1.0"}));
 }
 
+// 4 of 8 campaigns: Wilson's interval 21.5 % to 78.5 %, so ± 28.5.
+TEST(CampaignSummaryTest, MarginsFollowTheFiguresOnlyWhenShown) {
+    Armies start;
+    const std::vector<std::string> shown = campaignOutcomeLines(tallyOf(8, 8), start, {}, Margins::Shown);
+    EXPECT_EQ(shown[0], "Side A is left standing: 50.0 % \u00B1 28.5");
+    EXPECT_EQ(shown[2].rfind("Neither side: 25.0 % \u00B1 ", 0), 0U) << shown[2];
+    EXPECT_EQ(shown[3], "Average number of battles: 1.0 \u00B1 0.0");
+    EXPECT_EQ(campaignOutcomeLines(tallyOf(8, 8), start, {})[0], "Side A is left standing: 50.0 %");
+}
+
 TEST(CampaignSummaryTest, RulesNameEachSideWhenTheirRulesDiffer) {
     CampaignTally tally = tallyOf(2, 2);
     tally.rules[0].withdrawal = Withdrawal::WhenRouted;
