@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -35,6 +36,11 @@ struct CommandOptions {
     std::optional<std::string> breakAt;
     // Advise only: "a" or "b", the one side whose changes are listed.
     std::optional<std::string> side;
+    // Campaign only: each side's own break point and rule of withdrawal.
+    std::array<std::optional<std::string>, 2> sideBreakAt;
+    std::array<std::optional<std::string>, 2> withdraw;
+    // Campaign only: the threads that fight the campaigns.
+    std::optional<std::string> jobs;
     // In place of the catalogue beside the program.
     std::optional<std::string> catalogue;
     bool json = false;

@@ -13,6 +13,7 @@
 
 #include "form/MainForm.h"
 #include "gui/BarChartView.h"
+#include "gui/CampaignSideRulesFields.h"
 #include "gui/QtConversions.h"
 #include "gui/ReportExportActions.h"
 #include "gui/UnitTable.h"
@@ -51,6 +52,7 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
       m_maxBattles(new QSpinBox(this)),
       m_breakAt(new QDoubleSpinBox(this)),
       m_seed(new QLineEdit(QString::number(kDefaultSeed), this)),
+      m_sideRules(new CampaignSideRulesFields(this)),
       m_run(new QPushButton(QStringLiteral("&Run"), this)),
       m_report(new QLabel(this)),
       m_battles(new BarChartView(program.form().locale, this)),
@@ -67,7 +69,7 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     m_breakAt->setRange(0.0, 100.0);
     m_breakAt->setDecimals(1);
     m_breakAt->setSuffix(QStringLiteral(" %"));
-    m_breakAt->setValue(defaults.breakAtPercent);
+    m_breakAt->setValue(defaults.sides[0].breakAtPercent);
     m_breakAt->setSpecialValueText(QStringLiteral("0 % (to the last soldier)"));
     m_seed->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), m_seed));
@@ -79,6 +81,7 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     fields->addRow(QStringLiteral("&Seed:"), m_seed);
     auto* top = new QHBoxLayout;
     top->addLayout(fields);
+    top->addWidget(m_sideRules);
     top->addWidget(m_run, 0, Qt::AlignBottom);
     top->addStretch();
 
@@ -97,6 +100,8 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     m_standing->setVisible(false);
     m_survivors->setVisible(false);
 
+    // The single field sets both sides' break points; each side's own may differ after it.
+    connect(m_breakAt, &QDoubleSpinBox::valueChanged, m_sideRules, &CampaignSideRulesFields::breakBothAt);
     m_run->setDefault(true);
     connect(m_run, &QPushButton::clicked, this, &CampaignWindow::run);
     connect(m_seed, &QLineEdit::returnPressed, this, &CampaignWindow::run);
@@ -124,7 +129,9 @@ std::optional<CampaignSettings> CampaignWindow::settings() {
     CampaignSettings settings;
     settings.campaigns = m_campaigns->value();
     settings.maxBattles = m_maxBattles->value();
-    settings.breakAtPercent = m_breakAt->value();
+    for (int side = 0; side < 2; ++side) {
+        settings.sides[side] = m_sideRules->rules(side);
+    }
     settings.seed = seed;
     return settings;
 }

@@ -45,14 +45,21 @@ const Json kFightRest = Json::parse(R"({"winSide":"integer","margin":"integer","
     "victorDescription":"string"})");
 // Campaigns of up to four battles.
 const Json kCampaignSide = Json::parse(R"({"name":"string","lastStandingPercent":"number",
-    "standingAfterPercent":["number",4],
-    "units":[{"name":"string","soldiers":"integer","averageSurvivors":"number"},8]})");
-const Json kCampaign = withKeys(
-    Json::parse(R"({"campaigns":"integer","maxBattles":"integer","breakAtPercent":"number"})"),
-    withKeys(
-        Json{{"sideA", kCampaignSide}, {"sideB", kCampaignSide}},
-        Json::parse(R"({"neitherPercent":"number","bothFellPercent":"number","capReachedPercent":"number",
-    "averageBattles":"number","endedAfterPercent":["number",4]})")));
+    "lastStandingPercentCi95":["number",2],"standingAfterPercent":["number",4],
+    "standingAfterPercentCi95":[["number",2],4],
+    "units":[{"name":"string","soldiers":"integer","averageSurvivors":"number",
+              "averageSurvivorsCi95":["number",2]},8],
+    "breakAtPercent":"number","withdraw":"string",
+    "endedBy":{"annihilated":"integer","broken":"integer","withdrew":"integer","bothFell":"integer","cap":"integer"},
+    "survivorPercentiles":{"p10":"number","median":"number","p90":"number"}})");
+const Json kCampaign =
+    withKeys(Json::parse(R"({"campaigns":"integer","maxBattles":"integer","breakAtPercent":"number"})"),
+             withKeys(Json{{"sideA", kCampaignSide}, {"sideB", kCampaignSide}},
+                      Json::parse(R"({"neitherPercent":"number","neitherPercentCi95":["number",2],
+    "bothFellPercent":"number","bothFellPercentCi95":["number",2],
+    "capReachedPercent":"number","capReachedPercentCi95":["number",2],
+    "averageBattles":"number","averageBattlesCi95":["number",2],
+    "endedAfterPercent":["number",4],"endedAfterPercentCi95":[["number",2],4]})")));
 
 const std::vector<Shown> kSimulationShown = {
     {R"(\nSide A\n   Wins: ([\d.]+)% of the time\n   Average casualties: ([\d.]+)%\n)",

@@ -110,8 +110,8 @@ TEST_F(CommandLineTest, AnOptionOfAnotherCommandIsRefusedWithTheOptionsThisOneTa
         {{"simulate", "--apply"},
          "simulate takes only --mod-a, --mod-b, -n, --seed, --catalogue, --json and --quiet, not '--apply'"},
         {{"campaign", "a.Army", "b.Army", "--mod-a", "3"},
-         "campaign takes only -n, --max-battles, --break-at, --seed, --catalogue, --json and --quiet, not "
-         "'--mod-a'"},
+         "campaign takes only -n, --max-battles, --break-at, --break-at-a, --break-at-b, --withdraw-a, "
+         "--withdraw-b, --jobs, --seed, --catalogue, --json and --quiet, not '--mod-a'"},
         {{"advise", "a.Army", "b.Army", "--seed", "1"},
          "advise takes only --catalogue, --side and --json, not '--seed'"},
         {{"odds", "--side", "a"},
