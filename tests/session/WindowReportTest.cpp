@@ -101,14 +101,15 @@ TEST(CampaignReportTest, SaysTheLinesChartsAndSurvivorsOfTheRun) {
 
     const ReportDocument report = campaignReport("Campaign Forecast", fought, {lengths}, kCommaLocale);
     const std::vector<std::string> lines = campaignReportLines(fought.tally, fought.start, kCommaLocale);
-    ASSERT_EQ(lines.size(), 5U);
+    // The rules, four outcome lines, and why each side left and what it kept.
+    ASSERT_EQ(lines.size(), 9U);
     EXPECT_TRUE(lines[0].ends_with(" Stopped after 4 of 10 campaigns.")) << lines[0];
     ASSERT_EQ(report.blocks.size(), lines.size() + 2);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lineAt(report, i), lines[i]);
     }
-    EXPECT_EQ(tableAt(report, 5).rows, (std::vector<std::vector<std::string>>{{"1", "25,0"}}));
-    const ReportTable& survivors = tableAt(report, 6);
+    EXPECT_EQ(tableAt(report, lines.size()).rows, (std::vector<std::vector<std::string>>{{"1", "25,0"}}));
+    const ReportTable& survivors = tableAt(report, lines.size() + 1);
     EXPECT_EQ(survivors.title, "Average survivors");
     EXPECT_EQ(survivors.columns[2].heading, "Soldiers at the start");
     EXPECT_EQ(survivors.rows, (std::vector<std::vector<std::string>>{{"Side A", "Archers", "50", "37,5"}}));
