@@ -34,11 +34,13 @@ struct ArmiesInPlay {
     Program program{platform, random};
 };
 
-// The command's default: 10,000 campaigns of up to 20 battles.
+// 10,000 campaigns of up to 20 battles are the command's default; 100,000 on
+// 16 threads against one show what every core adds.
 void BM_Campaigns(benchmark::State& state) {
     ArmiesInPlay play;
     CampaignSettings settings;
     settings.campaigns = static_cast<std::int32_t>(state.range(0));
+    settings.jobs = static_cast<std::int32_t>(state.range(1));
     double battles = 0.0;
     for (auto _ : state) {
         const CampaignTally tally = forecastCampaigns(play.program, settings);
@@ -49,7 +51,14 @@ void BM_Campaigns(benchmark::State& state) {
     state.counters["battles"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
     state.SetLabel("items: campaigns");
 }
-BENCHMARK(BM_Campaigns)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Campaigns)
+    ->ArgNames({"campaigns", "jobs"})
+    ->Args({100, 1})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Args({100000, 16})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace haldrim

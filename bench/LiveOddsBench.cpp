@@ -4,7 +4,9 @@
 
 #include "StartedProgram.h"
 #include "session/LiveOdds.h"
+#include "session/LossSpreadPresentation.h"
 #include "session/OddsPresentation.h"
+#include "session/SoldierWhatIfLine.h"
 
 namespace haldrim {
 namespace {
@@ -46,6 +48,37 @@ void BM_WhatIfLines(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WhatIfLines)->Unit(benchmark::kMillisecond);
+
+// Both what-if lines in soldiers, redone with the others.
+void BM_SoldierWhatIfLines(benchmark::State& state) {
+    StartedProgram started;
+    const BattleSetup setup = battleSetupOf(started.form());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(soldierWhatIfLine(setup, 0));
+        benchmark::DoNotOptimize(soldierWhatIfLine(setup, 1));
+    }
+}
+BENCHMARK(BM_SoldierWhatIfLines)->Unit(benchmark::kMicrosecond);
+
+// All the spread the Odds window shows when the odds change: both casualty
+// charts counting at least, the four lines of typed thresholds and the
+// table of percentiles. The status bar computes none of it.
+void BM_SpreadOfTheOddsWindow(benchmark::State& state) {
+    StartedProgram started;
+    const MainForm& form = started.form();
+    const BattleSetup setup = battleSetupOf(form);
+    const ExactOdds odds = exactOdds(setup);
+    for (auto _ : state) {
+        for (int side = 0; side < 2; ++side) {
+            benchmark::DoNotOptimize(casualtyChartBars(odds, side, ChartCount::AtLeast, form.locale));
+            for (const ThresholdUnit unit : {ThresholdUnit::Percent, ThresholdUnit::Soldiers}) {
+                benchmark::DoNotOptimize(thresholdLine(odds, setup, side, unit, "33", form.locale));
+            }
+        }
+        benchmark::DoNotOptimize(spreadRows(odds, form.armies, form.locale));
+    }
+}
+BENCHMARK(BM_SpreadOfTheOddsWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace haldrim

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under a virtual X server: the three tabs,
-# the Odds, Campaign Forecast and Battle Log windows, the About box and the
-# help window, at 100 %, at 125 % scaling and with 120-dpi fonts, into
-# docs/screenshots/. The developers' tool haldrim-screenshots
+# the Odds window and its advice tables, the Campaign Forecast and Battle Log
+# windows, the About box and the help window, at 100 %, at 125 % scaling and
+# with 120-dpi fonts, into docs/screenshots/. The developers' tool haldrim-screenshots
 # (tools/screenshots/) takes them; it is built, never installed.
 #   HALDRIM_BUILD_DIR   build directory, from the repository root (build)
 set -euo pipefail

@@ -36,12 +36,16 @@ void ClearArmyMods(ArmyRecord& army) {
     army.MiscVal.fill(0);
 }
 
-void SumSoldiers(ArmyRecord& army) {
+std::int32_t totalSoldiers(std::span<const std::int32_t> units) {
     std::int64_t total = 0;
-    for (int row = 0; row < kUnitRows; ++row) {
-        total += army.UnitNum[row];
+    for (const std::int32_t soldiers : units) {
+        total += soldiers;
     }
-    army.TotalNo = clampToLongRange(total);
+    return clampToLongRange(total);
+}
+
+void SumSoldiers(ArmyRecord& army) {
+    army.TotalNo = totalSoldiers(std::span<const std::int32_t>(army.UnitNum).first(kUnitRows));
 }
 
 void CalcArmyTotal(ArmyRecord& army) {

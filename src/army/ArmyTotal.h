@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/ArmyRecord.h"
 
@@ -11,6 +12,8 @@ class MainForm;
 
 // Options, categories and misc rows back to 0.
 void ClearArmyMods(ArmyRecord& army);
+// The soldiers of the units together, within the range a count is read in.
+std::int32_t totalSoldiers(std::span<const std::int32_t> units);
 // TotalNo from unit rows 0 to 7.
 void SumSoldiers(ArmyRecord& army);
 // LevelBonus and TotalMod from the army's own fields.

@@ -64,24 +64,25 @@ std::int16_t experienceBonus(float ownLevel, float otherLevel) {
     return kExperienceBonus[static_cast<std::size_t>(std::nearbyint(ratio))];
 }
 
+std::array<std::int16_t, 2> ratioBonuses(std::int32_t ownTotal, std::int32_t otherTotal) {
+    if (ownTotal >= otherTotal) {
+        return {troopRatioBonus(ratioOf(ownTotal, otherTotal)), 0};
+    }
+    return {0, troopRatioBonus(ratioOf(otherTotal, ownTotal))};
+}
+
 void rateTroopRatio(MainForm& form, ArmyRecord& own, ArmyRecord* opposing) {
     // Without an opposing slot the opponent is an empty army whose bonus is
     // computed and dropped.
-    std::int16_t opposingBonus = 0;
     const std::int32_t ownTotal = own.TotalNo;
     const std::int32_t other = opposing != nullptr ? opposing->TotalNo : 0;
-    if (ownTotal >= other) {
-        const double ratio = ratioOf(ownTotal, other);
-        own.RatioBonus = troopRatioBonus(ratio);
-        form.lblRatio.setCaption(ratioText(ratio, form.locale));
-    } else {
-        form.lblRatio.setCaption(kRatioBelowOne);
-        own.RatioBonus = 0;
-        opposingBonus = troopRatioBonus(ratioOf(other, ownTotal));
-    }
+    const std::array<std::int16_t, 2> bonuses = ratioBonuses(ownTotal, other);
+    own.RatioBonus = bonuses[0];
+    form.lblRatio.setCaption(ownTotal >= other ? ratioText(ratioOf(ownTotal, other), form.locale)
+                                               : std::string(kRatioBelowOne));
     form.lblRatioBonus.setCaption(SignedText(own.RatioBonus));
     if (opposing != nullptr) {
-        opposing->RatioBonus = opposingBonus;
+        opposing->RatioBonus = bonuses[1];
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace haldrim {
@@ -9,6 +10,10 @@ struct ArmyRecord;
 
 // Bonus for outnumbering the enemy by ratio (larger to smaller total, >= 1).
 std::int16_t troopRatioBonus(double ratio);
+// The troop ratio bonuses of an army of ownTotal soldiers and of the army of
+// otherTotal it faces, as rating the first gives them: the larger one's, the
+// first's where both are equal.
+std::array<std::int16_t, 2> ratioBonuses(std::int32_t ownTotal, std::int32_t otherTotal);
 // Bonus of an army with ownLevel against an opponent with otherLevel.
 std::int16_t experienceBonus(float ownLevel, float otherLevel);
 

@@ -107,6 +107,15 @@ std::vector<Outcome> battleOutcomes(const BattleSetup& setup) {
     return outcomes;
 }
 
+WinChances winChancesOf(const std::vector<Outcome>& outcomes) {
+    std::array<std::int64_t, 3> wins{};
+    for (const Outcome& outcome : outcomes) {
+        wins[static_cast<std::size_t>(outcome.winSide)] += outcome.pairs;
+    }
+    return {static_cast<double>(wins[kSideAWon]) / kRollPairs,
+            static_cast<double>(wins[kSideBWon]) / kRollPairs, static_cast<double>(wins[kTie]) / kRollPairs};
+}
+
 // A range of shares drawn with equal chance, standing for `rolls` of the 400
 // pairs of victor's dice: 20 for a first roll, 1 for a second.
 struct ShareRange {
@@ -303,7 +312,6 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     const auto denominator = static_cast<double>(kRollPairs * victorPaths);
 
     ExactOdds odds;
-    std::array<std::int64_t, 3> wins{};
     Counts margins;
     Counts loserCasualties;
     std::array<Counts, 2> rows;  // by the percentage a side's loss rows read
@@ -311,7 +319,6 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     std::array<SideCasualties, 2> sideCasualties;
     for (const Outcome& outcome : outcomes) {
         const std::int32_t lc = BattleOutcome(outcome.margin).percentage;
-        wins[static_cast<std::size_t>(outcome.winSide)] += outcome.pairs;
         margins.add(outcome.margin, outcome.pairs);
         loserCasualties.add(lc, outcome.pairs);
         const int loser = loserSide(outcome.winSide);
@@ -320,9 +327,10 @@ ExactOdds exactOdds(const BattleSetup& setup) {
         sideCasualties[loser].addAsLoser(std::int64_t{lc} * 100, outcome.pairs * victorPaths);
     }
 
-    odds.winA = static_cast<double>(wins[kSideAWon]) / kRollPairs;
-    odds.winB = static_cast<double>(wins[kSideBWon]) / kRollPairs;
-    odds.tie = static_cast<double>(wins[kTie]) / kRollPairs;
+    const WinChances chances = winChancesOf(outcomes);
+    odds.winA = chances.winA;
+    odds.winB = chances.winB;
+    odds.tie = chances.tie;
     odds.margins = sharesOf(margins, kRollPairs);
     odds.loserCasualties = sharesOf(loserCasualties, kRollPairs);
 
@@ -352,8 +360,13 @@ ExactOdds exactOdds(const BattleSetup& setup) {
             }
         });
     }
-    odds.casualtiesA = sideCasualties[0].shares(denominator);
-    odds.casualtiesB = sideCasualties[1].shares(denominator);
+    odds.paths = kRollPairs * victorPaths;
+    for (std::size_t side = 0; side < 2; ++side) {
+        odds.casualtyCounts[side] = sideCasualties[side].counts();
+        odds.rowPercentageCounts[side] = rows[side].lossCounts();
+    }
+    odds.casualtiesA = casualtySharesOf(odds.casualtyCounts[0], denominator);
+    odds.casualtiesB = casualtySharesOf(odds.casualtyCounts[1], denominator);
     odds.averageCasualtiesA = (static_cast<double>(loserSums[0]) + victorSums[0]) / denominator;
     odds.averageCasualtiesB = (static_cast<double>(loserSums[1]) + victorSums[1]) / denominator;
     return odds;
@@ -361,6 +374,10 @@ ExactOdds exactOdds(const BattleSetup& setup) {
 
 ExactOdds exactOdds(const MainForm& form) {
     return exactOdds(battleSetupOf(form));
+}
+
+WinChances winChances(const BattleSetup& setup) {
+    return winChancesOf(battleOutcomes(setup));
 }
 
 SimulationFigures figuresOf(const ExactOdds& odds) {

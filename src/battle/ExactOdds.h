@@ -35,6 +35,15 @@ struct OddsShare {
     double probability = 0.0;
 };
 
+// One value of a distribution in whole steps and how many of the walk's
+// paths end in it.
+struct LossCount {
+    std::int64_t steps = 0;
+    std::int64_t count = 0;
+
+    bool operator==(const LossCount&) const = default;
+};
+
 struct ExactOdds {
     double winA = 0.0;  // probabilities, 0 to 1
     double winB = 0.0;
@@ -49,6 +58,20 @@ struct ExactOdds {
     std::vector<OddsShare> casualtiesB;
     std::array<double, kUnitRows> expectedLossesA{};
     std::array<double, kUnitRows> expectedLossesB{};
+    // Every path of the walk counts once; the counts below are over this many.
+    std::int64_t paths = 0;
+    // By side, Side A's first: its casualty percentage in hundredths, and the
+    // percentage its loss rows read, each by rising value.
+    std::array<std::vector<LossCount>, 2> casualtyCounts;
+    std::array<std::vector<LossCount>, 2> rowPercentageCounts;
+};
+
+// The chances of the outcomes alone, 0 to 1: the battle rolls without the
+// victor's, a small part of the work of exactOdds.
+struct WinChances {
+    double winA = 0.0;
+    double winB = 0.0;
+    double tie = 0.0;
 };
 
 // The odds of the battle the simulation would fight next, found by walking
@@ -57,6 +80,8 @@ struct ExactOdds {
 // the final division.
 ExactOdds exactOdds(const BattleSetup& setup);
 ExactOdds exactOdds(const MainForm& form);
+// The same chances as exactOdds gives.
+WinChances winChances(const BattleSetup& setup);
 
 // The figures in the form of the simulation's report.
 SimulationFigures figuresOf(const ExactOdds& odds);

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "battle/ExactOdds.h"
@@ -32,6 +31,7 @@ public:
             }
         }
     }
+    std::vector<LossCount> lossCounts() const;
 
 private:
     std::vector<std::int64_t> m_counts;
@@ -39,6 +39,8 @@ private:
 
 // Each value with its count over denominator.
 std::vector<OddsShare> sharesOf(const Counts& counts, double denominator);
+// Each percentage, as VCFinal holds it, with its count over denominator.
+std::vector<OddsShare> casualtySharesOf(const std::vector<LossCount>& hundredths, double denominator);
 
 // VCFinal as the program stores it, from LC x share.
 inline float victorPercentage(std::int64_t hundredths) {
@@ -50,16 +52,15 @@ inline float victorPercentage(std::int64_t hundredths) {
 // rising order. Merged into the side's distribution.
 class SideCasualties {
 public:
-    void addAsLoser(std::int64_t hundredths, std::int64_t count) { m_loser.emplace_back(hundredths, count); }
-    void addAsVictor(std::int64_t hundredths, std::int64_t count) {
-        m_victor.emplace_back(hundredths, count);
-    }
+    void addAsLoser(std::int64_t hundredths, std::int64_t count) { m_loser.push_back({hundredths, count}); }
+    void addAsVictor(std::int64_t hundredths, std::int64_t count) { m_victor.push_back({hundredths, count}); }
 
-    std::vector<OddsShare> shares(double denominator);
+    // By rising hundredths, each once.
+    std::vector<LossCount> counts();
 
 private:
-    std::vector<std::pair<std::int64_t, std::int64_t>> m_loser;
-    std::vector<std::pair<std::int64_t, std::int64_t>> m_victor;
+    std::vector<LossCount> m_loser;
+    std::vector<LossCount> m_victor;
 };
 
 // The victor's rows read the one-decimal text back, as the window does. The

@@ -54,16 +54,51 @@ void writeSurvivors(std::ostream& out, const CampaignFigures& figures, const Cam
     }
 }
 
-void writeSideJson(JsonWriter& json, const CampaignSideFigures& figures, const ArmyRecord& army) {
+// A figure's 95 % interval as [low, high].
+void writeInterval(JsonWriter& json, const Interval95& interval) {
+    json.numbers(interval);
+}
+
+void writeIntervals(JsonWriter& json, const std::vector<Interval95>& intervals) {
+    json.beginArray();
+    for (const Interval95& interval : intervals) {
+        writeInterval(json, interval);
+    }
+    json.endArray();
+}
+
+// Campaigns by why they ended for this side: its own endings, then those it shared.
+void writeEndedByJson(JsonWriter& json, const CampaignTally& tally, int side) {
+    const CampaignSideTally& own = tally.sides[side];
+    json.beginObject().key("annihilated").integer(static_cast<std::int64_t>(own.endedBy[kEndedAnnihilated]));
+    json.key("broken").integer(static_cast<std::int64_t>(own.endedBy[kEndedBroken]));
+    json.key("withdrew").integer(static_cast<std::int64_t>(own.endedBy[kEndedWithdrew]));
+    json.key("bothFell").integer(static_cast<std::int64_t>(tally.bothFell));
+    json.key("cap").integer(static_cast<std::int64_t>(tally.capReached)).endObject();
+}
+
+void writeSideJson(JsonWriter& json, const CampaignTally& tally, int side, const ArmyRecord& army) {
+    const CampaignFigures all = figuresOf(tally);
+    const CampaignSideFigures& figures = all.sides[side];
     json.beginObject().key("name").string(army.ArmyName);
     json.key("lastStandingPercent").number(figures.lastStandingPercent);
+    writeInterval(json.key("lastStandingPercentCi95"), figures.lastStandingCi95);
     json.key("standingAfterPercent").numbers(figures.standingAfterPercent);
+    writeIntervals(json.key("standingAfterPercentCi95"), figures.standingAfterCi95);
     json.key("units").beginArray();
     for (int row = 0; row < kUnitRows; ++row) {
         json.beginObject().key("name").string(army.UnitType[row]).key("soldiers").integer(army.UnitNum[row]);
-        json.key("averageSurvivors").number(figures.averageSurvivors[row]).endObject();
+        json.key("averageSurvivors").number(figures.averageSurvivors[row]);
+        writeInterval(json.key("averageSurvivorsCi95"), figures.averageSurvivorsCi95[row]);
+        json.endObject();
     }
-    json.endArray().endObject();
+    json.endArray();
+    json.key("breakAtPercent").number(tally.rules[side].breakAtPercent);
+    json.key("withdraw").string(withdrawalText(tally.rules[side]));
+    writeEndedByJson(json.key("endedBy"), tally, side);
+    const auto& [low, median, high] = figures.soldiersLeftPercentiles;
+    json.key("survivorPercentiles").beginObject().key("p10").number(low).key("median").number(median);
+    json.key("p90").number(high).endObject().endObject();
 }
 
 }  // namespace
@@ -82,6 +117,9 @@ void writeCampaignText(std::ostream& out, const CampaignTally& tally, const Camp
     for (const std::string& line : campaignOutcomeLines(tally, start.armies, start.locale)) {
         out << line << '\n';
     }
+    for (const std::string& line : campaignEndingLines(tally, start.armies, start.locale)) {
+        out << line << '\n';
+    }
     out << '\n';
     writeBattleTable(out, figures, start.locale);
     writeSurvivors(out, figures, start);
@@ -91,15 +129,23 @@ void writeCampaignJson(std::ostream& out, const CampaignTally& tally, const Camp
     const CampaignFigures figures = figuresOf(tally);
     JsonWriter json(out);
     json.beginObject().key("campaigns").integer(tally.campaigns).key("maxBattles").integer(tally.maxBattles);
-    json.key("breakAtPercent").number(tally.breakAtPercent);
+    // Kept for the runs it always described: one break point for both sides.
+    if (tally.rules[0].breakAtPercent == tally.rules[1].breakAtPercent) {
+        json.key("breakAtPercent").number(tally.rules[0].breakAtPercent);
+    }
     for (int side = 0; side < 2; ++side) {
-        writeSideJson(json.key(kSideKeys[side]), figures.sides[side], start.armies.SideArmy[side]);
+        writeSideJson(json.key(kSideKeys[side]), tally, side, start.armies.SideArmy[side]);
     }
     json.key("neitherPercent").number(figures.neitherPercent);
+    writeInterval(json.key("neitherPercentCi95"), figures.neitherCi95);
     json.key("bothFellPercent").number(figures.bothFellPercent);
+    writeInterval(json.key("bothFellPercentCi95"), figures.bothFellCi95);
     json.key("capReachedPercent").number(figures.capReachedPercent);
+    writeInterval(json.key("capReachedPercentCi95"), figures.capReachedCi95);
     json.key("averageBattles").number(figures.averageBattles);
+    writeInterval(json.key("averageBattlesCi95"), figures.averageBattlesCi95);
     json.key("endedAfterPercent").numbers(figures.endedAfterPercent);
+    writeIntervals(json.key("endedAfterPercentCi95"), figures.endedAfterCi95);
     if (tally.campaigns < tally.asked) {
         json.key("stopped").boolean(true).key("campaignsAsked").integer(tally.asked);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -35,6 +36,13 @@ struct CommandOptions {
     // Campaign only: the cap of battles and the break point in percent.
     std::optional<std::string> maxBattles;
     std::optional<std::string> breakAt;
+    // Advise only: "a" or "b", the one side whose changes are listed.
+    std::optional<std::string> side;
+    // Campaign only: each side's own break point and rule of withdrawal.
+    std::array<std::optional<std::string>, 2> sideBreakAt;
+    std::array<std::optional<std::string>, 2> withdraw;
+    // Campaign only: the threads that fight the campaigns.
+    std::optional<std::string> jobs;
     // In place of the catalogue beside the program.
     std::optional<std::string> catalogue;
     bool json = false;
@@ -42,6 +50,10 @@ struct CommandOptions {
     bool apply = false;
     // No progress line, even on a terminal.
     bool quiet = false;
+    // Odds only: the percentages of its soldiers each side's chance of
+    // losing more than is asked for, in place of the report.
+    std::optional<std::string> moreThanA;
+    std::optional<std::string> moreThanB;
 };
 
 struct HelpRequest {};

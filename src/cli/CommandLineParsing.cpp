@@ -29,12 +29,20 @@ constexpr OptionName kOptions[] = {
     {"-n", Option::Count, true},
     {"--max-battles", Option::MaxBattles, true},
     {"--break-at", Option::BreakAt, true},
+    {"--break-at-a", Option::BreakAtA, true},
+    {"--break-at-b", Option::BreakAtB, true},
+    {"--withdraw-a", Option::WithdrawA, true},
+    {"--withdraw-b", Option::WithdrawB, true},
+    {"--jobs", Option::Jobs, true},
     {"--seed", Option::Seed, true},
     {"--catalogue", Option::Catalogue, true},
+    {"--side", Option::Side, true},
     {"--json", Option::Json, false},
     {"--apply", Option::Apply, false},
     {"--quiet", Option::Quiet, false},
     {"-q", Option::Quiet, false},
+    {"--more-than-a", Option::MoreThanA, true},
+    {"--more-than-b", Option::MoreThanB, true},
     {"--help", Option::Help, false},
     {"-h", Option::Help, false},
     {"--version", Option::Version, false},
@@ -105,6 +113,22 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
             return &options.maxBattles;
         case Option::BreakAt:
             return &options.breakAt;
+        case Option::MoreThanA:
+            return &options.moreThanA;
+        case Option::MoreThanB:
+            return &options.moreThanB;
+        case Option::Side:
+            return &options.side;
+        case Option::BreakAtA:
+            return &options.sideBreakAt[0];
+        case Option::BreakAtB:
+            return &options.sideBreakAt[1];
+        case Option::WithdrawA:
+            return &options.withdraw[0];
+        case Option::WithdrawB:
+            return &options.withdraw[1];
+        case Option::Jobs:
+            return &options.jobs;
         case Option::Seed:
         case Option::Json:
         case Option::Quiet:

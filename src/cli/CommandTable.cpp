@@ -9,12 +9,13 @@ extern const CommandSpec kRateCommand;
 extern const CommandSpec kSimulateCommand;
 extern const CommandSpec kCampaignCommand;
 extern const CommandSpec kOddsCommand;
+extern const CommandSpec kAdviseCommand;
 extern const CommandSpec kFightCommand;
 
 namespace {
 
 constexpr std::array kCommands{
-    &kRateCommand, &kSimulateCommand, &kCampaignCommand, &kOddsCommand, &kFightCommand,
+    &kRateCommand, &kSimulateCommand, &kCampaignCommand, &kOddsCommand, &kAdviseCommand, &kFightCommand,
 };
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "session/LossSpreadPresentation.h"
 #include "session/UnitRows.h"
 
 #include "battle/CombatTab.h"
+#include "battle/LossSpread.h"
 #include "cli/JsonWriter.h"
 #include "core/NumberText.h"
 
@@ -66,11 +68,39 @@ void writeDistribution(std::ostream& out, std::string_view heading, const std::v
     }
 }
 
-void writeJsonSide(JsonWriter& json, double wins, double casualties,
-                   const std::array<double, kUnitRows>& losses) {
-    json.beginObject().key("winsPercent").number(wins * kPercent);
-    json.key("averageCasualties").number(casualties).key("expectedLosses").numbers(losses);
+// {"10": ..., "50": ..., "90": ...}: percentages as the floats the
+// simulation tallies, soldiers as whole numbers.
+void writeJsonPercentiles(JsonWriter& json, const LossSpread& spread) {
+    json.beginObject();
+    for (const std::int32_t percent : kSpreadPercentiles) {
+        const std::int64_t steps = spread.percentile(percent);
+        json.key(decimalText(percent));
+        spread.step() == LossStep::Hundredth ? json.number(spread.value(steps)) : json.integer(steps);
+    }
     json.endObject();
+}
+
+void writeJsonSide(JsonWriter& json, const ExactOdds& odds, int side,
+                   const std::array<std::int32_t, kUnitRows>& units) {
+    const bool a = side == 0;
+    json.beginObject().key("winsPercent").number((a ? odds.winA : odds.winB) * kPercent);
+    json.key("averageCasualties").number(a ? odds.averageCasualtiesA : odds.averageCasualtiesB);
+    json.key("expectedLosses").numbers(a ? odds.expectedLossesA : odds.expectedLossesB);
+    const LossSpread casualties = casualtySpread(odds, side);
+    writeJsonPercentiles(json.key("casualtyPercentiles"), casualties);
+    json.key("casualtySd").number(casualties.standardDeviation());
+    json.key("atLeast").beginArray();
+    for (const LossCount& loss : casualties.counts()) {
+        json.beginArray()
+            .number(casualties.value(loss.steps))
+            .number(casualties.atLeast(loss.steps) * kPercent);
+        json.endArray();
+    }
+    json.endArray().key("lossPercentiles").beginArray();
+    for (const std::int32_t soldiers : units) {
+        writeJsonPercentiles(json, unitLossSpread(odds, side, soldiers));
+    }
+    json.endArray().endObject();
 }
 
 // Each share as a [value, percent] pair.
@@ -94,17 +124,37 @@ void writeOddsText(std::ostream& out, const ExactOdds& odds, const Armies* armie
     writeDistribution(out, "Loser's casualties (%)\tchance", odds.loserCasualties);
 }
 
-void writeOddsJson(std::ostream& out, const ExactOdds& odds) {
+void writeOddsJson(std::ostream& out, const ExactOdds& odds, const BattleSetup& setup) {
     JsonWriter json(out);
     json.beginObject();
-    writeJsonSide(json.key("sideA"), odds.winA, odds.averageCasualtiesA, odds.expectedLossesA);
-    writeJsonSide(json.key("sideB"), odds.winB, odds.averageCasualtiesB, odds.expectedLossesB);
+    writeJsonSide(json.key("sideA"), odds, 0, setup.unitsA);
+    writeJsonSide(json.key("sideB"), odds, 1, setup.unitsB);
     json.key("tiesPercent").number(odds.tie * kPercent);
     writeJsonShares(json, "margins", odds.margins);
     writeJsonShares(json, "loserCasualties", odds.loserCasualties);
     writeJsonShares(json, "victorCasualties", odds.victorCasualties);
     writeJsonShares(json, "casualtiesA", odds.casualtiesA);
     writeJsonShares(json, "casualtiesB", odds.casualtiesB);
+    json.endObject();
+    out << '\n';
+}
+
+void writeMoreThanText(std::ostream& out, const std::vector<MoreThanFigure>& figures) {
+    for (const MoreThanFigure& figure : figures) {
+        out << thresholdLead(figure.side) << ' ' << figure.shown << ' '
+            << thresholdUnitText(ThresholdUnit::Percent) << ": " << fixed(figure.chance * kPercent, 3)
+            << " %\n";
+    }
+}
+
+void writeMoreThanJson(std::ostream& out, const std::vector<MoreThanFigure>& figures) {
+    JsonWriter json(out);
+    json.beginObject();
+    for (const MoreThanFigure& figure : figures) {
+        json.key(figure.side == 0 ? "sideA" : "sideB").beginObject();
+        json.key("moreThanPercent").number(static_cast<double>(figure.hundredths) / kPercent);
+        json.key("chancePercent").number(figure.chance * kPercent).endObject();
+    }
     json.endObject();
     out << '\n';
 }

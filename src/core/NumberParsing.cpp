@@ -13,7 +13,6 @@ namespace haldrim {
 
 namespace {
 
-constexpr double kIntLimit = 32000.0;
 // Longer plain digit strings could overflow 64 bits; they take the general path.
 constexpr std::size_t kMaxPlainDigits = 18;
 // Beyond this a decimal exponent only decides between infinity and zero.
@@ -337,7 +336,7 @@ double ParseNumber(std::string_view text) {
 }
 
 std::int16_t SafeInt(std::string_view text) {
-    return clampAndRound<std::int16_t>(text, kIntLimit);
+    return clampAndRound<std::int16_t>(text, static_cast<double>(kIntLimit));
 }
 
 std::int32_t SafeLong(std::string_view text) {

@@ -23,6 +23,9 @@ constexpr std::int32_t clampToLongRange(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kLongLimit, kLongLimit));
 }
 
+// The range SafeInt reads back; the combat tab's totals and results lie within it.
+inline constexpr std::int16_t kIntLimit = 32000;
+
 // Reading, in NumberParsing.cpp.
 
 // The number at the start of a text; the rest is ignored. Never fails: a text

@@ -26,7 +26,7 @@ struct InputRequest {
 
 enum class FileDialogKind { Open, Save };
 // The files a dialog is for: each kind starts in the folder last used for it.
-enum class FileCategory { ArmyFile, BattleReport };
+enum class FileCategory { ArmyFile, BattleReport, ChartImage };
 
 // The bit of FileDialogRequest::flags that refuses a name in a folder that
 // does not exist.

@@ -16,6 +16,8 @@
 
 #include "gui/QtConversions.h"
 #include "session/CampaignSummary.h"
+#include "session/ReportPlainText.h"
+#include "session/ReportTables.h"
 
 #include "ui/ChartAxisLabels.h"
 
@@ -55,6 +57,8 @@ BarChartView::BarChartView(NumberLocale locale, QWidget* parent)
 
 void BarChartView::showBars(const QString& title, const QString& categoryTitle,
                             const std::vector<BarSetData>& sets) {
+    m_title = title;
+    m_categoryTitle = categoryTitle;
     m_sets = sets;
     auto chart = std::make_unique<QChart>();
     chart->setTitle(title);
@@ -103,6 +107,15 @@ void BarChartView::showBars(const QString& title, const QString& categoryTitle,
     delete old;
     showPalette();
     fitLabels();
+    setAccessibleDescription(toQt(plainTableText(chartTable(shownChart(), m_locale))));
+}
+
+ChartData BarChartView::shownChart() const {
+    ChartData shown{m_title.toStdString(), m_categoryTitle.toStdString(), {}};
+    for (const BarSetData& set : m_sets) {
+        shown.series.push_back({set.name.toStdString(), set.bars});
+    }
+    return shown;
 }
 
 void BarChartView::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "session/ChartData.h"
 #include "session/OddsPresentation.h"
 
 #include "core/NumberText.h"
@@ -23,7 +24,8 @@ struct BarSetData {
 
 // A bar chart of percentages in the colours of the palette. Hovering a bar
 // shows its figure as the view's tool tip; each showBars() replaces the whole
-// chart. Both axes label only as many ticks as fit their length.
+// chart. Both axes label only as many ticks as fit their length. A screen
+// reader finds the chart's table as the view's accessible description.
 class BarChartView : public QChartView {
     Q_OBJECT
 
@@ -31,6 +33,9 @@ public:
     BarChartView(NumberLocale locale, QWidget* parent = nullptr);
 
     void showBars(const QString& title, const QString& categoryTitle, const std::vector<BarSetData>& sets);
+
+    // What the chart shows, as showBars() was given it.
+    ChartData shownChart() const;
 
     // What the tool tip says of a bar of a set.
     QString barTip(const BarSetData& set, const ChartBar& bar) const;
@@ -45,6 +50,8 @@ private:
     void fitLabelsOnce();
 
     NumberLocale m_locale;
+    QString m_title;
+    QString m_categoryTitle;
     std::vector<BarSetData> m_sets;
     QStringList m_labels;
     double m_highest = 0.0;

@@ -12,9 +12,9 @@
 
 #include "form/Platform.h"
 #include "gui/QtConversions.h"
+#include "gui/ReportFileDialog.h"
 #include "session/BattleCsv.h"
 #include "session/BattleReportHtml.h"
-#include "session/ReportFile.h"
 
 #include "core/ProgramTitle.h"
 
@@ -27,19 +27,12 @@ constexpr char kExportHtmlText[] = "Export as &HTML...";
 constexpr char kPrintText[] = "&Print...";
 constexpr char kSavePdfText[] = "Save as P&DF...";
 
-// Hide the read-only box, the path must exist, ask before replacing a file.
-constexpr std::uint32_t kSaveFlags = 0x806;
-
-struct FileKind {
-    const char* title;
-    const char* filter;
-    const char* extension;
-};
-
-constexpr FileKind kCsvFile = {"Export Battles as CSV", "CSV Files (*.csv)|*.csv|All Files|*.*", ".csv"};
-constexpr FileKind kHtmlFile = {"Export Battle Report as HTML", "HTML Files (*.html)|*.html|All Files|*.*",
-                                ".html"};
-constexpr FileKind kPdfFile = {"Save Battle Report as PDF", "PDF Files (*.pdf)|*.pdf|All Files|*.*", ".pdf"};
+constexpr ReportFileKind kCsvFile = {"Export Battles as CSV", kCsvFilter, ".csv", FileCategory::BattleReport};
+constexpr ReportFileKind kHtmlFile = {"Export Battle Report as HTML",
+                                      "HTML Files (*.html)|*.html|All Files|*.*", ".html",
+                                      FileCategory::BattleReport};
+constexpr ReportFileKind kPdfFile = {"Save Battle Report as PDF", "PDF Files (*.pdf)|*.pdf|All Files|*.*",
+                                     ".pdf", FileCategory::BattleReport};
 constexpr char kDefaultName[] = "Battle Report";
 
 QAction* newAction(QObject* parent, const char* text) {
@@ -103,16 +96,11 @@ std::unique_ptr<QTextDocument> BattleReportActions::reportDocument() const {
 }
 
 void BattleReportActions::exportAs(Format format) {
-    const FileKind& kind = format == Format::Csv ? kCsvFile : format == Format::Html ? kHtmlFile : kPdfFile;
-    FileDialogRequest request;
-    request.kind = FileDialogKind::Save;
-    request.title = kind.title;
-    request.filter = kind.filter;
-    request.defaultExtension = kind.extension;
-    request.initialName = std::string(kDefaultName) + kind.extension;
-    request.flags = kSaveFlags;
-    request.category = FileCategory::BattleReport;
-    const std::optional<std::string> path = m_dialogs.fileDialog(request);
+    const ReportFileKind& kind = format == Format::Csv    ? kCsvFile
+                                 : format == Format::Html ? kHtmlFile
+                                                          : kPdfFile;
+    const std::optional<std::string> path =
+        askReportPath(m_dialogs, kind, std::string(kDefaultName) + kind.extension);
     if (!path) {
         return;
     }
@@ -130,16 +118,7 @@ void BattleReportActions::exportAs(Format format) {
 }
 
 Result<> BattleReportActions::writeFile(const std::string& path, const std::string& bytes) {
-    Result<> saved = saveReportFile(path, bytes);
-    if (saved) {
-        return saved;
-    }
-    MessageRequest message;
-    message.text = saved.failure().description;
-    message.title = kProgramTitle;
-    message.icon = MessageIcon::Exclamation;
-    m_dialogs.messageBox(message);
-    return saved;
+    return writeReportFile(m_dialogs, path, bytes);
 }
 
 void BattleReportActions::print() {

@@ -13,7 +13,9 @@
 
 #include "form/MainForm.h"
 #include "gui/BarChartView.h"
+#include "gui/CampaignSideRulesFields.h"
 #include "gui/QtConversions.h"
+#include "gui/ReportExportActions.h"
 #include "gui/UnitTable.h"
 #include "session/CampaignSummary.h"
 #include "session/Program.h"
@@ -29,6 +31,8 @@ constexpr int kWindowWidth = 1000;
 constexpr int kWindowHeight = 760;
 constexpr int kMostCampaigns = 1000000;
 constexpr int kDefaultSeed = 1;
+constexpr char kBattlesChartName[] = "Campaign lengths";
+constexpr char kStandingChartName[] = "Sides still standing";
 constexpr char kBadSeed[] = "The seed must be a whole number from 0 to 18446744073709551615.";
 
 std::vector<ChartBar> afterBattleBars(const std::vector<double>& percents) {
@@ -48,12 +52,12 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
       m_maxBattles(new QSpinBox(this)),
       m_breakAt(new QDoubleSpinBox(this)),
       m_seed(new QLineEdit(QString::number(kDefaultSeed), this)),
+      m_sideRules(new CampaignSideRulesFields(this)),
       m_run(new QPushButton(QStringLiteral("&Run"), this)),
       m_report(new QLabel(this)),
       m_battles(new BarChartView(program.form().locale, this)),
       m_standing(new BarChartView(program.form().locale, this)),
-      m_survivors(
-          makeUnitTable(QStringLiteral("Soldiers at the start"), QStringLiteral("Average survivors"), this)) {
+      m_survivors(makeUnitTable(toQt(kStartSoldiersHeading), toQt(kAverageSurvivorsHeading), this)) {
     const CampaignSettings defaults;
     setObjectName(QStringLiteral("CampaignWindow"));
     setWindowTitle(QStringLiteral("Campaign Forecast"));
@@ -65,7 +69,7 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     m_breakAt->setRange(0.0, 100.0);
     m_breakAt->setDecimals(1);
     m_breakAt->setSuffix(QStringLiteral(" %"));
-    m_breakAt->setValue(defaults.breakAtPercent);
+    m_breakAt->setValue(defaults.sides[0].breakAtPercent);
     m_breakAt->setSpecialValueText(QStringLiteral("0 % (to the last soldier)"));
     m_seed->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), m_seed));
@@ -77,6 +81,7 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     fields->addRow(QStringLiteral("&Seed:"), m_seed);
     auto* top = new QHBoxLayout;
     top->addLayout(fields);
+    top->addWidget(m_sideRules);
     top->addWidget(m_run, 0, Qt::AlignBottom);
     top->addStretch();
 
@@ -95,10 +100,21 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     m_standing->setVisible(false);
     m_survivors->setVisible(false);
 
+    // The single field sets both sides' break points; each side's own may differ after it.
+    connect(m_breakAt, &QDoubleSpinBox::valueChanged, m_sideRules, &CampaignSideRulesFields::breakBothAt);
     m_run->setDefault(true);
     connect(m_run, &QPushButton::clicked, this, &CampaignWindow::run);
     connect(m_seed, &QLineEdit::returnPressed, this, &CampaignWindow::run);
     resize(kWindowWidth, kWindowHeight);
+    attachReportExports(*this, program.form().dialogs,
+                        {{m_battles, kBattlesChartName}, {m_standing, kStandingChartName}},
+                        [this](const std::vector<ChartData>& shownCharts) -> std::optional<ReportDocument> {
+                            if (!m_fought) {
+                                return std::nullopt;
+                            }
+                            return campaignReport(windowTitle().toStdString(), *m_fought, shownCharts,
+                                                  m_program.form().locale);
+                        });
 }
 
 std::optional<CampaignSettings> CampaignWindow::settings() {
@@ -113,7 +129,9 @@ std::optional<CampaignSettings> CampaignWindow::settings() {
     CampaignSettings settings;
     settings.campaigns = m_campaigns->value();
     settings.maxBattles = m_maxBattles->value();
-    settings.breakAtPercent = m_breakAt->value();
+    for (int side = 0; side < 2; ++side) {
+        settings.sides[side] = m_sideRules->rules(side);
+    }
     settings.seed = seed;
     return settings;
 }
@@ -132,11 +150,9 @@ void CampaignWindow::run() {
 
 void CampaignWindow::showReport(const CampaignTally& tally, const Armies& start) {
     const NumberLocale& locale = m_program.form().locale;
-    QStringList lines{toQt(campaignRulesLine(tally, locale))};
-    if (const std::string stopped = campaignStoppedLine(tally); !stopped.empty()) {
-        lines.front() += QStringLiteral(" ") + toQt(stopped);
-    }
-    for (const std::string& line : campaignOutcomeLines(tally, start, locale)) {
+    m_fought = FoughtCampaigns{tally, start};
+    QStringList lines;
+    for (const std::string& line : campaignReportLines(tally, start, locale)) {
         lines.append(toQt(line));
     }
     m_report->setText(lines.join(QLatin1Char('\n')));
@@ -146,10 +162,7 @@ void CampaignWindow::showReport(const CampaignTally& tally, const Armies& start)
     m_standing->showBars(QStringLiteral("Still standing after battle k"), QStringLiteral("battle k"),
                          {{toQt(kSideNames[0]), afterBattleBars(figures.sides[0].standingAfterPercent)},
                           {toQt(kSideNames[1]), afterBattleBars(figures.sides[1].standingAfterPercent)}});
-    fillUnitTable(
-        *m_survivors,
-        unitFigureRows(start, {figures.sides[0].averageSurvivors, figures.sides[1].averageSurvivors}), start,
-        locale);
+    fillUnitTable(*m_survivors, survivorRows(tally, start), start, locale);
     m_battles->setVisible(true);
     m_standing->setVisible(true);
     m_survivors->setVisible(true);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "session/CampaignForecast.h"
+#include "session/CampaignReportText.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -15,6 +16,7 @@ class QTableWidget;
 namespace haldrim {
 
 class BarChartView;
+class CampaignSideRulesFields;
 class Program;
 
 // Asks how to fight the campaigns, fights them on a copy of the program
@@ -29,6 +31,7 @@ public:
     QSpinBox& maxBattles() { return *m_maxBattles; }
     QDoubleSpinBox& breakAt() { return *m_breakAt; }
     QLineEdit& seed() { return *m_seed; }
+    CampaignSideRulesFields& sideRules() { return *m_sideRules; }
     QPushButton& runButton() { return *m_run; }
     QLabel& report() { return *m_report; }
     QTableWidget& survivors() { return *m_survivors; }
@@ -47,11 +50,13 @@ private:
     QSpinBox* m_maxBattles;
     QDoubleSpinBox* m_breakAt;
     QLineEdit* m_seed;
+    CampaignSideRulesFields* m_sideRules;
     QPushButton* m_run;
     QLabel* m_report;
     BarChartView* m_battles;
     BarChartView* m_standing;
     QTableWidget* m_survivors;
+    std::optional<FoughtCampaigns> m_fought;
 };
 
 }  // namespace haldrim

@@ -34,6 +34,10 @@ bool LiveOddsView::refresh() {
         m_refresh.start(kRunPollMs);
         return false;
     }
+    // The advice follows every change of the armies, also one that leaves the odds.
+    if (m_window) {
+        m_window->showAdvice();
+    }
     if (!m_live.refresh()) {
         return false;
     }

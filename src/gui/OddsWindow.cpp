@@ -2,22 +2,33 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/AdviceTables.h"
 #include "gui/BarChartView.h"
+#include "gui/LossSpreadPanel.h"
 #include "gui/QtConversions.h"
+#include "gui/ReportExportActions.h"
 #include "gui/UnitTable.h"
 #include "session/LiveOdds.h"
 #include "session/OddsPresentation.h"
 #include "session/UnitRows.h"
+
+#include "battle/CombatTab.h"
 
 namespace haldrim {
 
 namespace {
 
 constexpr int kWindowWidth = 1240;
-constexpr int kWindowHeight = 760;
+constexpr int kWindowHeight = 900;
+constexpr char kMarginChartName[] = "Battle margins";
+
+std::string casualtiesChartName(int side) {
+    return std::string(kSideNames[static_cast<std::size_t>(side)]) + "'s casualties";
+}
 
 QLabel* wrappingLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -28,13 +39,16 @@ QLabel* wrappingLabel(QWidget* parent) {
 
 }  // namespace
 
-OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
+OddsWindow::OddsWindow(const Program& program, const NumberLocale& locale, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_locale(locale),
       m_summary(wrappingLabel(this)),
       m_casualties{new BarChartView(locale, this), new BarChartView(locale, this)},
       m_margin(new BarChartView(locale, this)),
-      m_losses(makeUnitTable(QStringLiteral("Soldiers"), QStringLiteral("Expected losses"), this)) {
+      m_losses(makeUnitTable(toQt(kOddsSoldiersHeading), toQt(kExpectedLossesHeading), this)),
+      m_spread(new LossSpreadPanel(locale, m_casualties, this)),
+      m_advice(new AdviceTables(program, locale, this)),
+      m_more(new QTabWidget(this)) {
     setObjectName(QStringLiteral("OddsWindow"));
     setWindowTitle(QStringLiteral("Odds of the Next Battle"));
     auto* layout = new QVBoxLayout(this);
@@ -52,26 +66,40 @@ OddsWindow::OddsWindow(const NumberLocale& locale, QWidget* parent)
         m_whatIf[side] = wrappingLabel(this);
         layout->addWidget(m_whatIf[side]);
     }
+    // The spread and the advice share the room under the charts, so the
+    // window keeps its size.
+    m_more->addTab(m_spread, QStringLiteral("Spread of the &losses"));
+    m_more->addTab(m_advice, QStringLiteral("What would &help"));
+    layout->addWidget(m_more);
     resize(kWindowWidth, kWindowHeight);
+    attachReportExports(*this, dialogs,
+                        {{m_casualties[0], casualtiesChartName(0)},
+                         {m_casualties[1], casualtiesChartName(1)},
+                         {m_margin, kMarginChartName}},
+                        [this](const std::vector<ChartData>& charts) {
+                            return oddsReport(windowTitle().toStdString(), m_shown, charts, m_locale);
+                        });
 }
 
 void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     const ExactOdds& odds = live.odds();
+    m_shown = {live.setup(), odds, armies};
     m_summary->setText(toQt(liveOddsText(odds, m_locale)));
-    const std::array<const std::vector<OddsShare>*, 2> casualties{&odds.casualtiesA, &odds.casualtiesB};
-    for (std::size_t side = 0; side < 2; ++side) {
-        const QString name =
-            toQt("Casualties of " + sideTitle(static_cast<int>(side), armies.SideArmy[side]));
-        m_casualties[side]->showBars(name, QStringLiteral("casualties"),
-                                     {{name, chartBars(*casualties[side], m_locale, " %")}});
-    }
+    m_spread->showSpread(live, armies);
     m_margin->showBars(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
                        {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, {}, kMostMarginBars)}});
-    fillUnitTable(*m_losses, unitFigureRows(armies, {odds.expectedLossesA, odds.expectedLossesB}), armies,
-                  m_locale);
+    fillUnitTable(*m_losses, expectedLossRows(odds, armies), armies, m_locale);
     for (int side = 0; side < 2; ++side) {
         m_whatIf[side]->setText(toQt(whatIfLine(live.setup(), side, m_locale)));
     }
+}
+
+void OddsWindow::showAdviceTab() {
+    m_more->setCurrentWidget(m_advice);
+}
+
+void OddsWindow::showAdvice() {
+    m_advice->refresh();
 }
 
 }  // namespace haldrim

@@ -33,7 +33,8 @@ constexpr std::array kMakers{
                     }},
     ToolWindowMaker{"mnuOdds",
                     [](Program& program, LiveOddsView& liveOdds, QWidget* parent) -> QWidget* {
-                        auto* odds = new OddsWindow(program.form().locale, parent);
+                        auto* odds =
+                            new OddsWindow(program, program.form().locale, program.form().dialogs, parent);
                         liveOdds.follow(*odds);
                         return odds;
                     }},

@@ -25,7 +25,7 @@ QTableWidgetItem* cell(const QString& text, bool number) {
 QTableWidget* makeUnitTable(const QString& soldiersHeading, const QString& figureHeading, QWidget* parent) {
     auto* table = new QTableWidget(0, kColumns, parent);
     table->setHorizontalHeaderLabels(
-        {QStringLiteral("Side"), QStringLiteral("Unit"), soldiersHeading, figureHeading});
+        {toQt(kSideHeading), toQt(kUnitHeading), soldiersHeading, figureHeading});
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(kSideColumn, QHeaderView::Stretch);

@@ -15,8 +15,15 @@ const QString kRecentKey = QStringLiteral("recentArmies");
 
 // Army files keep the key of the one folder remembered before reports had their own.
 QString folderKey(FileCategory category) {
-    return category == FileCategory::ArmyFile ? QStringLiteral("lastFolder")
-                                              : QStringLiteral("lastReportFolder");
+    switch (category) {
+        case FileCategory::ArmyFile:
+            return QStringLiteral("lastFolder");
+        case FileCategory::BattleReport:
+            break;
+        case FileCategory::ChartImage:
+            return QStringLiteral("lastChartFolder");
+    }
+    return QStringLiteral("lastReportFolder");
 }
 
 QSettings settings() {

@@ -2,16 +2,13 @@
 
 #include <string_view>
 
+#include "session/CsvRow.h"
+
 #include "battle/CombatTab.h"
 
 namespace haldrim {
 
 namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kNeedsQuotes = ",\"\r\n";
-// A spreadsheet reads a cell that begins with one of these as a formula.
-constexpr std::string_view kFormulaStarts = "=+-@\t\r";
 
 constexpr std::string_view kFirstHeadings[] = {"Battle", "Side A army", "Side B army"};
 constexpr std::string_view kSideHeadings[] = {" total", " die", " result", " applied"};
@@ -27,45 +24,6 @@ constexpr std::string_view kBattleHeadings[] = {"Winner",
                                                 "Victor's share %",
                                                 "Victor's casualties %",
                                                 "Victor's description"};
-
-class CsvRow {
-public:
-    void add(std::string_view field) {
-        m_text += m_empty ? "" : ",";
-        m_empty = false;
-        if (field.find_first_of(kNeedsQuotes) == std::string_view::npos) {
-            m_text += field;
-            return;
-        }
-        m_text += '"';
-        for (const char c : field) {
-            m_text += c;
-            if (c == '"') {
-                m_text += '"';
-            }
-        }
-        m_text += '"';
-    }
-    void add(std::int32_t number) { add(std::to_string(number)); }
-    // Names and descriptions are the user's text: a leading quote keeps a
-    // spreadsheet from running it. Figures go through add() and stay numbers.
-    void addText(std::string_view text) {
-        if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos) {
-            add("'" + std::string(text));
-        } else {
-            add(text);
-        }
-    }
-
-    std::string finish() {
-        m_text += kLineEnd;
-        return std::move(m_text);
-    }
-
-private:
-    std::string m_text;
-    bool m_empty = true;
-};
 
 std::string headingRow() {
     CsvRow row;

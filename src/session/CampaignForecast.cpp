@@ -1,74 +1,66 @@
 #include "session/CampaignForecast.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "form/MainForm.h"
 #include "form/ModelSnapshot.h"
 #include "form/Unattended.h"
+#include "session/CampaignChunks.h"
+#include "session/CampaignDice.h"
+#include "session/CampaignFight.h"
 #include "session/Program.h"
 #include "session/ProgramCopy.h"
-
-#include "battle/ApplyCasualties.h"
-#include "battle/Simulation.h"
-#include "core/Random.h"
 
 namespace haldrim {
 
 namespace {
 
-// Often enough for a responsive Cancel, rare enough to cost nothing.
-constexpr std::int32_t kProgressInterval = 256;
+// Campaigns in a piece of work, and between progress reports: often enough
+// for a responsive Cancel, rare enough to cost nothing.
+constexpr std::int32_t kChunkCampaigns = 256;
+// Pieces each thread may run ahead of the caller's adding up.
+constexpr std::int32_t kChunksAheadPerThread = 2;
 constexpr char kRunName[] = "Forecasting campaigns...";
 
-// Soldiers left below the break point, or none at all, as Apply tests it.
-bool hasFallen(const ArmyRecord& army, double breakPoint) {
-    return army.TotalNo <= 0 || static_cast<double>(army.TotalNo) < breakPoint;
+// One thread's own program and dice. Made on the caller's thread, the only
+// one that reads the original.
+struct CampaignWorker {
+    explicit CampaignWorker(const Program& original)
+        : surroundings(original.form().locale),
+          copy(copyProgram(original, PlatformParts(nobody, nobody, surroundings, nobody, nobody), dice)),
+          start(takeSnapshot(copy->form())) {}
+
+    // Nobody watches the copy: the annihilation notice is answered at once.
+    Unattended nobody;
+    FixedSurroundings surroundings;
+    CampaignDice dice;
+    std::unique_ptr<Program> copy;
+    ModelSnapshot start;
+};
+
+std::int32_t threadsFor(const CampaignSettings& settings, std::int32_t chunks) {
+    const std::int32_t hardware = std::max(static_cast<std::int32_t>(std::thread::hardware_concurrency()), 1);
+    const std::int32_t asked = settings.jobs > 0 ? settings.jobs : hardware;
+    return std::clamp(asked, 1, std::max(chunks, 1));
 }
 
-void addSurvivors(CampaignSideTally& side, const ArmyRecord& army) {
-    for (int row = 0; row < kUnitRows; ++row) {
-        side.survivors[row] += std::max(army.UnitNum[row], 0);
-    }
-}
-
-// One campaign from the snapshot; adds its outcome to the tally.
-void fightCampaign(MainForm& form, const ModelSnapshot& start, const std::array<double, 2>& breakPoints,
-                   CampaignTally& tally) {
-    restoreSnapshot(form, start);
-    std::array<bool, 2> fallen{};
-    std::int32_t battle = 0;
-    while (battle < tally.maxBattles && !fallen[0] && !fallen[1]) {
-        fightBattle(form);
-        cmdApplyCasualties_Click(form, 0);
-        cmdApplyCasualties_Click(form, 1);
-        ++battle;
-        for (int side = 0; side < 2; ++side) {
-            fallen[side] = hasFallen(form.armies.SideArmy[side], breakPoints[side]);
-            if (!fallen[side]) {
-                tally.sides[side].standingAfter[battle - 1] += 1.0;
-            }
+void fightChunks(CampaignWorker& worker, CampaignChunks& chunks, const CampaignSettings& settings,
+                 const std::array<double, 2>& breakPoints, std::int32_t asked) {
+    while (const std::optional<std::int32_t> chunk = chunks.take()) {
+        CampaignTally tally = emptyCampaignTally(settings);
+        const std::int32_t first = *chunk * kChunkCampaigns;
+        const std::int32_t last = std::min(first + kChunkCampaigns, asked);
+        for (std::int32_t index = first; index < last; ++index) {
+            worker.dice.startCampaign(settings.seed, static_cast<std::uint64_t>(index));
+            fightCampaign(worker.copy->form(), worker.start, breakPoints, tally);
         }
-    }
-    // A side standing at the end stands after every later battle too.
-    for (int side = 0; side < 2; ++side) {
-        if (!fallen[side]) {
-            for (std::int32_t k = battle; k < tally.maxBattles; ++k) {
-                tally.sides[side].standingAfter[k] += 1.0;
-            }
-        }
-        addSurvivors(tally.sides[side], form.armies.SideArmy[side]);
-    }
-    if (battle > 0) {
-        tally.endedAfter[battle - 1] += 1.0;
-    }
-    if (fallen[0] && fallen[1]) {
-        tally.bothFell += 1.0;
-    } else if (fallen[0] || fallen[1]) {
-        tally.sides[fallen[0] ? 1 : 0].lastStanding += 1.0;
-    } else {
-        tally.capReached += 1.0;
+        chunks.finish(*chunk, std::move(tally));
     }
 }
 
@@ -76,41 +68,54 @@ double percentOf(double count, double total) {
     return total > 0.0 ? count / total * 100.0 : 0.0;
 }
 
+// The nearest-rank percentile: the fewest soldiers that at least percent of
+// the campaigns ended with. Whole percents keep the rank exact.
+double percentileOf(const std::map<std::int64_t, double>& campaignsBySoldiers, double n, int percent) {
+    const double rank = std::max(std::ceil(percent * n / 100.0), 1.0);
+    double counted = 0.0;
+    for (const auto& [soldiers, campaigns] : campaignsBySoldiers) {
+        counted += campaigns;
+        if (counted >= rank) {
+            return static_cast<double>(soldiers);
+        }
+    }
+    return 0.0;
+}
+
 }  // namespace
 
 CampaignTally forecastCampaigns(const Program& program, const CampaignSettings& settings) {
-    CampaignTally tally;
-    tally.asked = std::max(settings.campaigns, 0);
-    tally.maxBattles = std::clamp(settings.maxBattles, 1, kMaxCampaignBattles);
-    tally.breakAtPercent = std::clamp(settings.breakAtPercent, 0.0, 100.0);
-    tally.endedAfter.assign(static_cast<std::size_t>(tally.maxBattles), 0.0);
-    for (CampaignSideTally& side : tally.sides) {
-        side.standingAfter.assign(static_cast<std::size_t>(tally.maxBattles), 0.0);
+    CampaignTally tally = emptyCampaignTally(settings);
+    const std::int32_t chunkCount =
+        tally.asked / kChunkCampaigns + (tally.asked % kChunkCampaigns > 0 ? 1 : 0);
+    const std::int32_t threadCount = threadsFor(settings, chunkCount);
+    std::vector<std::unique_ptr<CampaignWorker>> workers;
+    for (std::int32_t t = 0; t < threadCount; ++t) {
+        workers.push_back(std::make_unique<CampaignWorker>(program));
+    }
+    std::array<double, 2> breakPoints{};
+    for (int side = 0; side < 2; ++side) {
+        breakPoints[side] =
+            workers.front()->start.armies.SideArmy[side].TotalNo * tally.rules[side].breakAtPercent / 100.0;
     }
 
     const MainForm& original = program.form();
-    // Nobody watches the copy: the annihilation notice is answered at once.
-    Unattended nobody;
-    FixedSurroundings surroundings(original.locale);
-    SeededRandom random(settings.seed);
-    const std::unique_ptr<Program> copy =
-        copyProgram(program, PlatformParts(nobody, nobody, surroundings, nobody, nobody), random);
-    MainForm& form = copy->form();
-    const ModelSnapshot start = takeSnapshot(form);
-    std::array<double, 2> breakPoints{};
-    for (int side = 0; side < 2; ++side) {
-        breakPoints[side] = start.armies.SideArmy[side].TotalNo * tally.breakAtPercent / 100.0;
-    }
-
     original.progress.nameNextRun(kRunName);
-    for (std::int32_t i = 1; i <= tally.asked; ++i) {
-        fightCampaign(form, start, breakPoints, tally);
-        tally.campaigns = i;
-        const bool reportDue = i % kProgressInterval == 0 || i == tally.asked;
-        if (reportDue && !original.progress.reportProgress(i, tally.asked)) {
+    CampaignChunks chunks(chunkCount, threadCount * kChunksAheadPerThread);
+    std::vector<std::jthread> threads;
+    for (const std::unique_ptr<CampaignWorker>& worker : workers) {
+        threads.emplace_back(fightChunks, std::ref(*worker), std::ref(chunks), std::cref(settings),
+                             std::cref(breakPoints), tally.asked);
+    }
+    // Progress is reported here, on the caller's thread, which owns the platform.
+    for (std::int32_t chunk = 0; chunk < chunkCount; ++chunk) {
+        addCampaignTally(tally, chunks.awaitNext());
+        if (!original.progress.reportProgress(tally.campaigns, tally.asked)) {
             break;
         }
     }
+    chunks.stop();
+    threads.clear();
     return tally;
 }
 
@@ -121,22 +126,38 @@ CampaignFigures figuresOf(const CampaignTally& tally) {
         const CampaignSideTally& from = tally.sides[side];
         CampaignSideFigures& to = figures.sides[side];
         to.lastStandingPercent = percentOf(from.lastStanding, n);
+        to.lastStandingCi95 = percentInterval95(from.lastStanding, n);
         for (const double standing : from.standingAfter) {
             to.standingAfterPercent.push_back(percentOf(standing, n));
+            to.standingAfterCi95.push_back(percentInterval95(standing, n));
         }
         for (int row = 0; row < kUnitRows; ++row) {
             to.averageSurvivors[row] = n > 0.0 ? from.survivors[row] / n : 0.0;
+            to.averageSurvivorsCi95[row] = meanInterval95(from.survivors[row], from.survivorSquares[row], n);
+        }
+        for (int ending = 0; ending < kCampaignEndings; ++ending) {
+            to.endedByPercent[ending] = percentOf(from.endedBy[ending], n);
+            to.endedByCi95[ending] = percentInterval95(from.endedBy[ending], n);
+        }
+        constexpr std::array<int, 3> kPercents{10, 50, 90};
+        for (std::size_t p = 0; p < kPercents.size(); ++p) {
+            to.soldiersLeftPercentiles[p] = percentileOf(from.soldiersLeft, n, kPercents[p]);
         }
     }
     figures.bothFellPercent = percentOf(tally.bothFell, n);
     figures.capReachedPercent = percentOf(tally.capReached, n);
     figures.neitherPercent = percentOf(tally.bothFell + tally.capReached, n);
+    figures.bothFellCi95 = percentInterval95(tally.bothFell, n);
+    figures.capReachedCi95 = percentInterval95(tally.capReached, n);
+    figures.neitherCi95 = percentInterval95(tally.bothFell + tally.capReached, n);
     double battles = 0.0;
     for (std::size_t k = 0; k < tally.endedAfter.size(); ++k) {
         figures.endedAfterPercent.push_back(percentOf(tally.endedAfter[k], n));
+        figures.endedAfterCi95.push_back(percentInterval95(tally.endedAfter[k], n));
         battles += static_cast<double>(k + 1) * tally.endedAfter[k];
     }
     figures.averageBattles = n > 0.0 ? battles / n : 0.0;
+    figures.averageBattlesCi95 = meanInterval95(battles, tally.battleSquares, n);
     return figures;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "session/UnitRows.h"
 
@@ -58,20 +57,21 @@ std::string shiftText(const WinChanceShift& found) {
         case WinChanceShift::Reach::Unreachable:
             break;
     }
-    return "none within ±" + decimalText(found.shift);
+    // The search reaches every total the box can read.
+    return "none up to a total of " + decimalText(kIntLimit);
 }
 
 }  // namespace
 
-std::vector<ChartBar> chartBars(const std::vector<OddsShare>& shares, const NumberLocale& locale,
-                                std::string_view unit, std::size_t mostBars) {
-    std::vector<ChartBar> bars;
+std::vector<ChartRange> chartRanges(const std::vector<OddsShare>& shares, const NumberLocale& locale,
+                                    std::size_t mostBars) {
+    std::vector<ChartRange> ranges;
     if (shares.size() <= mostBars) {
         for (const OddsShare& share : shares) {
-            bars.push_back({fixedText(share.value, decimalsOf(share.value), locale) + std::string(unit),
-                            share.probability * kPercent});
+            const std::string text = fixedText(share.value, decimalsOf(share.value), locale);
+            ranges.push_back({share.value, text, text, false});
         }
-        return bars;
+        return ranges;
     }
     const double low = shares.front().value;
     const double high = shares.back().value;
@@ -88,17 +88,35 @@ std::vector<ChartBar> chartBars(const std::vector<OddsShare>& shares, const Numb
         decimals = std::max(decimals, decimalsOf(share.value));
     }
     const double lastStep = width - std::pow(10.0, -decimals);
-    std::map<double, double> ranges;
     for (double start = std::floor(low / width) * width; start <= high; start += width) {
-        ranges[start] = 0.0;
+        ranges.push_back(
+            {start, fixedText(start, 0, locale), fixedText(start + lastStep, decimals, locale), true});
     }
+    return ranges;
+}
+
+std::vector<ChartBar> chartBars(const std::vector<OddsShare>& shares, const NumberLocale& locale,
+                                std::string_view unit, std::size_t mostBars) {
+    const std::vector<ChartRange> ranges = chartRanges(shares, locale, mostBars);
+    std::vector<ChartBar> bars;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const ChartRange& range = ranges[i];
+        if (!range.gathered) {
+            bars.push_back({range.first + std::string(unit), shares[i].probability * kPercent});
+            continue;
+        }
+        bars.push_back({range.first + kRangeDash + range.last + std::string(unit), 0.0});
+    }
+    if (ranges.empty() || !ranges.front().gathered) {
+        return bars;
+    }
+    // Ranges start at whole multiples of their width, so each value falls
+    // into the last one that starts at or below it.
     for (const OddsShare& share : shares) {
-        ranges[std::floor(share.value / width) * width] += share.probability * kPercent;
-    }
-    for (const auto& [start, percent] : ranges) {
-        bars.push_back({fixedText(start, 0, locale) + kRangeDash +
-                            fixedText(start + lastStep, decimals, locale) + std::string(unit),
-                        percent});
+        const auto after =
+            std::upper_bound(ranges.begin(), ranges.end(), share.value,
+                             [](double value, const ChartRange& range) { return value < range.from; });
+        bars[static_cast<std::size_t>(after - ranges.begin()) - 1].percent += share.probability * kPercent;
     }
     return bars;
 }

@@ -28,6 +28,19 @@ inline constexpr std::size_t kMostMarginBars = 40;
 std::vector<ChartBar> chartBars(const std::vector<OddsShare>& shares, const NumberLocale& locale,
                                 std::string_view unit = {}, std::size_t mostBars = kMostChartBars);
 
+// The values a bar of chartBars holds: the lowest it can hold, and the
+// texts of its first and last value (both the one value of a bar of one).
+struct ChartRange {
+    double from = 0.0;
+    std::string first;
+    std::string last;
+    bool gathered = false;  // a range of values, labelled from first to last
+};
+
+// The bars of chartBars, in the same order, by the values they hold.
+std::vector<ChartRange> chartRanges(const std::vector<OddsShare>& shares, const NumberLocale& locale,
+                                    std::size_t mostBars = kMostChartBars);
+
 // "Side A's total needs +1 for 50 % wins · +7 for 75 % · +12 for 90 % · +18 for 99 %"
 std::string whatIfLine(const BattleSetup& setup, int side, const NumberLocale& locale);
 

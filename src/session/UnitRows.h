@@ -9,6 +9,10 @@
 
 namespace haldrim {
 
+// The headings of a table of units before its figures.
+inline constexpr char kSideHeading[] = "Side";
+inline constexpr char kUnitHeading[] = "Unit";
+
 // "Side A" or "Side A (Iron Legion)".
 std::string sideTitle(int side, const ArmyRecord& army);
 // A row is shown when it names a unit or holds soldiers.

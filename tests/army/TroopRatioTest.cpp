@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
@@ -56,6 +57,13 @@ TEST_P(TroopRatioTest, BothSidesGetTheirBonusAndTheLabelsShowTheRatio) {
         EXPECT_EQ(cur().RatioBonus, c.ownBonus) << c.own << " vs " << c.other;
         EXPECT_EQ(opposing.RatioBonus, c.otherBonus) << c.own << " vs " << c.other;
     }
+}
+
+TEST_P(TroopRatioTest, TheBonusesOfTwoTotalsAreThoseRatingGives) {
+    const RatioCase& c = GetParam();
+    const std::array<std::int16_t, 2> bonuses = ratioBonuses(c.own, c.other);
+    EXPECT_EQ(bonuses[0], c.ownBonus) << c.own << " vs " << c.other;
+    EXPECT_EQ(bonuses[1], c.otherBonus) << c.own << " vs " << c.other;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TroopRatioTest, ::testing::ValuesIn(kRatioCases));

@@ -104,6 +104,88 @@ TEST_F(CampaignCommandTest, CtrlCReportsOnTheCampaignsFought) {
     EXPECT_NE(json.out.find(",\"stopped\":true,\"campaignsAsked\":1000}\n"), std::string::npos) << json.out;
 }
 
+TEST_F(CampaignCommandTest, TheSameSeedPrintsTheSameForAnyNumberOfThreads) {
+    const std::vector<std::string> arguments{"campaign", wolves, wolves, "-n", "700", "--seed", "21"};
+    const CliRun one = run({arguments.begin(), arguments.end()});
+    ASSERT_EQ(one.status, 0) << one.err;
+    for (const char* jobs : {"1", "2", "16"}) {
+        std::vector<std::string> threaded = arguments;
+        threaded.insert(threaded.end(), {"--jobs", jobs});
+        EXPECT_EQ(run(threaded).out, one.out) << jobs;
+    }
+}
+
+// Every battle costs the loser soldiers, so a break point of the whole army
+// ends each campaign after one battle; Side A's rule of withdrawal is its own.
+TEST_F(CampaignCommandTest, EachSideHasItsOwnBreakPointAndWithdrawal) {
+    const CliRun broken = run({"campaign", giants, giants, "-n", "30", "--break-at-b", "100", "--json"});
+    ASSERT_EQ(broken.status, 0) << broken.err;
+    const Json json = readJson(broken.out);
+    EXPECT_FALSE(json.contains("breakAtPercent")) << "the sides' break points differ";
+    EXPECT_EQ(json["sideA"]["breakAtPercent"], 0.0);
+    EXPECT_EQ(json["sideB"]["breakAtPercent"], 100.0);
+    EXPECT_EQ(json["sideB"]["endedBy"]["broken"], 30) << broken.out;
+    EXPECT_EQ(json["sideA"]["lastStandingPercent"], 100.0);
+
+    const CliRun withdrew =
+        run({"campaign", giants, giants, "-n", "30", "--withdraw-a", "after:2", "--json"});
+    ASSERT_EQ(withdrew.status, 0) << withdrew.err;
+    EXPECT_EQ(readJson(withdrew.out)["sideA"]["withdraw"], "after:2");
+    EXPECT_EQ(readJson(withdrew.out)["sideA"]["endedBy"]["withdrew"], 30) << withdrew.out;
+    EXPECT_EQ(number(withdrew.out, "/averageBattles"), 2.0);
+    const double median = number(withdrew.out, "/sideA/survivorPercentiles/median");
+    EXPECT_GT(median, 50000.0);
+    EXPECT_LE(number(withdrew.out, "/sideA/survivorPercentiles/p10"), median);
+    EXPECT_GE(number(withdrew.out, "/sideA/survivorPercentiles/p90"), median);
+    EXPECT_LT(number(withdrew.out, "/sideA/survivorPercentiles/p90"), 100000.0);
+}
+
+// Each figure with a margin lies inside it: key, then keyCi95 as [low, high].
+void expectInsideItsInterval(const Json& figure, const Json& interval, const std::string& at, int& checked) {
+    if (figure.is_array()) {
+        ASSERT_EQ(figure.size(), interval.size()) << at;
+        for (std::size_t i = 0; i < figure.size(); ++i) {
+            expectInsideItsInterval(figure[i], interval[i], at + "/" + std::to_string(i), checked);
+        }
+        return;
+    }
+    ASSERT_EQ(interval.size(), 2U) << at;
+    EXPECT_LE(interval[0].get<double>(), figure.get<double>()) << at;
+    EXPECT_GE(interval[1].get<double>(), figure.get<double>()) << at;
+    ++checked;
+}
+
+void expectFiguresInsideTheirIntervals(const Json& json, const std::string& at, int& checked) {
+    if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            expectFiguresInsideTheirIntervals(json[i], at + "/" + std::to_string(i), checked);
+        }
+    }
+    if (!json.is_object()) {
+        return;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (json.contains(key + "Ci95")) {
+            expectInsideItsInterval(value, json[key + "Ci95"], at + "/" + key, checked);
+        }
+        expectFiguresInsideTheirIntervals(value, at + "/" + key, checked);
+    }
+}
+
+TEST_F(CampaignCommandTest, EverySampledFigureHasAnIntervalAroundIt) {
+    const CliRun result = run({"campaign", wolves, wolves, "-n", "300", "--max-battles", "4", "--break-at",
+                               "40", "--seed", "5", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Json json = readJson(result.out);
+    int checked = 0;
+    expectFiguresInsideTheirIntervals(json, "", checked);
+    // 2 sides x (1 + 4 + 8 units), then neither, both fell, cap, battles and 4 endings.
+    EXPECT_EQ(checked, 2 * (1 + 4 + 8) + 4 + 4);
+    const Json& standing = json["sideA"]["lastStandingPercentCi95"];
+    EXPECT_GT(standing[1].get<double>() - standing[0].get<double>(), 1.0) << "300 campaigns leave room";
+    EXPECT_LT(standing[1].get<double>() - standing[0].get<double>(), 12.0);
+}
+
 TEST_F(CampaignCommandTest, ALongRunCountsCampaignsOnATerminal) {
     const CliRun shown = run({"campaign", wolves, empty, "-n", "1000"}, folder(), terminal(0.5));
     EXPECT_EQ(shown.status, 0);
@@ -132,6 +214,19 @@ TEST_F(CampaignCommandTest, BadOptionsAreUsageErrors) {
         {{"campaign", wolves, wolves, "--break-at", "-1"}, "--break-at must be"},
         {{"campaign", wolves, wolves, "--break-at", "nan"}, "--break-at must be"},
         {{"campaign", wolves, wolves, "--break-at", ""}, "--break-at must be"},
+        {{"campaign", wolves, wolves, "--break-at-a", "150"},
+         "--break-at-a must be a percentage from 0 to 100, not '150'"},
+        {{"campaign", wolves, wolves, "--break-at-b", "x"}, "--break-at-b must be"},
+        {{"campaign", wolves, wolves, "--withdraw-a", "after:0"},
+         "--withdraw-a must be never, lost, routed or after:K with K from 1 to 1000, not 'after:0'"},
+        {{"campaign", wolves, wolves, "--withdraw-b", "sometimes"}, "--withdraw-b must be"},
+        {{"campaign", wolves, wolves, "--jobs", "0"},
+         "--jobs must be a whole number from 1 to 1024, not '0'"},
+        {{"campaign", wolves, wolves, "--jobs", "abc"},
+         "--jobs must be a whole number from 1 to 1024, not 'abc'"},
+        {{"campaign", wolves, wolves, "--jobs", "1025"}, "--jobs must be"},
+        {{"campaign", wolves, wolves, "--jobs", "-3"}, "--jobs must be"},
+        {{"simulate", "--jobs", "2"}, "simulate takes only --mod-a, --mod-b, -n, --seed,"},
         {{"simulate", "--max-battles", "3"}, "simulate takes only --mod-a, --mod-b, -n, --seed,"},
         {{"rate", wolves, wolves, "--break-at", "3"},
          "rate takes only --catalogue and --json, not '--break-at'"},
@@ -148,7 +243,7 @@ TEST_F(CampaignCommandTest, HelpDescribesTheCommand) {
     const CliRun result = run({"--help"});
     for (const char* text :
          {"haldrim-cli campaign A.Army B.Army [-n M] [--max-battles K] [--break-at PERCENT]",
-          "--max-battles K", "--break-at PERCENT", "Stopped after K of M campaigns."}) {
+          "--max-battles K", "--break-at PERCENT", "--jobs N", "Stopped after K of M campaigns."}) {
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
     }
 }

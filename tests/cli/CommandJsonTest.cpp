@@ -33,7 +33,10 @@ const Json kSimulation = Json::parse(R"({"battles":"integer",
     "sideA":{"winsPercent":"number","averageCasualties":"number"},
     "sideB":{"winsPercent":"number","averageCasualties":"number"},"tiesPercent":"number"})");
 const Json kOddsSide = Json::parse(R"({"winsPercent":"number","averageCasualties":"number",
-    "expectedLosses":["number",8]})");
+    "expectedLosses":["number",8],"casualtyPercentiles":{"10":"number","50":"number","90":"number"},
+    "casualtySd":"number","atLeast":[["number",2]],
+    "lossPercentiles":[{"10":"integer","50":"integer","90":"integer"},8]})");
+const Json kMoreThanSide = Json::parse(R"({"moreThanPercent":"number","chancePercent":"number"})");
 const Json kFightSide = Json::parse(R"({"name":"string","total":"string","die":"integer or null",
     "result":"integer","applied":"boolean","units":[{"name":"string","had":"integer","losses":"integer"},8]})");
 const Json kFightRest = Json::parse(R"({"winSide":"integer","margin":"integer","outcome":"string",
@@ -42,14 +45,21 @@ const Json kFightRest = Json::parse(R"({"winSide":"integer","margin":"integer","
     "victorDescription":"string"})");
 // Campaigns of up to four battles.
 const Json kCampaignSide = Json::parse(R"({"name":"string","lastStandingPercent":"number",
-    "standingAfterPercent":["number",4],
-    "units":[{"name":"string","soldiers":"integer","averageSurvivors":"number"},8]})");
-const Json kCampaign = withKeys(
-    Json::parse(R"({"campaigns":"integer","maxBattles":"integer","breakAtPercent":"number"})"),
-    withKeys(
-        Json{{"sideA", kCampaignSide}, {"sideB", kCampaignSide}},
-        Json::parse(R"({"neitherPercent":"number","bothFellPercent":"number","capReachedPercent":"number",
-    "averageBattles":"number","endedAfterPercent":["number",4]})")));
+    "lastStandingPercentCi95":["number",2],"standingAfterPercent":["number",4],
+    "standingAfterPercentCi95":[["number",2],4],
+    "units":[{"name":"string","soldiers":"integer","averageSurvivors":"number",
+              "averageSurvivorsCi95":["number",2]},8],
+    "breakAtPercent":"number","withdraw":"string",
+    "endedBy":{"annihilated":"integer","broken":"integer","withdrew":"integer","bothFell":"integer","cap":"integer"},
+    "survivorPercentiles":{"p10":"number","median":"number","p90":"number"}})");
+const Json kCampaign =
+    withKeys(Json::parse(R"({"campaigns":"integer","maxBattles":"integer","breakAtPercent":"number"})"),
+             withKeys(Json{{"sideA", kCampaignSide}, {"sideB", kCampaignSide}},
+                      Json::parse(R"({"neitherPercent":"number","neitherPercentCi95":["number",2],
+    "bothFellPercent":"number","bothFellPercentCi95":["number",2],
+    "capReachedPercent":"number","capReachedPercentCi95":["number",2],
+    "averageBattles":"number","averageBattlesCi95":["number",2],
+    "endedAfterPercent":["number",4],"endedAfterPercentCi95":[["number",2],4]})")));
 
 const std::vector<Shown> kSimulationShown = {
     {R"(\nSide A\n   Wins: ([\d.]+)% of the time\n   Average casualties: ([\d.]+)%\n)",
@@ -158,6 +168,31 @@ const CommandCase kCases[] = {
          {R"(\n  (\d+)\t([\d.]+) %)",
           {{"/loserCasualties/#/0"}, {"/loserCasualties/#/1", 3}},
           "Loser's casualties (%)\tchance"},
+     }},
+    {"odds",
+     {"--more-than-a", "33", "--more-than-b", "12.5"},
+     false,
+     Json{{"sideA", kMoreThanSide}, {"sideB", kMoreThanSide}},
+     {
+         {R"(^Chance that Side A loses more than ([\d.]+) % of its soldiers: ([\d.]+) %\n)",
+          {{"/sideA/moreThanPercent", 2}, {"/sideA/chancePercent", 3}}},
+         {R"(\nChance that Side B loses more than ([\d.]+) % of its soldiers: ([\d.]+) %\n$)",
+          {{"/sideB/moreThanPercent", 2}, {"/sideB/chancePercent", 3}}},
+     }},
+    {"advise",
+     {"--side", "a"},
+     false,
+     Json::parse(R"({"winsPercent":{"a":"number","b":"number"},"advice":[{"side":"string","kind":"string",
+                  "change":"string","winsPercent":"number","casualtiesA":"number","casualtiesB":"number"}]})"),
+     {
+         {R"(^As the battle stands: Side A wins ([\d.]+) %, Side B ([\d.]+) %\n)",
+          {{"/winsPercent/a", 3}, {"/winsPercent/b", 3}}},
+         {R"(\n *([\d.]+) % +[+-][\d.]+ +([\d.]+) % +([\d.]+) %  .+?  +(\S.*))",
+          {{"/advice/#/winsPercent", 3},
+           {"/advice/#/casualtiesA", 3},
+           {"/advice/#/casualtiesB", 3},
+           {"/advice/#/change"}},
+          "What would help Side A"},
      }},
     {"fight",
      {"--seed", "11"},

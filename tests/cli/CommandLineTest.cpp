@@ -67,6 +67,8 @@ TEST_F(CommandLineTest, BadCommandLinesGetOneLineOnStandardErrorAndStatusTwo) {
         {"fight", "a.Army", "b.Army", "--apply=1"},
         {"simulate", "a.Army", "b.Army", "--apply"},
         {"rate", "a.Army", "b.Army", "--apply"},
+        {"advise", "a.Army"},
+        {"advise", "a.Army", "b.Army", "--side"},
     };
     for (const auto& arguments : cases) {
         const CliRun result = run(arguments);
@@ -97,15 +99,24 @@ TEST_F(CommandLineTest, AnOptionOfAnotherCommandIsRefusedWithTheOptionsThisOneTa
     } cases[] = {
         {{"rate", "a.Army", "b.Army", "--seed", "1"}, "rate takes only --catalogue and --json, not '--seed'"},
         {{"rate", "a.Army", "b.Army", "-q"}, "rate takes only --catalogue and --json, not '-q'"},
-        {{"odds", "--quiet"}, "odds takes only --mod-a, --mod-b, --catalogue and --json, not '--quiet'"},
-        {{"odds", "--seed=4"}, "odds takes only --mod-a, --mod-b, --catalogue and --json, not '--seed'"},
+        {{"odds", "--quiet"},
+         "odds takes only --mod-a, --mod-b, --catalogue, --json, --more-than-a and --more-than-b, not "
+         "'--quiet'"},
+        {{"odds", "--seed=4"},
+         "odds takes only --mod-a, --mod-b, --catalogue, --json, --more-than-a and --more-than-b, not "
+         "'--seed'"},
         {{"fight", "a.Army", "b.Army", "-n", "5"},
          "fight takes only --seed, --catalogue, --json and --apply, not '-n'"},
         {{"simulate", "--apply"},
          "simulate takes only --mod-a, --mod-b, -n, --seed, --catalogue, --json and --quiet, not '--apply'"},
         {{"campaign", "a.Army", "b.Army", "--mod-a", "3"},
-         "campaign takes only -n, --max-battles, --break-at, --seed, --catalogue, --json and --quiet, not "
-         "'--mod-a'"},
+         "campaign takes only -n, --max-battles, --break-at, --break-at-a, --break-at-b, --withdraw-a, "
+         "--withdraw-b, --jobs, --seed, --catalogue, --json and --quiet, not '--mod-a'"},
+        {{"advise", "a.Army", "b.Army", "--seed", "1"},
+         "advise takes only --catalogue, --side and --json, not '--seed'"},
+        {{"odds", "--side", "a"},
+         "odds takes only --mod-a, --mod-b, --catalogue, --json, --more-than-a and --more-than-b, not "
+         "'--side'"},
     };
     for (const auto& c : cases) {
         const CliRun result = run(c.arguments);

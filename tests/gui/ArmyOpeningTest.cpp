@@ -245,14 +245,16 @@ TEST_F(ArmyOpeningTest, AFileNameThatIsNotUtf8OpensAsTheFileSystemSpellsIt) {
     EXPECT_EQ(form().armies.SideArmy[1].ArmyName, "Ogres");
 }
 
-// Army files and battle reports each start where a file of their kind was
-// last chosen, whatever the other kind did since.
+// Army files, battle reports and chart images each start where a file of
+// their kind was last chosen, whatever the other kinds did since.
 TEST_F(ArmyOpeningTest, FileDialogsOpenInTheFolderLastUsedForTheirKindOfFile) {
     QTemporaryDir armies;
     QTemporaryDir reports;
+    QTemporaryDir charts;
     QTemporaryDir elsewhere;
     UserSettings().setLastFolder(FileCategory::ArmyFile, armies.path());
     UserSettings().setLastFolder(FileCategory::BattleReport, reports.path());
+    UserSettings().setLastFolder(FileCategory::ChartImage, charts.path());
     const struct {
         FileCategory category;
         QString opensIn;
@@ -263,6 +265,9 @@ TEST_F(ArmyOpeningTest, FileDialogsOpenInTheFolderLastUsedForTheirKindOfFile) {
         {FileCategory::ArmyFile, elsewhere.path(), armies.path()},
         {FileCategory::BattleReport, reports.path(), elsewhere.path()},
         {FileCategory::BattleReport, elsewhere.path(), reports.path()},
+        {FileCategory::ChartImage, charts.path(), elsewhere.path()},
+        {FileCategory::BattleReport, reports.path(), reports.path()},
+        {FileCategory::ChartImage, elsewhere.path(), charts.path()},
     };
     QtPlatform dialogs;
     for (const auto& step : steps) {

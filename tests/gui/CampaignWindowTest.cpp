@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -10,6 +13,7 @@
 #include "StartedWindow.h"
 #include "form/ModelSnapshot.h"
 #include "gui/BarChartView.h"
+#include "gui/CampaignSideRulesFields.h"
 #include "gui/CampaignWindow.h"
 #include "gui/ToolWindowOwner.h"
 
@@ -50,7 +54,8 @@ TEST_F(CampaignWindowTest, OpensWithTheDefaultSettings) {
     EXPECT_EQ(campaign.maxBattles().value(), 20);
     const std::optional<CampaignSettings> settings = campaign.settings();
     ASSERT_TRUE(settings.has_value());
-    EXPECT_EQ(settings->breakAtPercent, 0.0);
+    EXPECT_EQ(settings->sides[0].breakAtPercent, 0.0);
+    EXPECT_EQ(settings->sides[1].breakAtPercent, 0.0);
     EXPECT_EQ(settings->seed, 1U);
 }
 
@@ -86,6 +91,37 @@ TEST_F(CampaignWindowTest, CancelShowsTheCampaignsFoughtSoFar) {
     campaign.run();
     const QString report = campaign.report().text();
     EXPECT_TRUE(report.contains(" of 2000 campaigns.")) << report.toStdString();
+}
+
+TEST_F(CampaignWindowTest, EachSideGetsItsOwnRules) {
+    CampaignWindow& campaign = open();
+    campaign.breakAt().setValue(25.0);
+    CampaignSideRulesFields& rules = campaign.sideRules();
+    EXPECT_EQ(rules.breakAt(0).value(), 25.0) << "the single field sets both sides";
+    EXPECT_FALSE(rules.withdrawAfter(1).isEnabled());
+    rules.breakAt(1).setValue(40.0);
+    rules.withdrawal(1).setCurrentIndex(static_cast<int>(Withdrawal::AfterBattles));
+    EXPECT_TRUE(rules.withdrawAfter(1).isEnabled());
+    rules.withdrawAfter(1).setValue(3);
+    rules.withdrawal(0).setCurrentIndex(static_cast<int>(Withdrawal::WhenRouted));
+    const std::optional<CampaignSettings> settings = campaign.settings();
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_EQ(settings->sides[0], (CampaignSideRules{25.0, Withdrawal::WhenRouted, 1}));
+    EXPECT_EQ(settings->sides[1], (CampaignSideRules{40.0, Withdrawal::AfterBattles, 3}));
+
+    campaign.campaigns().setValue(200);
+    campaign.run();
+    const QString report = campaign.report().text();
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("Side B falls when annihilated or when below 40.0 % of its "
+                                       "soldiers and withdraws after 3 battles.")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral(" left the field alone: annihilated ")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral(" soldiers at the end: median "))) << report.toStdString();
+    EXPECT_TRUE(
+        report.contains(QRegularExpression(QStringLiteral("is left standing: [0-9.]+ % \u00B1 [0-9.]+\n"))))
+        << report.toStdString();
 }
 
 TEST_F(CampaignWindowTest, ASeedThatIsNoNumberIsRefusedWithAMessage) {

@@ -1,4 +1,5 @@
 #include <QAbstractAxis>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
 #include <QGraphicsScene>
@@ -8,11 +9,13 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "StartedWindow.h"
 #include "gui/BarChartView.h"
 #include "gui/CampaignWindow.h"
+#include "gui/LossSpreadPanel.h"
 #include "gui/OddsWindow.h"
 #include "gui/ToolWindowOwner.h"
 
@@ -82,11 +85,15 @@ protected:
         }
     }
 
-    static void expectApartAndWhole(BarChartView& view) {
+    // lead: a pattern each label below the plot starts with.
+    static void expectApartAndWhole(BarChartView& view, const char* lead = "") {
         QChart& chart = *view.chart();
         // A value or a range, maybe in percent: nothing cut off.
-        const QRegularExpression whole(QString::fromUtf8("^\\d+(\\.\\d+)?(–\\d+(\\.\\d+)?)?( %)?$"));
+        const QString value = QString::fromUtf8("\\d+(\\.\\d+)?(–\\d+(\\.\\d+)?)?( %)?$");
         for (const Axis& axis : axesOf(chart)) {
+            const QRegularExpression whole(
+                QString::fromUtf8("^") +
+                QString::fromUtf8(std::string_view(axis.name) == "bottom" ? lead : "") + value);
             const std::string where = chart.title().toStdString() + ", " + axis.name;
             EXPECT_GE(axis.labels.size(), 2U) << where;
             for (std::size_t i = 0; i < axis.labels.size(); ++i) {
@@ -108,6 +115,17 @@ TEST_P(ChartLabelsTest, NoTwoLabelsOfAnOddsChartAxisOverlap) {
     resizeAndSettle(odds, GetParam().size);
     for (BarChartView* view : {&odds.casualtyChart(0), &odds.casualtyChart(1), &odds.marginChart()}) {
         expectApartAndWhole(*view);
+    }
+}
+
+TEST_P(ChartLabelsTest, NoTwoLabelsOfACumulativeCasualtyChartOverlap) {
+    OddsWindow& odds = window->toolWindows().show<OddsWindow>("mnuOdds");
+    for (const ChartCount count : {ChartCount::AtLeast, ChartCount::AtMost}) {
+        odds.spread().chartCount(count).click();
+        resizeAndSettle(odds, GetParam().size);
+        for (BarChartView* view : {&odds.casualtyChart(0), &odds.casualtyChart(1)}) {
+            expectApartAndWhole(*view, "(≥|≤) ");
+        }
     }
 }
 

@@ -28,11 +28,13 @@
 
 #include "../files/TempFolder.h"
 #include "FreshTotals.h"
+#include "SpreadChecks.h"
 #include "StartedWindow.h"
 #include "VictorShareTracker.h"
 #include "form/ModelSnapshot.h"
 #include "gui/TabStripWidget.h"
 #include "gui/WindowMenus.h"
+#include "session/Advice.h"
 
 #include "battle/BattleLog.h"
 #include "battle/CombatTab.h"
@@ -567,6 +569,34 @@ protected:
                                    std::to_string(sum));
             }
         }
+        for (std::string& problem : spreadProblems(odds, battleSetupOf(form()))) {
+            problems.push_back(std::move(problem));
+        }
+    }
+
+    // The advice plays on a copy, so the program stays as it was; each side
+    // advised has changes with finite odds, the greatest gain first.
+    void checkAdvice() {
+        const ModelSnapshot before = takeSnapshot(form());
+        const Advice advice = advise(*program);
+        if (!(takeSnapshot(form()) == before)) {
+            problems.push_back("the advice changed the program");
+        }
+        for (std::size_t side = 0; side < advice.sides.size(); ++side) {
+            const std::vector<AdviceItem>& items = advice.sides[side];
+            const auto unsound = [](const AdviceItem& item) {
+                return !std::isfinite(item.winsPercent) || !std::isfinite(item.casualtiesA) ||
+                       !std::isfinite(item.casualtiesB);
+            };
+            const auto betterFirst = [](const AdviceItem& a, const AdviceItem& b) {
+                return a.winsPercent > b.winsPercent;
+            };
+            if (items.empty() || std::any_of(items.begin(), items.end(), unsound) ||
+                !std::is_sorted(items.begin(), items.end(), betterFirst)) {
+                problems.push_back(std::string("the advice of ") + std::string(kSideNames[side]) +
+                                   " is empty, unsound or out of order");
+            }
+        }
     }
 
     void checkNumbers() {
@@ -636,6 +666,7 @@ protected:
             problems.push_back(std::move(problem));
         }
         checkOdds();
+        checkAdvice();
         checkNumbers();
     }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../files/TempFolder.h"
+#include "StrictCsv.h"
 #include "session/BattleCsv.h"
 #include "session/BattleReportHtml.h"
 #include "session/ReportFile.h"
@@ -15,53 +16,6 @@ namespace haldrim::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-using CsvRows = std::vector<std::vector<std::string>>;
-
-// A strict reader: every row must end in CR LF, a quote may only open a
-// field or stand doubled inside a quoted one.
-CsvRows readCsv(std::string_view text) {
-    CsvRows rows(1, std::vector<std::string>(1));
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::string& field = rows.back().back();
-        const char c = text[i];
-        if (c == '"') {
-            EXPECT_TRUE(field.empty()) << "quote inside a field at " << i;
-            for (++i; i < text.size(); ++i) {
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        field += '"';
-                        ++i;
-                    } else {
-                        break;
-                    }
-                } else {
-                    field += text[i];
-                }
-            }
-            EXPECT_LT(i, text.size()) << "unclosed quote";
-            ++i;
-            EXPECT_TRUE(i == text.size() || text[i] == ',' || text[i] == '\r')
-                << "text after a quote at " << i;
-        } else if (c == ',') {
-            rows.back().emplace_back();
-            ++i;
-        } else if (c == '\r') {
-            EXPECT_EQ(text.substr(i, 2), "\r\n") << "a CR without LF at " << i;
-            i += 2;
-            if (i < text.size()) {
-                rows.emplace_back(1);
-            }
-        } else {
-            EXPECT_NE(c, '\n') << "a bare LF at " << i;
-            field += c;
-            ++i;
-        }
-    }
-    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    return rows;
-}
 
 std::size_t columnOf(const std::vector<std::string>& headings, std::string_view name) {
     for (std::size_t i = 0; i < headings.size(); ++i) {

@@ -128,17 +128,17 @@ TEST_F(CampaignForecastTest, TheCapEndsCampaignsAsNeither) {
 TEST_F(CampaignForecastTest, TheBreakPointEndsCampaigns) {
     CampaignSettings settings;
     settings.campaigns = 300;
-    settings.breakAtPercent = 100.0;
+    settings.breakBothAt(100.0);
     const CampaignTally whole = forecast(Army{{"1000"}}, Army{{"1000"}}, settings);
     expectAccountedFor(whole);
     EXPECT_EQ(figuresOf(whole).averageBattles, 1.0);
     EXPECT_EQ(whole.capReached, 0.0);
 
-    settings.breakAtPercent = 0.0;
+    settings.breakBothAt(0.0);
     const CampaignTally none = forecastCampaigns(started.program, settings);
     EXPECT_GT(figuresOf(none).averageBattles, 2.0);
 
-    settings.breakAtPercent = 50.0;
+    settings.breakBothAt(50.0);
     const CampaignTally half = forecastCampaigns(started.program, settings);
     expectAccountedFor(half);
     const double battlesAtHalf = figuresOf(half).averageBattles;
@@ -161,8 +161,8 @@ TEST_F(CampaignForecastTest, ASideExactlyAtItsBreakPointStands) {
         CampaignSettings settings;
         settings.campaigns = 1;
         settings.maxBattles = 1;
-        settings.breakAtPercent = c.breakAtPercent;
-        settings.seed = 13;
+        settings.breakBothAt(c.breakAtPercent);
+        settings.seed = 40;
         const CampaignFigures figures = figuresOf(forecastCampaigns(started.program, settings));
         ASSERT_EQ(figures.sides[0].averageSurvivors[0], 990.0);
         EXPECT_EQ(figures.sides[0].lastStandingPercent, c.lastStandingA) << c.breakAtPercent;
@@ -214,6 +214,45 @@ TEST_F(CampaignForecastTest, TheSameSeedGivesTheSameFigures) {
     settings.seed = 6;
     const CampaignFigures other = figuresOf(forecastCampaigns(started.program, settings));
     EXPECT_NE(first.sides[0].averageSurvivors, other.sides[0].averageSurvivors);
+}
+
+// Campaign k's dice come from the seed and k, whichever thread fights it, and
+// the pieces are added up in order: every count is the same.
+TEST_F(CampaignForecastTest, AnyNumberOfThreadsGivesTheSameTally) {
+    raise(started.form(), Army{{"70", "25"}}, Army{{"60", "30"}});
+    CampaignSettings settings;
+    settings.campaigns = 1300;  // not a whole number of progress steps
+    settings.breakBothAt(30.0);
+    settings.seed = 17;
+    settings.jobs = 1;
+    const CampaignTally one = forecastCampaigns(started.program, settings);
+    ASSERT_EQ(one.campaigns, 1300);
+    expectAccountedFor(one);
+    for (const std::int32_t jobs : {2, 16}) {
+        settings.jobs = jobs;
+        EXPECT_EQ(forecastCampaigns(started.program, settings), one) << jobs;
+    }
+}
+
+// Stopped after K: campaigns 1 to K, exactly those a run of K campaigns fights,
+// however many threads had run ahead.
+TEST_F(CampaignForecastTest, ACancelOnManyThreadsKeepsTheFirstCampaigns) {
+    raise(started.form(), Army{{"60", "20"}}, Army{{"50", "30"}});
+    CampaignSettings settings;
+    settings.campaigns = 20000;
+    settings.seed = 3;
+    settings.jobs = 16;
+    started.platform.cancelProgressAt = 512;
+    const CampaignTally stopped = forecastCampaigns(started.program, settings);
+    ASSERT_EQ(stopped.campaigns, 512);
+    EXPECT_EQ(stopped.asked, 20000);
+
+    started.platform.cancelProgressAt.reset();
+    settings.campaigns = 512;
+    settings.jobs = 1;
+    CampaignTally first = forecastCampaigns(started.program, settings);
+    first.asked = 20000;
+    EXPECT_EQ(stopped, first);
 }
 
 TEST_F(CampaignForecastTest, ACancelReportsOnTheCampaignsFought) {

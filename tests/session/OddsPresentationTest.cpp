@@ -88,14 +88,18 @@ struct WhatIfCase {
 constexpr WhatIfCase kWhatIfCases[] = {
     {"0", "0", 0, "Side A's total needs +1 for 50 % wins · +7 for 75 % · +12 for 90 % · +18 for 99 %"},
     {"40", "-40", 1, "Side B's total needs +81 for 50 % wins · +87 for 75 % · +92 for 90 % · +98 for 99 %"},
+    // The search reaches every total: at 100 against 0, Side B needs +101,
+    // and Side A could lose 99 of its 100.
+    {"100", "0", 1,
+     "Side B's total needs +101 for 50 % wins · +107 for 75 % · +112 for 90 % · +118 for 99 %"},
+    {"100", "0", 0, "Side A's total needs -99 for 50 % wins · -93 for 75 % · -88 for 90 % · -82 for 99 %"},
     {"60", "-60", 0,
-     "Side A's total needs -100 or less for 50 % wins · -100 or less for 75 % · -100 or less for 90 % · -100 "
-     "or "
-     "less for 99 %"},
+     "Side A's total needs -119 for 50 % wins · -113 for 75 % · -108 for 90 % · -102 for 99 %"},
+    // At the top of the range every battle ties, however B's total grows.
     {"99999", "99999", 1,
-     "Side B's total needs none within ±100 for 50 % wins · none within ±100 for 75 % · none within ±100 for "
-     "90 % "
-     "· none within ±100 for 99 %"},
+     "Side B's total needs none up to a total of 32000 for 50 % wins · "
+     "none up to a total of 32000 for 75 % · none up to a total of 32000 for 90 % · "
+     "none up to a total of 32000 for 99 %"},
 };
 
 TEST(WhatIfLineTest, SaysTheShiftForEachChance) {

@@ -11,6 +11,7 @@
 
 #include "form/MainForm.h"
 #include "gui/AboutDialog.h"
+#include "gui/AdviceTables.h"
 #include "gui/BattleLogWindow.h"
 #include "gui/CampaignWindow.h"
 #include "gui/FormBinder.h"
@@ -112,6 +113,9 @@ int takeScreenshots(Program& program, MainWindow& window, QtPlatform& platform, 
 
     OddsWindow& odds = window.toolWindows().show<OddsWindow>("mnuOdds");
     saved = save(odds, target, "odds.png") && saved;
+    odds.showAdviceTab();
+    odds.advice().setCurrentIndex(1);
+    saved = save(odds.advice(), target, "advice.png") && saved;
     odds.close();
     CampaignWindow& campaign = window.toolWindows().show<CampaignWindow>("mnuCampaignForecast");
     campaign.campaigns().setValue(kCampaignsShown);

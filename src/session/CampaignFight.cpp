@@ -1,0 +1,141 @@
+#include "session/CampaignFight.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "form/MainForm.h"
+#include "form/ModelSnapshot.h"
+
+#include "battle/ApplyCasualties.h"
+#include "battle/CombatTab.h"
+#include "battle/Simulation.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr int kStillStanding = -1;
+
+// Why a side leaves the field after this battle, or kStillStanding. Falling
+// comes before withdrawing; annihilation before breaking, as Apply tests it.
+int endingAfter(const ArmyRecord& army, double breakPoint, const CampaignSideRules& rules,
+                const BattleForSide& battle, std::int32_t battles) {
+    if (army.TotalNo <= 0) {
+        return kEndedAnnihilated;
+    }
+    if (static_cast<double>(army.TotalNo) < breakPoint) {
+        return kEndedBroken;
+    }
+    return withdrawsAfter(rules, battle, battles) ? kEndedWithdrew : kStillStanding;
+}
+
+BattleForSide battleFor(const MainForm& form, int side) {
+    const bool decided = form.WinSide != kTie;
+    return {decided && loserSide(form.WinSide) == side, form.WinBy};
+}
+
+void addSurvivors(CampaignSideTally& side, const ArmyRecord& army) {
+    std::int64_t soldiers = 0;
+    for (int row = 0; row < kUnitRows; ++row) {
+        const std::int32_t left = std::max(army.UnitNum[row], 0);
+        side.survivors[row] += left;
+        side.survivorSquares[row] += static_cast<double>(left) * left;
+        soldiers += left;
+    }
+    side.soldiersLeft[soldiers] += 1.0;
+}
+
+void addEach(std::vector<double>& into, const std::vector<double>& from) {
+    for (std::size_t k = 0; k < into.size() && k < from.size(); ++k) {
+        into[k] += from[k];
+    }
+}
+
+}  // namespace
+
+CampaignTally emptyCampaignTally(const CampaignSettings& settings) {
+    CampaignTally tally;
+    tally.asked = std::max(settings.campaigns, 0);
+    tally.maxBattles = std::clamp(settings.maxBattles, 1, kMaxCampaignBattles);
+    tally.rules = settings.sides;
+    for (CampaignSideRules& rules : tally.rules) {
+        rules.breakAtPercent = std::clamp(rules.breakAtPercent, 0.0, 100.0);
+    }
+    tally.endedAfter.assign(static_cast<std::size_t>(tally.maxBattles), 0.0);
+    for (CampaignSideTally& side : tally.sides) {
+        side.standingAfter.assign(static_cast<std::size_t>(tally.maxBattles), 0.0);
+    }
+    return tally;
+}
+
+void addCampaignTally(CampaignTally& into, const CampaignTally& from) {
+    into.campaigns += from.campaigns;
+    for (int side = 0; side < 2; ++side) {
+        CampaignSideTally& to = into.sides[side];
+        const CampaignSideTally& added = from.sides[side];
+        to.lastStanding += added.lastStanding;
+        addEach(to.standingAfter, added.standingAfter);
+        for (int row = 0; row < kUnitRows; ++row) {
+            to.survivors[row] += added.survivors[row];
+            to.survivorSquares[row] += added.survivorSquares[row];
+        }
+        for (int ending = 0; ending < kCampaignEndings; ++ending) {
+            to.endedBy[ending] += added.endedBy[ending];
+        }
+        for (const auto& [soldiers, campaigns] : added.soldiersLeft) {
+            to.soldiersLeft[soldiers] += campaigns;
+        }
+    }
+    into.bothFell += from.bothFell;
+    into.capReached += from.capReached;
+    into.battleSquares += from.battleSquares;
+    addEach(into.endedAfter, from.endedAfter);
+}
+
+void fightCampaign(MainForm& form, const ModelSnapshot& start, const std::array<double, 2>& breakPoints,
+                   CampaignTally& tally) {
+    restoreSnapshot(form, start);
+    std::array<int, 2> ending{kStillStanding, kStillStanding};
+    std::int32_t battle = 0;
+    while (battle < tally.maxBattles && ending[0] == kStillStanding && ending[1] == kStillStanding) {
+        fightBattle(form);
+        // The outcome as fought, before Apply moves the tab on.
+        const std::array<BattleForSide, 2> fought{battleFor(form, 0), battleFor(form, 1)};
+        cmdApplyCasualties_Click(form, 0);
+        cmdApplyCasualties_Click(form, 1);
+        ++battle;
+        for (int side = 0; side < 2; ++side) {
+            ending[side] = endingAfter(form.armies.SideArmy[side], breakPoints[side], tally.rules[side],
+                                       fought[side], battle);
+            if (ending[side] == kStillStanding) {
+                tally.sides[side].standingAfter[battle - 1] += 1.0;
+            }
+        }
+    }
+    // A side standing at the end stands after every later battle too.
+    for (int side = 0; side < 2; ++side) {
+        if (ending[side] == kStillStanding) {
+            for (std::int32_t k = battle; k < tally.maxBattles; ++k) {
+                tally.sides[side].standingAfter[k] += 1.0;
+            }
+        }
+        addSurvivors(tally.sides[side], form.armies.SideArmy[side]);
+    }
+    if (battle > 0) {
+        tally.endedAfter[battle - 1] += 1.0;
+    }
+    tally.battleSquares += static_cast<double>(battle) * battle;
+    const std::array<bool, 2> left{ending[0] != kStillStanding, ending[1] != kStillStanding};
+    if (left[0] && left[1]) {
+        tally.bothFell += 1.0;
+    } else if (left[0] || left[1]) {
+        const int gone = left[0] ? 0 : 1;
+        tally.sides[1 - gone].lastStanding += 1.0;
+        tally.sides[gone].endedBy[ending[gone]] += 1.0;
+    } else {
+        tally.capReached += 1.0;
+    }
+    ++tally.campaigns;
+}
+
+}  // namespace haldrim
