@@ -50,7 +50,7 @@ void BM_KeepAHundredApplies(benchmark::State& state) {
             cmdRollAll_Click(form);
             cmdApplyCasualties_Click(form, side);
             history.push(std::make_unique<ApplyCasualtiesCommand>(
-                side, std::nullopt,
+                side, std::nullopt, BattleSideRecord{},
                 StepSnapshots(std::move(before), takeSnapshot(form), history.lastDone())));
         }
         held = test::liveHeapBytes() - start;

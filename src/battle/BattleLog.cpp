@@ -76,6 +76,26 @@ void BattleLog::setApplied(std::size_t index, int side, bool applied) {
     }
 }
 
+const BattleSideRecord* BattleLog::battleSide(std::size_t index, int side) const {
+    if (index >= m_entries.size()) {
+        return nullptr;
+    }
+    const auto* record = std::get_if<BattleRecord>(&m_entries[index].content);
+    return record ? &record->sides[static_cast<std::size_t>(side)] : nullptr;
+}
+
+void BattleLog::putBackApplied(std::size_t index, int side, const BattleSideRecord& applied) {
+    if (index >= m_entries.size()) {
+        return;
+    }
+    if (auto* record = std::get_if<BattleRecord>(&m_entries[index].content)) {
+        BattleSideRecord& slot = record->sides[static_cast<std::size_t>(side)];
+        slot = applied;
+        slot.applied = true;
+        changed(index);
+    }
+}
+
 BattleRecord& BattleLog::openRecord() {
     return std::get<BattleRecord>(m_entries[m_open->index].content);
 }

@@ -85,6 +85,11 @@ public:
     // Apply Casualties for side of the battle at index, or its undo, which
     // lets new results amend that battle again.
     void setApplied(std::size_t index, int side, bool applied);
+    // A side of the battle at index, if that entry is a battle.
+    const BattleSideRecord* battleSide(std::size_t index, int side) const;
+    // Redo of an Apply: the side's figures as they were applied, marked, for
+    // the battle may have been amended since its undo.
+    void putBackApplied(std::size_t index, int side, const BattleSideRecord& applied);
 
     // Told the index of each entry added or amended.
     Listeners<std::size_t> onEntryChanged;

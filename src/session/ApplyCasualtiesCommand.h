@@ -8,17 +8,22 @@
 
 #include "session/UndoCommand.h"
 
+#include "battle/BattleRecord.h"
+
 namespace haldrim {
 
 // Apply Casualties of one side. Taken back alone, it gives back the soldiers
 // of the rows that had losses, leaving a row counted again since as it is,
-// and clears the applied mark of the battle it took them in.
+// and clears the applied mark of the battle it took them in. Done again, it
+// puts back that side's figures as applied: what it takes off the army again.
 class ApplyCasualtiesCommand : public UndoCommand {
 public:
     static constexpr std::string_view kKind = "Apply Casualties";
 
-    // side: 0 Side A, 1 Side B; battle: the logged battle whose losses it took.
-    ApplyCasualtiesCommand(int side, std::optional<std::size_t> battle, StepSnapshots snapshots);
+    // side: 0 Side A, 1 Side B; battle: the logged battle whose losses it
+    // took; applied: that side of the battle as the Apply marked it.
+    ApplyCasualtiesCommand(int side, std::optional<std::size_t> battle, BattleSideRecord applied,
+                           StepSnapshots snapshots);
 
     std::string name() const override;
     void undo(MainForm& form, BattleLog& log) override;
@@ -35,6 +40,7 @@ private:
 
     int m_side;
     std::optional<std::size_t> m_battle;
+    BattleSideRecord m_applied;
     StepSnapshots m_snapshots;
 };
 

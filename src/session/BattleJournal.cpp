@@ -78,10 +78,15 @@ StepSnapshots BattleJournal::actionSnapshots() {
 
 void BattleJournal::recordApply(int side) {
     const std::optional<std::size_t> battle = m_log.openBattle();
+    BattleSideRecord applied;
     if (battle) {
         m_log.setApplied(*battle, side, true);
+        if (const BattleSideRecord* record = m_log.battleSide(*battle, side)) {
+            applied = *record;
+        }
     }
-    m_history.push(std::make_unique<ApplyCasualtiesCommand>(side, battle, actionSnapshots()));
+    m_history.push(
+        std::make_unique<ApplyCasualtiesCommand>(side, battle, std::move(applied), actionSnapshots()));
 }
 
 void BattleJournal::recordLoad(const std::string& path) {

@@ -43,6 +43,34 @@ TEST_F(UndoHistoryTest, UndoOfApplyGivesTheSoldiersBackAndRedoTakesThemAgain) {
     EXPECT_TRUE(battle(0).sides[1].applied);
 }
 
+// Undo of the Apply lets the battle take amendments; losses typed then must
+// not be marked applied by a Redo that takes the first ones off again.
+TEST_F(UndoHistoryTest, RedoOfApplyMarksTheLossesItTakesOffTheArmy) {
+    rollAll(15, 4, 10, 0.5);
+    const ArmyRecord fought = form().armies.SideArmy[1];
+    form().cmdApplyCasualties[1].click();
+    const BattleSideRecord applied = battle(0).sides[1];
+    journal().undo();
+
+    int row = 0;
+    while (row < kUnitRows && form().txtLoses[kUnitRows + row].text() == "0") {
+        ++row;
+    }
+    ASSERT_LT(row, kUnitRows) << "the roll gave Side B losses";
+    typeInto(form(), form().txtLoses[kUnitRows + row], "1");
+    ASSERT_NE(battle(0).sides[1].losses, applied.losses) << "the undone battle took the new losses";
+
+    journal().redo();
+    const BattleSideRecord& marked = battle(0).sides[1];
+    ASSERT_TRUE(marked.applied);
+    for (int k = 0; k < kUnitRows; ++k) {
+        EXPECT_EQ(marked.losses[static_cast<std::size_t>(k)],
+                  fought.UnitNum[k] - form().armies.SideArmy[1].UnitNum[k])
+            << "row " << k;
+    }
+    EXPECT_EQ(marked, applied);
+}
+
 TEST_F(UndoHistoryTest, UndoOfLoadPutsBackTheArmyItReplaced) {
     form().TabStrip.select(kTabSideA);
     const Seen before = seen();

@@ -76,6 +76,30 @@ TEST_F(UndoWritingTest, AHistoryReadBackUndoesAndRedoesAsTheOneWritten) {
     EXPECT_EQ(undoAllThenRedoAll(), writtenPass);
 }
 
+// The applied side's figures go with the Apply, so a Redo of the step read
+// back marks the losses it takes, not those typed since its undo.
+TEST_F(UndoWritingTest, AnApplyReadBackRedoesItsAppliedLosses) {
+    rollAll(15, 4, 10, 0.5);
+    form().cmdApplyCasualties[1].click();
+    const BattleSideRecord applied = battle(0).sides[1];
+    journal().undo();
+    const std::string bytes = written();
+    journal().history() = UndoHistory{};
+    RecordReader in(bytes);
+    ASSERT_TRUE(history().read(in));
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(written(), bytes);
+
+    int row = 0;
+    while (row < kUnitRows && form().txtLoses[kUnitRows + row].text() == "0") {
+        ++row;
+    }
+    ASSERT_LT(row, kUnitRows) << "the roll gave Side B losses";
+    typeInto(form(), form().txtLoses[kUnitRows + row], "1");
+    journal().redo();
+    EXPECT_EQ(battle(0).sides[1], applied);
+}
+
 TEST_F(UndoWritingTest, ReadingBackTellsTheMenusOfTheNewSteps) {
     playSteps();
     const std::string bytes = written();
