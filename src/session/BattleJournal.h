@@ -5,6 +5,7 @@
 #include <string>
 
 #include "form/ModelSnapshot.h"
+#include "session/LogBytes.h"
 #include "session/UndoHistory.h"
 
 #include "battle/BattleLog.h"
@@ -36,6 +37,20 @@ public:
     // Load from a path (the command line, a dropped file, a recent army),
     // logged and undoable as Load is.
     Result<> loadArmyFrom(const std::string& path);
+
+    // What a journal holds, read from its bytes.
+    struct Contents {
+        LogContents log;
+        UndoHistory history;
+    };
+
+    // The log and the undo history as plain bytes.
+    void write(RecordWriter& out) const;
+    // Fails the reading on bytes that do not hold what write() wrote.
+    static Contents read(RecordReader& in);
+    // The journal as read() read it; the action under way and the typing
+    // end with it.
+    void replaceWith(Contents contents);
 
 private:
     void listenToButtons();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "session/SessionFile.h"
+
+#include "core/ArmyRecord.h"
+#include "core/Result.h"
+
+namespace haldrim {
+
+class Program;
+
+// Where a side's army belongs on disk, as the window follows it.
+struct ArmyFileMark {
+    std::optional<std::string> file;
+    bool differsFromFile = true;
+};
+
+// What a session keeps of the running program, taken on the window's
+// thread between two events; making the file of it may run on another.
+struct SessionCopy {
+    std::string state;  // the model, the log and the undo history as record bytes
+    std::array<ArmyRecord, 2> armies;
+    std::array<std::vector<TickedRow>, 2> catalogueRows;
+    std::array<ArmyFileMark, 2> files;
+};
+
+SessionCopy takeSessionCopy(Program& program, const std::array<ArmyFileMark, 2>& files);
+SessionFile sessionFileOf(const SessionCopy& copy, std::int64_t writtenAt);
+
+// Puts the program in the state the session holds, exactly. Refused, with
+// the program as it was, when the state does not read or when the armies
+// tick catalogue rows that the catalogue in use does not hold where they
+// had them.
+Result<> restoreSession(Program& program, const SessionFile& session);
+
+}  // namespace haldrim
