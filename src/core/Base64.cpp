@@ -29,7 +29,8 @@ std::string base64Encoded(std::string_view bytes) {
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16U |
-                                    static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8U |
+                                    static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1]))
+                                        << 8U |
                                     static_cast<unsigned char>(bytes[i + 2]);
         text += kAlphabet[group >> 18U];
         text += kAlphabet[(group >> 12U) & 0x3FU];
@@ -76,7 +77,8 @@ std::optional<std::string> base64Decoded(std::string_view text) {
         }
         // Bits of a padded group past its bytes must be zero, so each text
         // has one reading.
-        if ((padding == 1 && last && (group & 0xFFU) != 0) || (padding == 2 && last && (group & 0xFFFFU) != 0)) {
+        if ((padding == 1 && last && (group & 0xFFU) != 0) ||
+            (padding == 2 && last && (group & 0xFFFFU) != 0)) {
             return std::nullopt;
         }
         bytes += static_cast<char>(group >> 16U);

@@ -319,10 +319,18 @@ private:
         return Variant{std::in_place_index<I>};
     }
 
+    // The highest value of Number that a record's number can hold.
+    template <typename Number>
+    static constexpr std::int64_t highestOf() {
+        constexpr auto highest = static_cast<std::uint64_t>(std::numeric_limits<Number>::max());
+        constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        return static_cast<std::int64_t>(highest < most ? highest : most);
+    }
+
     // A number that does not fit between low and high fails the reading.
     template <typename Number>
     Number narrowed(std::int64_t value, std::int64_t low = std::numeric_limits<Number>::lowest(),
-                    std::int64_t high = static_cast<std::int64_t>(std::numeric_limits<Number>::max())) {
+                    std::int64_t high = highestOf<Number>()) {
         if (value < low || value > high) {
             m_in.fail();
             return Number{};

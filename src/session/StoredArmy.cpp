@@ -63,7 +63,8 @@ std::optional<std::int32_t> int32Of(const nlohmann::ordered_json& value) {
         return std::nullopt;
     }
     const auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+    if (number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(number);
@@ -108,7 +109,8 @@ std::optional<StoredArmy> storedArmyOf(const nlohmann::ordered_json& army, int s
     const std::optional<std::string> bytes = stringOf(memberOf(army, "bytes"));
     const nlohmann::ordered_json* differs = memberOf(army, "differsFromFile");
     const nlohmann::ordered_json* rows = memberOf(army, "catalogueRows");
-    if (!name || !bytes || differs == nullptr || !differs->is_boolean() || rows == nullptr || !rows->is_array()) {
+    if (!name || !bytes || differs == nullptr || !differs->is_boolean() || rows == nullptr ||
+        !rows->is_array()) {
         return std::nullopt;
     }
     stored.name = *name;
@@ -143,7 +145,8 @@ std::optional<StoredArmy> storedArmyOf(const nlohmann::ordered_json& army, int s
 
 const ArmyRecord& sideArmyNow(const MainForm& form, int side) {
     const int tab = side == 0 ? kTabSideA : kTabSideB;
-    return form.selectedTab() == tab ? form.armies.CurArmy : form.armies.SideArmy[static_cast<std::size_t>(side)];
+    return form.selectedTab() == tab ? form.armies.CurArmy
+                                     : form.armies.SideArmy[static_cast<std::size_t>(side)];
 }
 
 std::vector<TickedRow> tickedRows(const MainForm& form, const ArmyRecord& army) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -21,9 +20,10 @@ TEST_P(Base64KnownTexts, EncodeAndDecodeBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Base64, Base64KnownTexts,
-                         ::testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="}, Base64Case{"fo", "Zm8="},
-                                           Base64Case{"foo", "Zm9v"}, Base64Case{"foob", "Zm9vYg=="},
-                                           Base64Case{"fooba", "Zm9vYmE="}, Base64Case{"foobar", "Zm9vYmFy"},
+                         ::testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="},
+                                           Base64Case{"fo", "Zm8="}, Base64Case{"foo", "Zm9v"},
+                                           Base64Case{"foob", "Zm9vYg=="}, Base64Case{"fooba", "Zm9vYmE="},
+                                           Base64Case{"foobar", "Zm9vYmFy"},
                                            Base64Case{std::string("\0\xff\xfe", 3), "AP/+"}));
 
 TEST(Base64Test, EveryByteValueRoundTrips) {
@@ -38,8 +38,8 @@ TEST(Base64Test, EveryByteValueRoundTrips) {
 }
 
 TEST(Base64Test, RefusesWhatIsNotPaddedBase64) {
-    for (const std::string text : {"Zg", "Zg=", "Zm9", "Z===", "Zm9v\n", " Zm9v", "Zm-v", "Zm9v====", "Zh==", "Zm9=",
-                                   "=Zm9", "Zg==Zg=="}) {
+    for (const std::string text : {"Zg", "Zg=", "Zm9", "Z===", "Zm9v\n", " Zm9v", "Zm-v",
+                                   "Zm9v====", "Zh==", "Zm9=", "=Zm9", "Zg==Zg=="}) {
         EXPECT_EQ(base64Decoded(text), std::nullopt) << text;
     }
 }
