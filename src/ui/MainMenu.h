@@ -48,6 +48,9 @@ struct WindowCommands {
     Handler close;      // close the main window, through its quit question
     Handler showAbout;  // the About box
     std::function<void(const ToolWindow&)> showToolWindow;
+    // Puts back the session the last clean quit closed, while there is one.
+    Handler reopenLastSession;
+    std::function<bool()> lastSessionAvailable;
 };
 
 // What the Edit menu asks of the run's undo history.
