@@ -240,9 +240,9 @@ struct VictorStage {
 std::size_t victorStage(std::vector<VictorStage>& stages, const Outcome& outcome) {
     VictorStage wanted{
         CasualtyRollBonus(outcome.margin), outcome.boxes, outcome.winSide == kTie, nullptr, {}};
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-        if (stages[i].key() == wanted.key()) {
-            return i;
+    for (std::size_t i = stages.size(); i > 0; --i) {
+        if (stages[i - 1].key() == wanted.key()) {
+            return i - 1;
         }
     }
     wanted.ranges = &cachedVictorRanges(wanted.bonus, wanted.boxes, wanted.tie);
@@ -259,10 +259,12 @@ struct VictorGroup {
     std::int64_t pairs = 0;
 };
 
+// Outcomes come by rising difference, and neighbours mostly share their group,
+// so the search starts at the newest.
 void addToGroup(std::vector<VictorGroup>& groups, const VictorGroup& wanted) {
-    for (VictorGroup& group : groups) {
-        if (group.victor == wanted.victor && group.lc == wanted.lc && group.stage == wanted.stage) {
-            group.pairs += wanted.pairs;
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        if (group->victor == wanted.victor && group->lc == wanted.lc && group->stage == wanted.stage) {
+            group->pairs += wanted.pairs;
             return;
         }
     }
