@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "IntervalCovers.h"
 #include "PlayedProgram.h"
 #include "session/CampaignForecast.h"
 #include "session/MarginOfError.h"
@@ -14,10 +15,6 @@ namespace haldrim::test {
 namespace {
 
 constexpr int kRuns = 1000;
-
-bool covers(const Interval95& interval, double exact) {
-    return interval[0] <= exact && exact <= interval[1];
-}
 
 TEST(MarginOfErrorTest, EdgesAndSmallSamples) {
     EXPECT_EQ(percentInterval95(0.0, 0.0), (Interval95{0.0, 0.0}));
