@@ -48,7 +48,7 @@ void SumSoldiers(ArmyRecord& army) {
     army.TotalNo = totalSoldiers(std::span<const std::int32_t>(army.UnitNum).first(kUnitRows));
 }
 
-void CalcArmyTotal(ArmyRecord& army) {
+std::int64_t modifierSum(const ArmyRecord& army) {
     std::int64_t sum = 0;
     for (const std::int32_t value : army.OptResult) {
         sum += value;
@@ -58,7 +58,11 @@ void CalcArmyTotal(ArmyRecord& army) {
             sum += army.MiscVal[i];
         }
     }
-    sum += army.RatioBonus;
+    return sum;
+}
+
+void CalcArmyTotal(ArmyRecord& army) {
+    const std::int64_t sum = modifierSum(army) + army.RatioBonus;
     army.LevelBonus = experienceBonus(army.AvgLevel, army.OtherLevel);
     army.TotalMod = clampToLongRange(sum + army.LevelBonus);
 }

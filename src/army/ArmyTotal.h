@@ -16,6 +16,8 @@ void ClearArmyMods(ArmyRecord& army);
 std::int32_t totalSoldiers(std::span<const std::int32_t> units);
 // TotalNo from unit rows 0 to 7.
 void SumSoldiers(ArmyRecord& army);
+// The options' results and the checked catalogue rows' values added up.
+std::int64_t modifierSum(const ArmyRecord& army);
 // LevelBonus and TotalMod from the army's own fields.
 void CalcArmyTotal(ArmyRecord& army);
 // The stored side facing the army of an army tab; none for the combat tab.

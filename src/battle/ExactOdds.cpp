@@ -20,6 +20,8 @@ using namespace exact;
 
 constexpr std::int32_t kFaces = 20;
 constexpr std::int64_t kRollPairs = static_cast<std::int64_t>(kFaces) * kFaces;
+// The victor's table's highest share, after consecutive natural ones.
+constexpr std::int32_t kMostShare = 110;
 
 struct Boxes {
     bool plus = false;
@@ -42,6 +44,12 @@ std::int32_t adjustedBonus(std::int32_t bonus, Boxes boxes) {
 // A number written into a box and read back, as the handlers pass it on.
 std::int32_t readBack(std::int64_t value) {
     return SafeInt(DecimalChars(value));
+}
+
+// A whole number written into a box and read back: SafeInt clamps it. The
+// totals of every face of both dice are read this way at each keystroke.
+std::int32_t readBackWhole(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kIntLimit, kIntLimit));
 }
 
 // A tie runs the victor's table on the roll that stands; only its boxes last.
@@ -71,8 +79,8 @@ std::vector<Outcome> battleOutcomes(const BattleSetup& setup) {
     std::array<std::int32_t, kFaces> resultsA{};
     std::array<std::int32_t, kFaces> resultsB{};
     for (std::int32_t face = 1; face <= kFaces; ++face) {
-        resultsA[face - 1] = readBack(face + totalA);
-        resultsB[face - 1] = readBack(face + totalB);
+        resultsA[face - 1] = readBackWhole(face + totalA);
+        resultsB[face - 1] = readBackWhole(face + totalB);
     }
     const std::int32_t lowest = *std::min_element(resultsA.begin(), resultsA.end()) -
                                 *std::max_element(resultsB.begin(), resultsB.end());
@@ -164,6 +172,33 @@ std::vector<ShareRange> victorRanges(std::int32_t bonus, Boxes boxes, bool tie) 
     return ranges;
 }
 
+constexpr std::int32_t kBonuses = 6;  // CasualtyRollBonus gives 0 to 5
+constexpr std::size_t kVictorTables = 2 * 2 * 2 * kBonuses;
+
+std::size_t victorTableIndex(std::int32_t bonus, Boxes boxes, bool tie) {
+    return static_cast<std::size_t>(((bonus * 2 + (boxes.plus ? 1 : 0)) * 2 + (boxes.minus ? 1 : 0)) * 2 +
+                                    (tie ? 1 : 0));
+}
+
+// The victor's ranges depend on the bonus, the boxes and a tie alone, so
+// every table is made once for the run.
+const std::vector<ShareRange>& cachedVictorRanges(std::int32_t bonus, Boxes boxes, bool tie) {
+    static const std::array<std::vector<ShareRange>, kVictorTables> tables = [] {
+        std::array<std::vector<ShareRange>, kVictorTables> made;
+        for (std::int32_t b = 0; b < kBonuses; ++b) {
+            for (const bool plus : {false, true}) {
+                for (const bool minus : {false, true}) {
+                    for (const bool t : {false, true}) {
+                        made[victorTableIndex(b, {plus, minus}, t)] = victorRanges(b, {plus, minus}, t);
+                    }
+                }
+            }
+        }
+        return made;
+    }();
+    return tables[victorTableIndex(bonus, boxes, tie)];
+}
+
 struct ShareCount {
     std::int64_t share = 0;
     std::int64_t count = 0;
@@ -174,25 +209,26 @@ struct VictorStage {
     std::int32_t bonus = 0;
     Boxes boxes;
     bool tie = false;
-    std::vector<ShareRange> ranges;
+    const std::vector<ShareRange>* ranges = nullptr;
     std::vector<ShareCount> shares;  // by rising share
 
     auto key() const { return std::tie(bonus, boxes, tie); }
 
     void countShares(std::int64_t widths) {
         std::int32_t highest = 0;
-        for (const ShareRange& range : ranges) {
+        for (const ShareRange& range : *ranges) {
             highest = std::max(highest, range.max);
         }
         // Each range adds its count from its min on and takes it off past its max.
-        std::vector<std::int64_t> steps(static_cast<std::size_t>(highest) + 2, 0);
-        for (const ShareRange& range : ranges) {
+        std::array<std::int64_t, kMostShare + 2> steps{};
+        for (const ShareRange& range : *ranges) {
             const std::int64_t each = range.rolls * (widths / range.width());
             steps[static_cast<std::size_t>(range.min)] += each;
             steps[static_cast<std::size_t>(range.max) + 1] -= each;
         }
         std::int64_t count = 0;
-        for (std::size_t share = 0; share + 1 < steps.size(); ++share) {
+        shares.reserve(static_cast<std::size_t>(highest) + 1);
+        for (std::size_t share = 0; share <= static_cast<std::size_t>(highest); ++share) {
             count += steps[share];
             if (count != 0) {
                 shares.push_back({static_cast<std::int64_t>(share), count});
@@ -202,13 +238,14 @@ struct VictorStage {
 };
 
 std::size_t victorStage(std::vector<VictorStage>& stages, const Outcome& outcome) {
-    VictorStage wanted{CasualtyRollBonus(outcome.margin), outcome.boxes, outcome.winSide == kTie, {}, {}};
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-        if (stages[i].key() == wanted.key()) {
-            return i;
+    VictorStage wanted{
+        CasualtyRollBonus(outcome.margin), outcome.boxes, outcome.winSide == kTie, nullptr, {}};
+    for (std::size_t i = stages.size(); i > 0; --i) {
+        if (stages[i - 1].key() == wanted.key()) {
+            return i - 1;
         }
     }
-    wanted.ranges = victorRanges(wanted.bonus, wanted.boxes, wanted.tie);
+    wanted.ranges = &cachedVictorRanges(wanted.bonus, wanted.boxes, wanted.tie);
     stages.push_back(std::move(wanted));
     return stages.size() - 1;
 }
@@ -222,10 +259,12 @@ struct VictorGroup {
     std::int64_t pairs = 0;
 };
 
+// Outcomes come by rising difference, and neighbours mostly share their group,
+// so the search starts at the newest.
 void addToGroup(std::vector<VictorGroup>& groups, const VictorGroup& wanted) {
-    for (VictorGroup& group : groups) {
-        if (group.victor == wanted.victor && group.lc == wanted.lc && group.stage == wanted.stage) {
-            group.pairs += wanted.pairs;
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        if (group->victor == wanted.victor && group->lc == wanted.lc && group->stage == wanted.stage) {
+            group->pairs += wanted.pairs;
             return;
         }
     }
@@ -298,7 +337,7 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     }
     std::int64_t widths = 1;  // the least common multiple of every range's width
     for (const VictorStage& stage : stages) {
-        for (const ShareRange& range : stage.ranges) {
+        for (const ShareRange& range : *stage.ranges) {
             if (widths % range.width() != 0) {
                 widths = std::lcm(widths, range.width());
             }

@@ -34,22 +34,26 @@ constexpr char kTiesBefore[] = "   ";
 // last battle is always reported so a progress display can close.
 constexpr std::int32_t kProgressInterval = 4096;
 
+void addCasualties(BattleTally& tally, double a, double b) {
+    tally.casA += a;
+    tally.casB += b;
+    tally.casSquaresA += a * a;
+    tally.casSquaresB += b * b;
+}
+
 void addToTally(BattleTally& tally, const MainForm& form) {
     switch (form.WinSide) {
         case kSideAWon:
             tally.winsA += 1.0;
-            tally.casA += form.VCFinal;
-            tally.casB += form.LC;
+            addCasualties(tally, form.VCFinal, form.LC);
             break;
         case kSideBWon:
             tally.winsB += 1.0;
-            tally.casA += form.LC;
-            tally.casB += form.VCFinal;
+            addCasualties(tally, form.LC, form.VCFinal);
             break;
         case kTie:
             tally.ties += 1.0;
-            tally.casA += form.LC;
-            tally.casB += form.VCFinal;
+            addCasualties(tally, form.LC, form.VCFinal);
             break;
         default:
             break;

@@ -18,6 +18,8 @@ struct BattleTally {
     double ties = 0.0;
     double casA = 0.0;  // sums of casualty percentages
     double casB = 0.0;
+    double casSquaresA = 0.0;  // and of their squares, for the spread
+    double casSquaresB = 0.0;
 };
 
 struct SimulationFigures {

@@ -1,6 +1,9 @@
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
+
+#include "session/SimulationIntervals.h"
 
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
@@ -12,15 +15,32 @@ namespace haldrim {
 
 namespace {
 
+constexpr std::string_view kIntervalSuffix = "Ci95";
+
+// A figure, then its 95 % interval beside it as <key>Ci95.
+void writeFigure(JsonWriter& json, std::string_view key, double figure, const Interval95& interval) {
+    json.key(key).number(figure);
+    json.key(std::string(key) + std::string(kIntervalSuffix)).numbers(interval);
+}
+
+void writeSideJson(JsonWriter& json, double winsPercent, const Interval95& winsInterval,
+                   double averageCasualties, const Interval95& casualtiesInterval) {
+    json.beginObject();
+    writeFigure(json, "winsPercent", winsPercent, winsInterval);
+    writeFigure(json, "averageCasualties", averageCasualties, casualtiesInterval);
+    json.endObject();
+}
+
 void writeSimulationJson(std::ostream& out, const BattleTally& tally, std::int64_t asked) {
     const SimulationFigures figures = figuresOf(tally);
+    const SimulationIntervals intervals = intervalsOf(tally);
     JsonWriter json(out);
     json.beginObject().key("battles").integer(tally.N);
-    json.key("sideA").beginObject().key("winsPercent").number(figures.winsAPercent);
-    json.key("averageCasualties").number(figures.averageCasualtiesA).endObject();
-    json.key("sideB").beginObject().key("winsPercent").number(figures.winsBPercent);
-    json.key("averageCasualties").number(figures.averageCasualtiesB).endObject();
-    json.key("tiesPercent").number(figures.tiesPercent);
+    writeSideJson(json.key("sideA"), figures.winsAPercent, intervals.winsAPercent, figures.averageCasualtiesA,
+                  intervals.averageCasualtiesA);
+    writeSideJson(json.key("sideB"), figures.winsBPercent, intervals.winsBPercent, figures.averageCasualtiesB,
+                  intervals.averageCasualtiesB);
+    writeFigure(json, "tiesPercent", figures.tiesPercent, intervals.tiesPercent);
     if (tally.N < asked) {
         json.key("stopped").boolean(true).key("battlesAsked").integer(asked);
     }
@@ -65,7 +85,8 @@ extern const CommandSpec kSimulateCommand{
     "fights the battle of the \"Run Combat\" tab N times, exactly as\n"
     "\"Simulate N Battles\" does, and prints how often each side won or tied\n"
     "and its average casualties. The totals are those of the army files, or\n"
-    "without files those given with --mod-a and --mod-b.",
+    "without files those given with --mod-a and --mod-b. With --json each\n"
+    "figure has its 95 % interval beside it.",
     ArmyFiles::TwoOrNone,
     optionSet({Option::ModifierA, Option::ModifierB, Option::Count, Option::Seed, Option::Catalogue,
                Option::Json, Option::Quiet}),

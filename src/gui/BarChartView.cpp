@@ -26,7 +26,7 @@ namespace haldrim {
 namespace {
 
 constexpr int kChartMinimumWidth = 300;
-constexpr int kChartMinimumHeight = 220;
+constexpr int kChartMinimumHeight = 190;
 // Labels of the percent axis stand this many lines apart, at the least.
 constexpr double kPercentLabelLines = 2.5;
 // Percent labels are whole numbers.

@@ -16,6 +16,7 @@
 #include "gui/CampaignSideRulesFields.h"
 #include "gui/QtConversions.h"
 #include "gui/ReportExportActions.h"
+#include "gui/ScrolledContent.h"
 #include "gui/UnitTable.h"
 #include "session/CampaignSummary.h"
 #include "session/Program.h"
@@ -27,8 +28,8 @@ namespace haldrim {
 
 namespace {
 
-constexpr int kWindowWidth = 1000;
-constexpr int kWindowHeight = 760;
+constexpr int kWindowWidth = 1060;
+constexpr int kWindowHeight = 680;
 constexpr int kMostCampaigns = 1000000;
 constexpr int kDefaultSeed = 1;
 constexpr char kBattlesChartName[] = "Campaign lengths";
@@ -75,6 +76,8 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), m_seed));
 
     auto* fields = new QFormLayout;
+    // A long label goes above its field when the window is narrow.
+    fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
     fields->addRow(QStringLiteral("&Campaigns:"), m_campaigns);
     fields->addRow(QStringLiteral("&Most battles in a campaign:"), m_maxBattles);
     fields->addRow(QStringLiteral("&Break when below (of its starting soldiers):"), m_breakAt);
@@ -91,7 +94,7 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     charts->addWidget(m_battles);
     charts->addWidget(m_standing);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(&scrolledContent(*this));
     layout->addLayout(top);
     layout->addWidget(m_report);
     layout->addLayout(charts, 3);

@@ -14,6 +14,7 @@
 #include "gui/QtConversions.h"
 #include "gui/RecentArmiesMenu.h"
 #include "gui/ToolWindowOwner.h"
+#include "gui/UnsavedArmiesView.h"
 #include "gui/UserSettings.h"
 #include "gui/WindowMenus.h"
 #include "session/Program.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     setCentralWidget(m_client);
     m_binder = std::make_unique<FormBinder>(program.form(), *m_client);
     m_liveOdds = new LiveOddsView(program.form(), *m_binder, *statusBar(), *this);
+    new UnsavedArmiesView(program, *m_binder, *statusBar());
     m_tools = new ToolWindowOwner(*this, program, *m_liveOdds);
     m_menus = new WindowMenus(*this, program, *m_binder, *m_tools);
     m_opener = std::make_unique<ArmyOpener>(program, *this);

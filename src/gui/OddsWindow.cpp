@@ -11,6 +11,7 @@
 #include "gui/LossSpreadPanel.h"
 #include "gui/QtConversions.h"
 #include "gui/ReportExportActions.h"
+#include "gui/ScrolledContent.h"
 #include "gui/UnitTable.h"
 #include "session/LiveOdds.h"
 #include "session/OddsPresentation.h"
@@ -23,7 +24,7 @@ namespace haldrim {
 namespace {
 
 constexpr int kWindowWidth = 1240;
-constexpr int kWindowHeight = 900;
+constexpr int kWindowHeight = 680;
 constexpr char kMarginChartName[] = "Battle margins";
 
 std::string casualtiesChartName(int side) {
@@ -51,7 +52,7 @@ OddsWindow::OddsWindow(const Program& program, const NumberLocale& locale, Dialo
       m_more(new QTabWidget(this)) {
     setObjectName(QStringLiteral("OddsWindow"));
     setWindowTitle(QStringLiteral("Odds of the Next Battle"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(&scrolledContent(*this));
     layout->addWidget(m_summary);
     auto* grid = new QGridLayout;
     grid->addWidget(m_casualties[0], 0, 0);

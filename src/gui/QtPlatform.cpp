@@ -24,6 +24,7 @@
 #include "gui/HelpWindow.h"
 #include "gui/QtConversions.h"
 #include "gui/UserSettings.h"
+#include "gui/WindowPlaces.h"
 
 #include "core/ProgramTitle.h"
 #include "ui/HelpTopics.h"
@@ -184,6 +185,7 @@ void QtPlatform::showHelpTopic(int topic) {
 void QtPlatform::showHelp(std::string_view page) {
     if (!m_help) {
         m_help = std::make_unique<HelpWindow>();
+        keepWindowPlace(*m_help, QStringLiteral("HelpWindow"));
     }
     m_help->showPage(page);
 }

@@ -13,6 +13,8 @@
 #include "gui/HelpKey.h"
 #include "gui/LiveOddsView.h"
 #include "gui/OddsWindow.h"
+#include "gui/QtConversions.h"
+#include "gui/WindowPlaces.h"
 #include "session/Program.h"
 
 namespace haldrim {
@@ -73,6 +75,7 @@ QWidget* ToolWindowOwner::make(const ToolWindow& tool) {
     }
     QWidget* window = maker->make(m_program, m_liveOdds, &m_parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    keepWindowPlace(*window, toQt(tool.name));
     addHelpKey(*window, m_program.form().help, tool.helpTopic);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, window,
             &QWidget::close);

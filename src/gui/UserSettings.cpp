@@ -12,6 +12,10 @@ namespace haldrim {
 namespace {
 
 const QString kRecentKey = QStringLiteral("recentArmies");
+const QString kPlacesGroup = QStringLiteral("windowPlaces");
+const QString kScreenKey = QStringLiteral("screen");
+const QString kGeometryKey = QStringLiteral("geometry");
+const QString kMaximizedKey = QStringLiteral("maximized");
 
 // Army files keep the key of the one folder remembered before reports had their own.
 QString folderKey(FileCategory category) {
@@ -73,6 +77,27 @@ QString UserSettings::lastFolder(FileCategory category) const {
 
 void UserSettings::setLastFolder(FileCategory category, const QString& folder) {
     settings().setValue(folderKey(category), absolute(folder));
+}
+
+std::optional<WindowPlace> UserSettings::windowPlace(const QString& window) const {
+    QSettings kept = settings();
+    kept.beginGroup(kPlacesGroup);
+    kept.beginGroup(window);
+    WindowPlace place{kept.value(kScreenKey).toString().left(kLongestPath), kept.value(kGeometryKey).toRect(),
+                      kept.value(kMaximizedKey).toBool()};
+    if (place.geometry.isEmpty()) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+void UserSettings::setWindowPlace(const QString& window, const WindowPlace& place) {
+    QSettings kept = settings();
+    kept.beginGroup(kPlacesGroup);
+    kept.beginGroup(window);
+    kept.setValue(kScreenKey, place.screen);
+    kept.setValue(kGeometryKey, place.geometry);
+    kept.setValue(kMaximizedKey, place.maximized);
 }
 
 }  // namespace haldrim

@@ -5,6 +5,7 @@
 
 #include "gui/MainWindow.h"
 #include "gui/QtPlatform.h"
+#include "gui/WindowPlaces.h"
 #include "session/Program.h"
 
 #include "core/Random.h"
@@ -29,6 +30,7 @@ int runInWindow(const std::vector<std::string>& armies, const WindowRun& run,
     program.Form_Load();
     MainWindow window(program);
     platform.setDialogParent(&window);
+    keepWindowPlace(window, QStringLiteral("MainWindow"));
     window.show();
     program.openArmies(armies);
     return run(program, window, platform);

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "form/MainForm.h"
-#include "form/ModelSnapshot.h"
+#include "session/PlainBattles.h"
 
-#include "battle/ApplyCasualties.h"
 #include "battle/CombatTab.h"
-#include "battle/Simulation.h"
 
 namespace haldrim {
 
@@ -18,26 +15,26 @@ constexpr int kStillStanding = -1;
 
 // Why a side leaves the field after this battle, or kStillStanding. Falling
 // comes before withdrawing; annihilation before breaking, as Apply tests it.
-int endingAfter(const ArmyRecord& army, double breakPoint, const CampaignSideRules& rules,
+int endingAfter(std::int32_t soldiers, double breakPoint, const CampaignSideRules& rules,
                 const BattleForSide& battle, std::int32_t battles) {
-    if (army.TotalNo <= 0) {
+    if (soldiers <= 0) {
         return kEndedAnnihilated;
     }
-    if (static_cast<double>(army.TotalNo) < breakPoint) {
+    if (static_cast<double>(soldiers) < breakPoint) {
         return kEndedBroken;
     }
     return withdrawsAfter(rules, battle, battles) ? kEndedWithdrew : kStillStanding;
 }
 
-BattleForSide battleFor(const MainForm& form, int side) {
-    const bool decided = form.WinSide != kTie;
-    return {decided && loserSide(form.WinSide) == side, form.WinBy};
+BattleForSide battleFor(const PlainBattles& battles, int side) {
+    const bool decided = battles.winSide() != kTie;
+    return {decided && loserSide(battles.winSide()) == side, battles.winBy()};
 }
 
-void addSurvivors(CampaignSideTally& side, const ArmyRecord& army) {
+void addSurvivors(CampaignSideTally& side, const std::array<std::int32_t, kUnitRows>& units) {
     std::int64_t soldiers = 0;
     for (int row = 0; row < kUnitRows; ++row) {
-        const std::int32_t left = std::max(army.UnitNum[row], 0);
+        const std::int32_t left = std::max(units[row], 0);
         side.survivors[row] += left;
         side.survivorSquares[row] += static_cast<double>(left) * left;
         soldiers += left;
@@ -92,20 +89,17 @@ void addCampaignTally(CampaignTally& into, const CampaignTally& from) {
     addEach(into.endedAfter, from.endedAfter);
 }
 
-void fightCampaign(MainForm& form, const ModelSnapshot& start, const std::array<double, 2>& breakPoints,
-                   CampaignTally& tally) {
-    restoreSnapshot(form, start);
+void fightCampaign(const PlainBattlesStart& start, RandomSource& random,
+                   const std::array<double, 2>& breakPoints, CampaignTally& tally) {
+    PlainBattles battles(start, random);
     std::array<int, 2> ending{kStillStanding, kStillStanding};
     std::int32_t battle = 0;
     while (battle < tally.maxBattles && ending[0] == kStillStanding && ending[1] == kStillStanding) {
-        fightBattle(form);
-        // The outcome as fought, before Apply moves the tab on.
-        const std::array<BattleForSide, 2> fought{battleFor(form, 0), battleFor(form, 1)};
-        cmdApplyCasualties_Click(form, 0);
-        cmdApplyCasualties_Click(form, 1);
+        battles.fightBattle();
+        const std::array<BattleForSide, 2> fought{battleFor(battles, 0), battleFor(battles, 1)};
         ++battle;
         for (int side = 0; side < 2; ++side) {
-            ending[side] = endingAfter(form.armies.SideArmy[side], breakPoints[side], tally.rules[side],
+            ending[side] = endingAfter(battles.soldiers(side), breakPoints[side], tally.rules[side],
                                        fought[side], battle);
             if (ending[side] == kStillStanding) {
                 tally.sides[side].standingAfter[battle - 1] += 1.0;
@@ -119,7 +113,7 @@ void fightCampaign(MainForm& form, const ModelSnapshot& start, const std::array<
                 tally.sides[side].standingAfter[k] += 1.0;
             }
         }
-        addSurvivors(tally.sides[side], form.armies.SideArmy[side]);
+        addSurvivors(tally.sides[side], battles.units(side));
     }
     if (battle > 0) {
         tally.endedAfter[battle - 1] += 1.0;

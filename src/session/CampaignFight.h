@@ -6,8 +6,8 @@
 
 namespace haldrim {
 
-class MainForm;
-struct ModelSnapshot;
+class RandomSource;
+struct PlainBattlesStart;
 
 // A tally of no campaigns yet, with the settings' limits, one slot per battle.
 CampaignTally emptyCampaignTally(const CampaignSettings& settings);
@@ -15,9 +15,10 @@ CampaignTally emptyCampaignTally(const CampaignSettings& settings);
 // Adds the campaigns of one tally to another of the same limits.
 void addCampaignTally(CampaignTally& into, const CampaignTally& from);
 
-// One campaign on form from the snapshot, with the form's own dice; adds its
-// outcome to the tally. breakPoints are the soldiers below which each side breaks.
-void fightCampaign(MainForm& form, const ModelSnapshot& start, const std::array<double, 2>& breakPoints,
-                   CampaignTally& tally);
+// One campaign from the start, each battle as the combat tab fights it and
+// Apply Casualties takes it off both sides; adds its outcome to the tally.
+// breakPoints are the soldiers below which each side breaks.
+void fightCampaign(const PlainBattlesStart& start, RandomSource& random,
+                   const std::array<double, 2>& breakPoints, CampaignTally& tally);
 
 }  // namespace haldrim

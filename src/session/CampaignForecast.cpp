@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "form/MainForm.h"
-#include "form/ModelSnapshot.h"
 #include "form/Unattended.h"
 #include "session/CampaignChunks.h"
 #include "session/CampaignDice.h"
 #include "session/CampaignFight.h"
+#include "session/PlainBattles.h"
 #include "session/Program.h"
 #include "session/ProgramCopy.h"
 
@@ -34,14 +34,14 @@ struct CampaignWorker {
     explicit CampaignWorker(const Program& original)
         : surroundings(original.form().locale),
           copy(copyProgram(original, PlatformParts(nobody, nobody, surroundings, nobody, nobody), dice)),
-          start(takeSnapshot(copy->form())) {}
+          start(plainBattlesStart(copy->form())) {}
 
     // Nobody watches the copy: the annihilation notice is answered at once.
     Unattended nobody;
     FixedSurroundings surroundings;
     CampaignDice dice;
     std::unique_ptr<Program> copy;
-    ModelSnapshot start;
+    PlainBattlesStart start;
 };
 
 std::int32_t threadsFor(const CampaignSettings& settings, std::int32_t chunks) {
@@ -58,7 +58,7 @@ void fightChunks(CampaignWorker& worker, CampaignChunks& chunks, const CampaignS
         const std::int32_t last = std::min(first + kChunkCampaigns, asked);
         for (std::int32_t index = first; index < last; ++index) {
             worker.dice.startCampaign(settings.seed, static_cast<std::uint64_t>(index));
-            fightCampaign(worker.copy->form(), worker.start, breakPoints, tally);
+            fightCampaign(worker.start, worker.dice, breakPoints, tally);
         }
         chunks.finish(*chunk, std::move(tally));
     }
@@ -95,8 +95,7 @@ CampaignTally forecastCampaigns(const Program& program, const CampaignSettings& 
     }
     std::array<double, 2> breakPoints{};
     for (int side = 0; side < 2; ++side) {
-        breakPoints[side] =
-            workers.front()->start.armies.SideArmy[side].TotalNo * tally.rules[side].breakAtPercent / 100.0;
+        breakPoints[side] = workers.front()->start.soldiers[side] * tally.rules[side].breakAtPercent / 100.0;
     }
 
     const MainForm& original = program.form();

@@ -20,7 +20,10 @@ Interval95 percentInterval95(double successes, double n) {
     const double z2 = kZ * kZ;
     const double centre = (p + z2 / (2.0 * n)) / (1.0 + z2 / n);
     const double half = kZ / (1.0 + z2 / n) * std::sqrt(p * (1.0 - p) / n + z2 / (4.0 * n * n));
-    return {std::max(centre - half, 0.0) * 100.0, std::min(centre + half, 1.0) * 100.0};
+    // The ends are held around the share itself: at none or all, centre and
+    // half cancel only to within rounding, which would leave the share out.
+    return {std::max(std::min(centre - half, p), 0.0) * 100.0,
+            std::min(std::max(centre + half, p), 1.0) * 100.0};
 }
 
 Interval95 meanInterval95(double sum, double sumOfSquares, double n) {

@@ -51,6 +51,7 @@ void Program::Form_Load() {
     m_form.random.seedFromClock();
     ReadMiscMod(m_form);
     startBothSides(m_form);
+    m_savedArmies.started();
 }
 
 void Program::openArmies(const std::vector<std::string>& paths) {

@@ -5,6 +5,7 @@
 
 #include "form/MainForm.h"
 #include "session/BattleJournal.h"
+#include "session/SavedArmies.h"
 
 namespace haldrim {
 
@@ -22,6 +23,8 @@ public:
     const MainForm& form() const { return m_form; }
     // The battle log and undo history of the run.
     BattleJournal& journal() { return m_journal; }
+    // The file of each side's army and whether it differs from it.
+    const SavedArmies& savedArmies() const { return m_savedArmies; }
 
     void Form_Load();
     // Armies named when the program is started: the first is loaded on Side
@@ -37,6 +40,7 @@ public:
 private:
     MainForm m_form;
     BattleJournal m_journal{m_form};
+    SavedArmies m_savedArmies{m_form};
 };
 
 }  // namespace haldrim

@@ -117,6 +117,8 @@ TEST_F(SimulationTest, TallyAddsEachBattlesPercentagesToItsSides) {
     EXPECT_EQ(tally.ties, 0.0);
     EXPECT_DOUBLE_EQ(tally.casA, 5.0 + 9.0 + 3.0);
     EXPECT_DOUBLE_EQ(tally.casB, 50.0 + 30.0 + 30.0);
+    EXPECT_DOUBLE_EQ(tally.casSquaresA, 5.0 * 5.0 + 9.0 * 9.0 + 3.0 * 3.0);
+    EXPECT_DOUBLE_EQ(tally.casSquaresB, 50.0 * 50.0 + 30.0 * 30.0 + 30.0 * 30.0);
     EXPECT_EQ(platform.messages.back().text, reportLines("100.0", "5.7", "0.0", "36.7", "0.0"));
 }
 
@@ -142,6 +144,8 @@ TEST_F(SimulationTest, SideBWinsAndTiesChargeTheLoserToSideA) {
     EXPECT_EQ(tally.ties, 1.0);
     EXPECT_DOUBLE_EQ(tally.casA, 25.0 + 10.0);
     EXPECT_DOUBLE_EQ(tally.casB, 5.0 + 10.0);
+    EXPECT_DOUBLE_EQ(tally.casSquaresA, 25.0 * 25.0 + 10.0 * 10.0);
+    EXPECT_DOUBLE_EQ(tally.casSquaresB, 5.0 * 5.0 + 10.0 * 10.0);
 }
 
 TEST_F(SimulationTest, NaturalOneOnTheVictorsRollIsRolledAgainWithThePenalty) {

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "CommandLineFixture.h"
+#include "FiguresInIntervals.h"
 #include "JsonReading.h"
 
 namespace haldrim::test {
@@ -138,38 +139,6 @@ TEST_F(CampaignCommandTest, EachSideHasItsOwnBreakPointAndWithdrawal) {
     EXPECT_LE(number(withdrew.out, "/sideA/survivorPercentiles/p10"), median);
     EXPECT_GE(number(withdrew.out, "/sideA/survivorPercentiles/p90"), median);
     EXPECT_LT(number(withdrew.out, "/sideA/survivorPercentiles/p90"), 100000.0);
-}
-
-// Each figure with a margin lies inside it: key, then keyCi95 as [low, high].
-void expectInsideItsInterval(const Json& figure, const Json& interval, const std::string& at, int& checked) {
-    if (figure.is_array()) {
-        ASSERT_EQ(figure.size(), interval.size()) << at;
-        for (std::size_t i = 0; i < figure.size(); ++i) {
-            expectInsideItsInterval(figure[i], interval[i], at + "/" + std::to_string(i), checked);
-        }
-        return;
-    }
-    ASSERT_EQ(interval.size(), 2U) << at;
-    EXPECT_LE(interval[0].get<double>(), figure.get<double>()) << at;
-    EXPECT_GE(interval[1].get<double>(), figure.get<double>()) << at;
-    ++checked;
-}
-
-void expectFiguresInsideTheirIntervals(const Json& json, const std::string& at, int& checked) {
-    if (json.is_array()) {
-        for (std::size_t i = 0; i < json.size(); ++i) {
-            expectFiguresInsideTheirIntervals(json[i], at + "/" + std::to_string(i), checked);
-        }
-    }
-    if (!json.is_object()) {
-        return;
-    }
-    for (const auto& [key, value] : json.items()) {
-        if (json.contains(key + "Ci95")) {
-            expectInsideItsInterval(value, json[key + "Ci95"], at + "/" + key, checked);
-        }
-        expectFiguresInsideTheirIntervals(value, at + "/" + key, checked);
-    }
 }
 
 TEST_F(CampaignCommandTest, EverySampledFigureHasAnIntervalAroundIt) {

@@ -29,9 +29,11 @@ Json withKeys(Json shape, const Json& more) {
 
 const Json kRatingSide = Json::parse(
     R"({"name":"string","totalNo":"integer","ratioBonus":"integer","levelBonus":"integer","totalMod":"integer"})");
-const Json kSimulation = Json::parse(R"({"battles":"integer",
-    "sideA":{"winsPercent":"number","averageCasualties":"number"},
-    "sideB":{"winsPercent":"number","averageCasualties":"number"},"tiesPercent":"number"})");
+const Json kSimulationSide = Json::parse(R"({"winsPercent":"number","winsPercentCi95":["number",2],
+    "averageCasualties":"number","averageCasualtiesCi95":["number",2]})");
+const Json kSimulation =
+    withKeys(Json{{"battles", "integer"}, {"sideA", kSimulationSide}, {"sideB", kSimulationSide}},
+             Json::parse(R"({"tiesPercent":"number","tiesPercentCi95":["number",2]})"));
 const Json kOddsSide = Json::parse(R"({"winsPercent":"number","averageCasualties":"number",
     "expectedLosses":["number",8],"casualtyPercentiles":{"10":"number","50":"number","90":"number"},
     "casualtySd":"number","atLeast":[["number",2]],

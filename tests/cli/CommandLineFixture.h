@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +9,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "../files/TempFolder.h"
+#include "JsonReading.h"
 
 #include "cli/CommandLine.h"
 #include "core/ArmyRecord.h"
@@ -64,23 +63,23 @@ protected:
         return {true, [now, step] { return *now += step; }, std::move(stopRequested)};
     }
 
-    // The numbers of a --json line, in the order they stand.
+    // The figures of simulate's --json line: battles, Side A's wins and
+    // casualties, Side B's, then ties.
     static std::vector<double> jsonNumbers(const std::string& line) {
-        static const std::regex pattern(
-            R"(\{"battles":(\d+),"sideA":\{"winsPercent":([^,]+),"averageCasualties":([^}]+)\},)"
-            R"("sideB":\{"winsPercent":([^,]+),"averageCasualties":([^}]+)\},"tiesPercent":([^}]+)\}\n)");
-        std::smatch match;
-        if (!std::regex_match(line, match, pattern)) {
-            ADD_FAILURE() << "not the JSON line: " << line;
+        if (line.empty() || line.find('\n') != line.size() - 1) {
+            ADD_FAILURE() << "not one line: " << line;
             return {};
         }
+        const Json json = readJson(line);
         std::vector<double> numbers;
-        for (std::size_t i = 1; i < match.size(); ++i) {
-            const std::string text = match[i].str();
-            double value = 0.0;
-            const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-            EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
-            numbers.push_back(value);
+        for (const char* pointer : {"/battles", "/sideA/winsPercent", "/sideA/averageCasualties",
+                                    "/sideB/winsPercent", "/sideB/averageCasualties", "/tiesPercent"}) {
+            const Json::json_pointer at(pointer);
+            if (!json.contains(at) || !json.at(at).is_number()) {
+                ADD_FAILURE() << "no number at " << pointer << " in " << line;
+                return {};
+            }
+            numbers.push_back(json.at(at).get<double>());
         }
         return numbers;
     }

@@ -93,10 +93,14 @@ TEST_F(CommandLineRecordedTest, SimulationsOfTwoArmyFiles) {
               "Tied:\n"
               "   3.1% of the time\n"
               "\n");
-    EXPECT_EQ(run({"simulate", clansPath(), legionPath(), "-n", "3000", "--seed", "12", "--json"}),
-              "{\"battles\":3000,\"sideA\":{\"winsPercent\":20.633333333333333,\"averageCasualties\":28."
-              "245616668378315},\"sideB\":{\"winsPercent\":76.43333333333334,\"averageCasualties\":10."
-              "652716670319437},\"tiesPercent\":2.933333333333333}\n");
+    EXPECT_EQ(
+        run({"simulate", clansPath(), legionPath(), "-n", "3000", "--seed", "12", "--json"}),
+        "{\"battles\":3000,\"sideA\":{\"winsPercent\":20.633333333333333,\"winsPercentCi95\":[19."
+        "22322707056346,22.118553401482743],\"averageCasualties\":28.245616668378315,"
+        "\"averageCasualtiesCi95\":[27.47386557309739,29.017367763659237]},\"sideB\":{\"winsPercent\":76."
+        "43333333333334,\"winsPercentCi95\":[74.88137418577398,77.91768153008],\"averageCasualties\":10."
+        "652716670319437,\"averageCasualtiesCi95\":[10.33645833723258,10.968975003406294]},\"tiesPercent\":2."
+        "933333333333333,\"tiesPercentCi95\":[2.3870930311328777,3.599960347447405]}\n");
 }
 
 TEST_F(CommandLineRecordedTest, SimulationsOfTypedTotals) {
@@ -119,9 +123,12 @@ TEST_F(CommandLineRecordedTest, SimulationsOfTypedTotals) {
          "   5.3% of the time\n"
          "\n"},
         {{"simulate", "--mod-a", "abc", "--mod-b", "&H10", "-n", "1e3", "--seed", "3", "--json"},
-         "{\"battles\":1000,\"sideA\":{\"winsPercent\":1.0999999999999999,\"averageCasualties\":55."
-         "48689999991655},\"sideB\":{\"winsPercent\":98.1,\"averageCasualties\":12."
-         "443900015622377},\"tiesPercent\":0.8}\n"},
+         "{\"battles\":1000,\"sideA\":{\"winsPercent\":1.0999999999999999,\"winsPercentCi95\":[0."
+         "6153110089114164,1.958959672837577],\"averageCasualties\":55.48689999991655,"
+         "\"averageCasualtiesCi95\":[53.917565160645694,57.05623483918741]},\"sideB\":{\"winsPercent\":98.1,"
+         "\"winsPercentCi95\":[97.05153112972965,98.78032122625959],\"averageCasualties\":12.443900015622377,"
+         "\"averageCasualtiesCi95\":[11.745165063983958,13.142634967260797]},\"tiesPercent\":0.8,"
+         "\"tiesPercentCi95\":[0.40591470038196337,1.5706521205188642]}\n"},
         {{"simulate", "--mod-a", "18", "-n", "10000", "--seed", "39"},
          "Battle Results\n"
          "--------------\n"
@@ -151,8 +158,10 @@ TEST_F(CommandLineRecordedTest, SimulationsOfTypedTotals) {
          "   8.3% of the time\n"
          "\n"},
         {{"simulate", "--mod-a", "99999999999", "-n", "500", "--seed", "18446744073709551615", "--json"},
-         "{\"battles\":500,\"sideA\":{\"winsPercent\":100,\"averageCasualties\":0},\"sideB\":{"
-         "\"winsPercent\":0,\"averageCasualties\":0},\"tiesPercent\":0}\n"},
+         "{\"battles\":500,\"sideA\":{\"winsPercent\":100,\"winsPercentCi95\":[99.23753814690964,100],"
+         "\"averageCasualties\":0,\"averageCasualtiesCi95\":[0,0]},\"sideB\":{\"winsPercent\":0,"
+         "\"winsPercentCi95\":[0,0.7624618530903362],\"averageCasualties\":0,\"averageCasualtiesCi95\":[0,0]}"
+         ",\"tiesPercent\":0,\"tiesPercentCi95\":[0,0.7624618530903362]}\n"},
         {{"simulate", "--mod-b", "2.5", "-n", "abc", "--seed", "5"},
          "Battle Results\n"
          "--------------\n"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CommandLineFixture.h"
+#include "FiguresInIntervals.h"
+#include "JsonReading.h"
 
 #include "ui/ProgramVersion.h"
 
@@ -173,6 +175,36 @@ TEST_F(CommandLineTest, JsonHoldsTheUnroundedFiguresOfTheReport) {
                                  "% of the time\n   Average casualties: " + f(numbers[4]) +
                                  "%\n\nTied:\n   " + f(numbers[5]) + "% of the time\n\n";
     EXPECT_EQ(text.out, expected);
+}
+
+// One battle, all wins with no casualties and an ordinary run: every figure
+// stands inside its own interval, and only a spread of battles widens it.
+TEST_F(CommandLineTest, JsonGivesEveryFigureItsIntervalEvenForDegenerateRuns) {
+    const struct {
+        std::vector<std::string> options;
+        bool casualtiesSpread;
+    } cases[] = {
+        {{"--mod-a", "3", "-n", "2000"}, true},
+        {{"--mod-a", "3", "-n", "1"}, false},
+        {{"--mod-a", "99999999999", "-n", "500"}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"simulate", "--json", "--seed", "7"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun result = run(arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const Json json = readJson(result.out);
+        int checked = 0;
+        expectFiguresInsideTheirIntervals(json, "", checked);
+        EXPECT_EQ(checked, 5) << result.out;
+        for (const char* side : {"sideA", "sideB"}) {
+            const Json& casualties = json[side]["averageCasualtiesCi95"];
+            EXPECT_EQ(casualties[1].get<double>() > casualties[0].get<double>(), c.casualtiesSpread)
+                << result.out;
+            const Json& wins = json[side]["winsPercentCi95"];
+            EXPECT_GT(wins[1].get<double>() - wins[0].get<double>(), 0.5) << "a sample never pins a share";
+        }
+    }
 }
 
 TEST_F(CommandLineTest, TextsAreTypedIntoTheWindowsBoxes) {

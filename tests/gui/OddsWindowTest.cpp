@@ -39,6 +39,8 @@ protected:
         ASSERT_NE(box, nullptr);
         box->selectAll();
         QTest::keyClicks(box, count);
+        // The odds follow the redraw on a later turn of the event loop.
+        settle();
         settle();
     }
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "PlayedProgram.h"
-#include "form/ModelSnapshot.h"
 #include "session/CampaignFight.h"
 #include "session/CampaignWithdrawal.h"
+#include "session/PlainBattles.h"
 
 namespace haldrim::test {
 namespace {
@@ -39,7 +39,7 @@ protected:
         form.txtTotalMod[0].setText(totalA);
         form.txtTotalMod[1].setText("0");
         CampaignTally tally = emptyCampaignTally(settings);
-        fightCampaign(form, takeSnapshot(form), {0.0, 0.0}, tally);
+        fightCampaign(plainBattlesStart(form), started.random, {0.0, 0.0}, tally);
         return tally;
     }
 

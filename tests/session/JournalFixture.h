@@ -76,11 +76,12 @@ protected:
         return std::get<BattleRecord>(log().entries().at(index).content);
     }
 
-    std::string armyFile(const std::string& name, std::int32_t soldiers) {
+    std::string armyFile(const std::string& name, std::int32_t soldiers, float level = 0.0F) {
         ArmyRecord army;
         army.ArmyName = name;
         army.UnitType[0] = "Wardens";
         army.UnitNum[0] = soldiers;
+        army.AvgLevel = level;
         const std::string path = folder.file(name + ".Army");
         writeBytes(path, encodeArmy(army).bytes);
         return path;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "IntervalCovers.h"
 #include "PlayedProgram.h"
 #include "session/CampaignForecast.h"
 #include "session/MarginOfError.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kRuns = 1000;
 
-bool covers(const Interval95& interval, double exact) {
-    return interval[0] <= exact && exact <= interval[1];
-}
-
 TEST(MarginOfErrorTest, EdgesAndSmallSamples) {
     EXPECT_EQ(percentInterval95(0.0, 0.0), (Interval95{0.0, 0.0}));
     const Interval95 none = percentInterval95(0.0, 50.0);
@@ -29,6 +26,19 @@ TEST(MarginOfErrorTest, EdgesAndSmallSamples) {
     EXPECT_LT(all[0], 95.0);
     EXPECT_EQ(meanInterval95(7.0, 49.0, 1.0), (Interval95{7.0, 7.0}));
     EXPECT_NEAR(halfWidth(meanInterval95(0.0, 400.0, 4.0)), 1.96 * std::sqrt(400.0 / 3.0 / 4.0), 1e-12);
+}
+
+// At none or all of n the Wilson ends meet the share only after rounding,
+// which must not leave the share outside: 6 of 6 once gave 99.999999999999986.
+TEST(MarginOfErrorTest, AShareOfNoneOrAllLiesInsideItsInterval) {
+    for (const double n : {1.0, 6.0, 11.0, 21.0, 22.0, 1000.0, 123457.0, 2e9}) {
+        const Interval95 all = percentInterval95(n, n);
+        EXPECT_EQ(all[1], 100.0) << n;
+        EXPECT_LT(all[0], 100.0) << n;
+        const Interval95 none = percentInterval95(0.0, n);
+        EXPECT_EQ(none[0], 0.0) << n;
+        EXPECT_GT(none[1], 0.0) << n;
+    }
 }
 
 // The share of a d20 showing 1 to 6, and the mean face, from 1,000 seeded samples of 300 dice.

@@ -2,7 +2,9 @@
 // README's pictures into FOLDER and quits. A developers' tool, never installed;
 // scripts/screenshots.sh runs it under a virtual X server.
 #include <QApplication>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 
@@ -29,6 +31,9 @@ int main(int argc, char* argv[]) {
         return kUsageError;
     }
     const QString folder = arguments[1];
+    // Nothing the user's runs remembered, window places above all, changes a picture.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     return haldrim::runInWindow(
         {},
         [&folder](haldrim::Program& program, haldrim::MainWindow& window, haldrim::QtPlatform& platform) {

@@ -1,0 +1,119 @@
+#include "session/SavedArmies.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "form/MainForm.h"
+
+#include "battle/CombatTab.h"
+#include "core/ArmyRecord.h"
+#include "files/ArmyFileCodec.h"
+
+namespace haldrim {
+
+namespace {
+
+constexpr char kNotSaved[] = "not saved";
+constexpr char kNameSeparator[] = ": ";
+constexpr char kStateSeparator[] = ", ";
+constexpr char kSideSeparator[] = " \u00b7 ";
+
+// Empty when the army cannot be written, which then matches nothing.
+std::string ownBytes(const ArmyRecord& army) {
+    ArmyRecord own = army;
+    own.OtherLevel = 0.0F;
+    own.RatioBonus = 0;
+    own.LevelBonus = 0;
+    own.TotalMod = 0;
+    return encodeArmy(own).bytes;
+}
+
+std::size_t slot(int side) {
+    return static_cast<std::size_t>(side);
+}
+
+const std::string kNoFile;
+
+}  // namespace
+
+SavedArmies::SavedArmies(MainForm& form) : m_form(form) {
+    const auto sideShown = [&form] { return form.selectedTab() - kTabSideA; };
+    // Both are told on the side's own tab; a save before its army is stored again.
+    form.onArmyLoaded.listen(
+        [this, sideShown](const std::string& path) { remember(sideShown(), path, armyNow(sideShown())); });
+    form.onArmySaved.listen(
+        [this, sideShown](const std::string& path) { remember(sideShown(), path, m_form.armies.CurArmy); });
+}
+
+void SavedArmies::started() {
+    for (int side = 0; side < 2; ++side) {
+        m_started[slot(side)] = ownBytes(armyNow(side));
+    }
+}
+
+const std::string& SavedArmies::file(int side) const {
+    if (const Kept* kept = holding(side)) {
+        return kept->path;
+    }
+    const std::deque<Kept>& files = m_kept[slot(side)];
+    return files.empty() ? kNoFile : files.front().path;
+}
+
+bool SavedArmies::differs(int side) const {
+    if (holding(side) != nullptr) {
+        return false;
+    }
+    const std::string& started = m_started[slot(side)];
+    return started.empty() || ownBytes(armyNow(side)) != started;
+}
+
+void SavedArmies::remember(int side, const std::string& path, const ArmyRecord& army) {
+    if (side < 0 || side > 1) {
+        return;
+    }
+    std::deque<Kept>& files = m_kept[slot(side)];
+    std::erase_if(files, [&path](const Kept& kept) { return kept.path == path; });
+    files.push_front({path, ownBytes(army)});
+    if (files.size() > kKeptFiles) {
+        files.pop_back();
+    }
+}
+
+const SavedArmies::Kept* SavedArmies::holding(int side) const {
+    const std::string now = ownBytes(armyNow(side));
+    if (now.empty()) {
+        return nullptr;
+    }
+    const std::deque<Kept>& files = m_kept[slot(side)];
+    const auto found =
+        std::find_if(files.begin(), files.end(), [&now](const Kept& kept) { return kept.bytes == now; });
+    return found == files.end() ? nullptr : &*found;
+}
+
+// The side's tab holds its army as edited; the slot gets it once the edit's handler ran.
+const ArmyRecord& SavedArmies::armyNow(int side) const {
+    const Armies& armies = m_form.armies;
+    return m_form.selectedTab() == kTabSideA + side ? armies.CurArmy : armies.SideArmy[slot(side)];
+}
+
+std::string unsavedArmiesText(const SavedArmies& saved, const MainForm& form) {
+    std::string text;
+    for (int side = 0; side < 2; ++side) {
+        if (!saved.differs(side)) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += kSideSeparator;
+        }
+        text += kSideNames[slot(side)];
+        text += kNameSeparator;
+        const std::string& name = form.armies.SideArmy[slot(side)].ArmyName;
+        if (!name.empty()) {
+            text += name + kStateSeparator;
+        }
+        text += kNotSaved;
+    }
+    return text;
+}
+
+}  // namespace haldrim
