@@ -114,7 +114,7 @@ void SessionKeeper::writeWhenIdle() {
 }
 
 SessionCopy SessionKeeper::copyNow() const {
-    return takeSessionCopy(m_program, {});
+    return takeSessionCopy(m_program);
 }
 
 void SessionKeeper::writeNow() {

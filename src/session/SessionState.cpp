@@ -6,6 +6,7 @@
 #include "session/Program.h"
 #include "session/SnapshotBytes.h"
 
+#include "army/EditingCycle.h"
 #include "files/ArmyFileCodec.h"
 
 namespace haldrim {
@@ -28,14 +29,20 @@ std::string missingRowsText(const std::vector<TickedRow>& rows) {
 
 }  // namespace
 
-SessionCopy takeSessionCopy(Program& program, const std::array<ArmyFileMark, 2>& files) {
+SessionCopy takeSessionCopy(Program& program) {
     const MainForm& form = program.form();
     RecordWriter state;
     writeSnapshot(state, takeSnapshot(form));
     program.journal().write(state);
-    SessionCopy copy{state.bytes(), {}, {}, files};
+    program.savedArmies().write(state);
+    SessionCopy copy{state.bytes(), {}, {}, {}, {}};
+    const SavedArmies& saved = program.savedArmies();
     for (int side = 0; side < 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
+        if (!saved.file(side).empty()) {
+            copy.files[s] = saved.file(side);
+        }
+        copy.differsFromFile[s] = saved.differs(side);
         copy.armies[s] = sideArmyNow(form, side);
         copy.catalogueRows[s] = tickedRows(form, copy.armies[s]);
     }
@@ -50,8 +57,8 @@ SessionFile sessionFileOf(const SessionCopy& copy, std::int64_t writtenAt) {
         // An army Save cannot write still comes back through the state.
         army.bytes = encodeArmy(copy.armies[s]).bytes;
         army.catalogueRows = copy.catalogueRows[s];
-        army.file = copy.files[s].file;
-        army.differsFromFile = copy.files[s].differsFromFile;
+        army.file = copy.files[s];
+        army.differsFromFile = copy.differsFromFile[s];
     }
     return session;
 }
@@ -64,11 +71,13 @@ Result<> restoreSession(Program& program, const SessionFile& session) {
     RecordReader in(session.state);
     ModelSnapshot snapshot = readSnapshot(in);
     BattleJournal::Contents journal = BattleJournal::read(in);
+    SavedArmies::Contents saved = SavedArmies::read(in);
     if (in.failed() || !in.atEnd()) {
         return Failure(0, kStateDamaged);
     }
     restoreSnapshot(form, snapshot);
     program.journal().replaceWith(std::move(journal));
+    program.savedArmies().replaceWith(std::move(saved));
     return {};
 }
 

@@ -15,22 +15,17 @@ namespace haldrim {
 
 class Program;
 
-// Where a side's army belongs on disk, as the window follows it.
-struct ArmyFileMark {
-    std::optional<std::string> file;
-    bool differsFromFile = true;
-};
-
 // What a session keeps of the running program, taken on the window's
 // thread between two events; making the file of it may run on another.
 struct SessionCopy {
     std::string state;  // the model, the log and the undo history as record bytes
     std::array<ArmyRecord, 2> armies;
     std::array<std::vector<TickedRow>, 2> catalogueRows;
-    std::array<ArmyFileMark, 2> files;
+    std::array<std::optional<std::string>, 2> files;  // as the sides' marks name them
+    std::array<bool, 2> differsFromFile{};
 };
 
-SessionCopy takeSessionCopy(Program& program, const std::array<ArmyFileMark, 2>& files);
+SessionCopy takeSessionCopy(Program& program);
 SessionFile sessionFileOf(const SessionCopy& copy, std::int64_t writtenAt);
 
 // Puts the program in the state the session holds, exactly. Refused, with

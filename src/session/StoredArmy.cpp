@@ -143,12 +143,6 @@ std::optional<StoredArmy> storedArmyOf(const nlohmann::ordered_json& army, int s
 
 }  // namespace
 
-const ArmyRecord& sideArmyNow(const MainForm& form, int side) {
-    const int tab = side == 0 ? kTabSideA : kTabSideB;
-    return form.selectedTab() == tab ? form.armies.CurArmy
-                                     : form.armies.SideArmy[static_cast<std::size_t>(side)];
-}
-
 std::vector<TickedRow> tickedRows(const MainForm& form, const ArmyRecord& army) {
     std::vector<TickedRow> rows;
     const std::size_t bound = boundMiscRows(form);

@@ -40,9 +40,6 @@ struct StoredArmy {
 
 using StoredArmies = std::array<StoredArmy, 2>;
 
-// The army of side (0 Side A, 1 Side B) as Save would write it now: the
-// one edited while its tab shows.
-const ArmyRecord& sideArmyNow(const MainForm& form, int side);
 // The catalogue rows that army ticks, named as the form's catalogue names them.
 std::vector<TickedRow> tickedRows(const MainForm& form, const ArmyRecord& army);
 

@@ -85,7 +85,7 @@ protected:
 
     // The session as a file's text would bring it back.
     SessionFile writtenAndRead() {
-        const SessionFile written = sessionFileOf(takeSessionCopy(started.program, {}), kWrittenAt);
+        const SessionFile written = sessionFileOf(takeSessionCopy(started.program), kWrittenAt);
         Result<SessionFile> read = readSessionFile(sessionFileText(written));
         EXPECT_TRUE(read.succeeded());
         EXPECT_EQ(read.value(), written);
@@ -142,7 +142,7 @@ TEST_F(SessionStateTest, TheOpenBattleStillTakesAmendmentsAfterARestore) {
 
 TEST_F(SessionStateTest, TheArmiesAreStoredAsSaveWritesThemWithTheirTickedRows) {
     form().TabStrip.select(kTabSideA);
-    const SessionFile session = sessionFileOf(takeSessionCopy(started.program, {}), kWrittenAt);
+    const SessionFile session = sessionFileOf(takeSessionCopy(started.program), kWrittenAt);
     EXPECT_EQ(session.armies[0].name, "Ironguard");
     EXPECT_EQ(session.armies[0].bytes, encodeArmy(form().armies.CurArmy).bytes);
     EXPECT_EQ(session.armies[1].bytes, encodeArmy(form().armies.SideArmy[1]).bytes);
