@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/QtConversions.h"
+#include "gui/QtPlatform.h"
 #include "gui/SessionKeeper.h"
 #include "gui/WindowStart.h"
 #include "session/Program.h"
@@ -91,13 +92,14 @@ int main(int argc, char* argv[]) {
     }
     // The session of a run that did not close is offered before the named
     // armies are loaded, so that they come on top of it, logged and undoable.
-    return haldrim::runInWindow({}, [&armies](haldrim::Program& program, haldrim::MainWindow& window,
-                                             haldrim::QtPlatform& platform) {
-        haldrim::SessionKeeper keeper(program, window, platform, haldrim::sessionFolderOfEnvironment());
-        keeper.offerUnclosedSession();
-        program.openArmies(armies);
-        const int code = QApplication::exec();
-        keeper.closeSession();
-        return code;
-    });
+    return haldrim::runInWindow(
+        {}, [&armies](haldrim::Program& program, haldrim::MainWindow& window, haldrim::QtPlatform& platform) {
+            haldrim::SessionKeeper keeper(program, window, haldrim::sessionFolderOfEnvironment(),
+                                          [&platform] { return platform.runUnderWay(); });
+            keeper.offerUnclosedSession();
+            program.openArmies(armies);
+            const int code = QApplication::exec();
+            keeper.closeSession();
+            return code;
+        });
 }

@@ -12,7 +12,6 @@
 
 #include "gui/MainWindow.h"
 #include "gui/QtConversions.h"
-#include "gui/QtPlatform.h"
 #include "gui/WindowMenus.h"
 #include "session/Program.h"
 
@@ -58,15 +57,14 @@ std::string sessionFolderOfEnvironment() {
     return sessionFolderOf(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
-SessionKeeper::SessionKeeper(Program& program, MainWindow& window, QtPlatform& platform,
-                             const std::string& folder)
-    : m_program(program), m_window(window), m_platform(platform), m_folder(folder) {
+SessionKeeper::SessionKeeper(Program& program, MainWindow& window, const std::string& folder,
+                             std::function<bool()> runUnderWay)
+    : m_program(program), m_window(window), m_runUnderWay(std::move(runUnderWay)), m_folder(folder) {
     const Result<> started = m_folder.start(secondsNow());
     if (!started) {
-        m_platform.messageBox(
-            {QString::fromUtf8(kNotKept).arg(toQt(started.failure().description)).toStdString() +
-                 (started.failure().about.empty() ? "" : "\n" + started.failure().about),
-             std::string(kProgramTitle), MessageButtons::Ok, MessageIcon::Exclamation});
+        const Failure& failure = started.failure();
+        tell(QString::fromUtf8(kNotKept).arg(toQt(failure.description)).toStdString() +
+             (failure.about.empty() ? "" : "\n" + failure.about));
         return;
     }
     m_started = true;
@@ -102,7 +100,7 @@ void SessionKeeper::actionDone() {
 // The model is in mid-chain while a run reports its progress or a dialog
 // waits for the user, so the copy waits too.
 bool SessionKeeper::busy() const {
-    return m_platform.runUnderWay() || QApplication::activeModalWidget() != nullptr;
+    return (m_runUnderWay && m_runUnderWay()) || QApplication::activeModalWidget() != nullptr;
 }
 
 void SessionKeeper::writeWhenIdle() {
@@ -121,6 +119,18 @@ void SessionKeeper::writeNow() {
     if (m_started && !m_closed) {
         m_writer->write(copyNow(), secondsNow());
     }
+}
+
+void SessionKeeper::writeAndWait() {
+    writeNow();
+    if (m_writer) {
+        m_writer->finish();
+    }
+}
+
+void SessionKeeper::tell(const std::string& message) {
+    m_program.form().dialogs.messageBox(
+        {message, std::string(kProgramTitle), MessageButtons::Ok, MessageIcon::Exclamation});
 }
 
 void SessionKeeper::offerUnclosedSession() {
@@ -146,8 +156,7 @@ void SessionKeeper::offerUnclosedSession() {
         const Result<> restored = restoreSession(m_program, found->session);
         if (!restored) {
             // Left as it was, to be offered again with the catalogue it needs.
-            m_platform.messageBox({restored.failure().description, std::string(kProgramTitle),
-                                   MessageButtons::Ok, MessageIcon::Exclamation});
+            tell(restored.failure().description);
             return;
         }
         writeNow();
@@ -172,8 +181,7 @@ void SessionKeeper::reopenLastSession() {
     const SessionFile shown = sessionFileOf(copyNow(), secondsNow());
     const Result<> restored = restoreSession(m_program, last->session);
     if (!restored) {
-        m_platform.messageBox({restored.failure().description, std::string(kProgramTitle), MessageButtons::Ok,
-                               MessageIcon::Exclamation});
+        tell(restored.failure().description);
         return;
     }
     m_folder.keepClosed(shown);

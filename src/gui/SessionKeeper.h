@@ -16,7 +16,6 @@ namespace haldrim {
 
 class MainWindow;
 class Program;
-class QtPlatform;
 
 // Keeps the run's session in its folder while the window runs: a copy after
 // the user's actions, at most once a second and never while a run or a
@@ -30,7 +29,10 @@ public:
     static constexpr int kWriteIntervalMs = 1000;
     static constexpr int kBusyRetryMs = 250;
 
-    SessionKeeper(Program& program, MainWindow& window, QtPlatform& platform, const std::string& folder);
+    // runUnderWay tells whether a run (a simulation, a forecast) reports
+    // its progress at the moment.
+    SessionKeeper(Program& program, MainWindow& window, const std::string& folder,
+                  std::function<bool()> runUnderWay);
     ~SessionKeeper() override;
     SessionKeeper(const SessionKeeper&) = delete;
     SessionKeeper& operator=(const SessionKeeper&) = delete;
@@ -46,8 +48,11 @@ public:
     // The session as it stands now, written and marked closed.
     void closeSession();
 
-    // The program's own files, for the tests.
-    const SessionFolder& folder() const { return m_folder; }
+    // Hands the session as it stands to the writer now, as the timer does,
+    // and waits until it is written.
+    void writeAndWait();
+    // This run's own session file.
+    const std::string& ownPath() const { return m_folder.ownPath(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,13 +63,14 @@ private:
     bool busy() const;
     SessionCopy copyNow() const;
     void writeNow();
+    void tell(const std::string& message);
     void commitData(QSessionManager& manager);
     void restore(const SessionFile& session);
     void findClosedSession();
 
     Program& m_program;
     MainWindow& m_window;
-    QtPlatform& m_platform;
+    std::function<bool()> m_runUnderWay;
     SessionFolder m_folder;
     std::unique_ptr<SessionWriter> m_writer;
     QTimer m_timer;
