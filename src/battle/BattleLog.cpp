@@ -62,7 +62,7 @@ void BattleLog::simulated(SimulationEntry simulation) {
     add(std::move(simulation));
 }
 
-void BattleLog::battleReplaced() {
+void BattleLog::closeBattle() {
     m_open.reset();
 }
 

@@ -39,7 +39,7 @@ public:
     QMenu* menu(const std::string& name) const;
 
 private:
-    WindowCommands commands(ToolWindowOwner& tools);
+    WindowCommands commands(Program& program, ToolWindowOwner& tools);
     void addMenus();
     // The captions and enabled states of the items that follow the program.
     void showStates();

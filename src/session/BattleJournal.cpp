@@ -7,7 +7,9 @@
 #include "session/ApplyCasualtiesCommand.h"
 #include "session/LoadArmyCommand.h"
 #include "session/SimulationCommand.h"
+#include "session/SwapSidesCommand.h"
 
+#include "battle/SwapSides.h"
 #include "files/ArmyFileCommands.h"
 
 namespace haldrim {
@@ -62,6 +64,13 @@ Result<> BattleJournal::loadArmyFrom(const std::string& path) {
     Result<> loaded = haldrim::loadArmyFrom(m_form, path);
     m_beforeAction.reset();
     return loaded;
+}
+
+void BattleJournal::swapSides() {
+    beginAction();
+    haldrim::swapSides(m_form);
+    m_log.closeBattle();
+    m_history.push(std::make_unique<SwapSidesCommand>(actionSnapshots()));
 }
 
 void BattleJournal::beginAction() {

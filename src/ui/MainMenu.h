@@ -48,6 +48,7 @@ struct WindowCommands {
     Handler close;      // close the main window, through its quit question
     Handler showAbout;  // the About box
     std::function<void(const ToolWindow&)> showToolWindow;
+    Handler swapSides;  // Edit > Swap Sides, through the run's history
 };
 
 // What the Edit menu asks of the run's undo history.

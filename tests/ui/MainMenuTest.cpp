@@ -41,6 +41,7 @@ const ExpectedItem kExpectedItems[] = {
     {"&File", "mnuQuit", "&Quit", {}},
     {"&Edit", "mnuUndo", "&Undo", {"Ctrl+Z"}},
     {"&Edit", "mnuRedo", "&Redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
+    {"&Edit", "mnuSwapSides", "&Swap Sides", {}},
     {"&View", "mnuBattleLog", "Battle &Log", {"Ctrl+B"}},
     {"&View", "mnuOdds", "&Odds", {"Ctrl+D"}},
     {"&View", "mnuCampaignForecast", "&Campaign Forecast...", {"Ctrl+G"}},
@@ -58,7 +59,8 @@ protected:
     MainMenuTest()
         : menus(buildMainMenu(form(),
                               {[this] { ++closeRequests; }, [this] { ++aboutRequests; },
-                               [this](const ToolWindow& tool) { toolsShown.emplace_back(tool.name); }},
+                               [this](const ToolWindow& tool) { toolsShown.emplace_back(tool.name); },
+                               [this] { ++swapRequests; }},
                               steps)) {}
 
     const MenuItem& item(const std::string& name) {
@@ -87,6 +89,7 @@ protected:
 
     int closeRequests = 0;
     int aboutRequests = 0;
+    int swapRequests = 0;
     std::vector<std::string> toolsShown;
     ScriptedSteps steps;
     std::vector<Menu> menus;
@@ -168,6 +171,12 @@ TEST_F(MainMenuTest, UndoAndRedoGoToTheHistory) {
     item("mnuRedo").onClick();
     EXPECT_EQ(steps.undos, 1);
     EXPECT_EQ(steps.redos, 1);
+}
+
+TEST_F(MainMenuTest, SwapSidesGoesToTheProgramAlone) {
+    item("mnuSwapSides").onClick();
+    EXPECT_EQ(swapRequests, 1);
+    EXPECT_EQ(steps.undos + steps.redos + closeRequests + aboutRequests, 0);
 }
 
 TEST_F(MainMenuTest, LoadAndSaveAskForAFileOnAnArmyTab) {
