@@ -77,7 +77,7 @@ void BattleLog::replace(std::deque<LogEntry> entries, std::optional<OpenBattle> 
     onReplaced.tell();
 }
 
-void BattleLog::battleReplaced() {
+void BattleLog::closeBattle() {
     m_open.reset();
 }
 

@@ -90,9 +90,10 @@ public:
     void amended(const MainForm& form);
     void loaded(LoadEntry load);
     void simulated(SimulationEntry simulation);
-    // Undo or Redo of a simulation put back a battle that need not be the open
-    // one: nothing amends a logged battle until the next one opens.
-    void battleReplaced();
+    // The combat tab shows a battle that need not be the open one (Undo or
+    // Redo of a simulation put one back), or none (the sides were swapped):
+    // nothing amends a logged battle until the next one opens.
+    void closeBattle();
 
     // Apply Casualties for side of the battle at index, or its undo, which
     // lets new results amend that battle again.

@@ -50,6 +50,9 @@ struct CommandOptions {
     bool apply = false;
     // No progress line, even on a terminal.
     bool quiet = false;
+    // Every command with army files: they were given the other way round,
+    // and armyFiles holds them swapped.
+    bool swap = false;
     // Odds only: the percentages of its soldiers each side's chance of
     // losing more than is asked for, in place of the report.
     std::optional<std::string> moreThanA;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kEndOfOptions = "--";
 constexpr std::string_view kSeeHelp = " (see haldrim-cli --help)";
+constexpr std::string_view kSwapWithoutFiles = "--swap needs the two army files it swaps";
 
 struct OptionName {
     std::string_view name;
@@ -43,6 +44,7 @@ constexpr OptionName kOptions[] = {
     {"-q", Option::Quiet, false},
     {"--more-than-a", Option::MoreThanA, true},
     {"--more-than-b", Option::MoreThanB, true},
+    {"--swap", Option::Swap, false},
     {"--help", Option::Help, false},
     {"-h", Option::Help, false},
     {"--version", Option::Version, false},
@@ -65,6 +67,9 @@ std::string onlyOptionsOf(const CommandSpec& command) {
     }
     return text + ", not";
 }
+
+// Beside a command's own; the usage names them with the others, not per command.
+constexpr OptionSet kEveryCommandsOptions = optionSet({Option::Swap});
 
 const OptionName* findOption(std::string_view name) {
     for (const OptionName& option : kOptions) {
@@ -135,6 +140,7 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
         case Option::Help:
         case Option::Version:
         case Option::Apply:
+        case Option::Swap:
             break;
     }
     return nullptr;
@@ -148,6 +154,8 @@ bool* flagSlot(CommandOptions& options, Option option) {
             return &options.quiet;
         case Option::Apply:
             return &options.apply;
+        case Option::Swap:
+            return &options.swap;
         default:
             return nullptr;
     }
@@ -165,6 +173,9 @@ Result<> checkArmyFiles(const CommandOptions& options) {
         if (const Result<> checked = command.check(options); !checked) {
             return usageError(checked.failure().description);
         }
+    }
+    if (files == 0 && options.swap) {
+        return usageError(kSwapWithoutFiles);
     }
     if (files != 0 && (options.modifierA || options.modifierB)) {
         return usageError(
@@ -224,7 +235,7 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
         if (option->option == Option::Version) {
             return CommandLine{VersionRequest{}};
         }
-        if (!contains(command->options, option->option)) {
+        if (!contains(command->options | kEveryCommandsOptions, option->option)) {
             return usageError(onlyOptionsOf(*command), name);
         }
         if (bool* const flag = flagSlot(options, option->option)) {
@@ -245,6 +256,11 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
     }
     if (Result<> checked = checkArmyFiles(options); !checked) {
         return checked.failure();
+    }
+    // From here on the files stand as if given the other way round, so the
+    // options that name a side name the side each file is on now.
+    if (options.swap) {
+        std::swap(options.armyFiles[0], options.armyFiles[1]);
     }
     return CommandLine{std::move(options)};
 }

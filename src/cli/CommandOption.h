@@ -24,6 +24,7 @@ enum class Option {
     Quiet,
     MoreThanA,
     MoreThanB,
+    Swap,
     Help,
     Version
 };

@@ -1,5 +1,7 @@
 #include "form/CombatState.h"
 
+#include <algorithm>
+
 namespace haldrim {
 
 CombatState combatState(const MainForm& form) {
@@ -9,6 +11,19 @@ CombatState combatState(const MainForm& form) {
 void restoreCombatState(MainForm& form, const CombatState& state) {
     static_cast<BattleVariables&>(form) = state.variables;
     restoreStates(form.statefulIn(form.FrameCombat), state.controls);
+}
+
+CombatState startCombatState(const MainForm& form) {
+    return {BattleVariables{}, form.combatAtStart()};
+}
+
+void restoreBattle(MainForm& form, CombatState battle) {
+    const CombatState now = combatState(form);
+    const auto keepNow = [&](const TextBox& box) { stateOf(battle, form, box) = stateOf(now, form, box); };
+    std::ranges::for_each(form.txtTotalMod, keepNow);
+    std::ranges::for_each(form.txtAName, keepNow);
+    std::ranges::for_each(form.txtANum, keepNow);
+    restoreCombatState(form, battle);
 }
 
 }  // namespace haldrim

@@ -20,6 +20,12 @@ CombatState combatState(const MainForm& form);
 // Runs no handler; the observer hears of each control whose state differs.
 void restoreCombatState(MainForm& form, const CombatState& state);
 
+// The combat tab as the form was made: no battle fought yet.
+CombatState startCombatState(const MainForm& form);
+// Puts back the battle that `battle` holds. The armies' rows (their totals,
+// unit names and head counts) belong to the armies and keep what they show.
+void restoreBattle(MainForm& form, CombatState battle);
+
 // The state that `state`, taken from `form`, holds for one of the tab's
 // stateful controls.
 template <typename Control>

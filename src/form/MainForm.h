@@ -175,11 +175,16 @@ public:
     // The selected tab: 1 Side A, 2 Side B, 3 the combat tab.
     int selectedTab() const { return TabStrip.selectedIndex(); }
 
+    // The combat tab's controls as the form made them, before any battle.
+    const ControlStates& combatAtStart() const { return m_combatAtStart; }
+
 private:
     std::array<std::unique_ptr<OptionButton>, kOptionCount> makeOptionButtons();
     Frame& sideFrameOfRow(std::size_t row) { return row < kUnitRows ? frmSideA : Frame8; }
 
     std::vector<std::unique_ptr<Control>> m_staticControls;
+    // Taken last, once every control of the tab is made.
+    ControlStates m_combatAtStart = takeStates(statefulIn(FrameCombat));
 };
 
 }  // namespace haldrim

@@ -40,7 +40,7 @@ WindowMenus::WindowMenus(QMainWindow& window, Program& program, FormBinder& bind
       m_form(program.form()),
       m_binder(binder),
       m_steps(program.journal(), [this] { showStates(); }),
-      m_menus(buildMainMenu(m_form, commands(tools), m_steps)),
+      m_menus(buildMainMenu(m_form, commands(program, tools), m_steps)),
       m_about([this](FrmAbout& about) {
           Surroundings& screen = m_form.surroundings;
           auto* dialog =
@@ -54,9 +54,11 @@ WindowMenus::WindowMenus(QMainWindow& window, Program& program, FormBinder& bind
 
 WindowMenus::~WindowMenus() = default;
 
-WindowCommands WindowMenus::commands(ToolWindowOwner& tools) {
-    return {[this] { m_window.close(); }, [this] { m_about.mnuAbout_Click(); },
+WindowCommands WindowMenus::commands(Program& program, ToolWindowOwner& tools) {
+    return {[this] { m_window.close(); },
+            [this] { m_about.mnuAbout_Click(); },
             [&tools](const ToolWindow& tool) { tools.show(tool); },
+            [&program] { program.swapSides(); },
             [this] {
                 if (m_reopenLastSession) {
                     m_reopenLastSession();

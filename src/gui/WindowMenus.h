@@ -46,7 +46,7 @@ public:
     void showStates();
 
 private:
-    WindowCommands commands(ToolWindowOwner& tools);
+    WindowCommands commands(Program& program, ToolWindowOwner& tools);
     void addMenus();
     void showContextHelp();
     const Control* controlOf(const QWidget* widget) const;

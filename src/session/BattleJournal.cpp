@@ -7,7 +7,9 @@
 #include "session/ApplyCasualtiesCommand.h"
 #include "session/LoadArmyCommand.h"
 #include "session/SimulationCommand.h"
+#include "session/SwapSidesCommand.h"
 
+#include "battle/SwapSides.h"
 #include "files/ArmyFileCommands.h"
 
 namespace haldrim {
@@ -82,6 +84,13 @@ void BattleJournal::replaceWith(Contents contents) {
     m_history.replaceWith(std::move(contents.history));
     m_beforeAction.reset();
     m_typing = nullptr;
+}
+
+void BattleJournal::swapSides() {
+    beginAction();
+    haldrim::swapSides(m_form);
+    m_log.closeBattle();
+    m_history.push(std::make_unique<SwapSidesCommand>(actionSnapshots()));
 }
 
 void BattleJournal::beginAction() {

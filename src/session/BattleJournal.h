@@ -37,6 +37,8 @@ public:
     // Load from a path (the command line, a dropped file, a recent army),
     // logged and undoable as Load is.
     Result<> loadArmyFrom(const std::string& path);
+    // Swap Sides, undoable; the battle the log had open is closed.
+    void swapSides();
 
     // What a journal holds, read from its bytes.
     struct Contents {

@@ -35,6 +35,8 @@ public:
     // Load on the army tab shown, from a path instead of the dialog; logged
     // and undoable as Load is.
     Result<> loadArmyFrom(const std::string& path) { return m_journal.loadArmyFrom(path); }
+    // Edit > Swap Sides: logged and undoable.
+    void swapSides() { m_journal.swapSides(); }
     // The client area's size in twips.
     void Form_Resize(double clientWidth, double clientHeight, bool minimized);
 

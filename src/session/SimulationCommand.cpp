@@ -1,6 +1,5 @@
 #include "session/SimulationCommand.h"
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -30,26 +29,20 @@ std::string SimulationCommand::name() const {
 void SimulationCommand::undo(MainForm& form, BattleLog& log) {
     m_snapshots.undo(
         form, [&form](const auto&, const auto&, const ModelSnapshot& values) { carryOutPart(form, values); });
-    log.battleReplaced();
+    log.closeBattle();
 }
 
 void SimulationCommand::redo(MainForm& form, BattleLog& log) {
     m_snapshots.redo(
         form, [&form](const auto&, const auto&, const ModelSnapshot& values) { carryOutPart(form, values); });
-    log.battleReplaced();
+    log.closeBattle();
 }
 
 // The whole battle is the simulation's part: it gets the battle values holds.
 void SimulationCommand::carryOutPart(MainForm& form, const ModelSnapshot& values) {
     showActionTab(form, kTabCombat);
     // The armies' rows belong to the armies, which may have changed since.
-    CombatState battle = values.combat;
-    const CombatState now = combatState(form);
-    const auto keepNow = [&](const TextBox& box) { stateOf(battle, form, box) = stateOf(now, form, box); };
-    std::ranges::for_each(form.txtTotalMod, keepNow);
-    std::ranges::for_each(form.txtAName, keepNow);
-    std::ranges::for_each(form.txtANum, keepNow);
-    restoreCombatState(form, battle);
+    restoreBattle(form, values.combat);
 }
 
 void SimulationCommand::write(RecordWriter& out) const {

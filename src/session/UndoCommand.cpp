@@ -8,6 +8,7 @@
 #include "session/ApplyCasualtiesCommand.h"
 #include "session/LoadArmyCommand.h"
 #include "session/SimulationCommand.h"
+#include "session/SwapSidesCommand.h"
 
 namespace haldrim {
 
@@ -23,6 +24,7 @@ constexpr CommandKind kKinds[] = {
     {ApplyCasualtiesCommand::kKind, &ApplyCasualtiesCommand::read},
     {LoadArmyCommand::kKind, &LoadArmyCommand::read},
     {SimulationCommand::kKind, &SimulationCommand::read},
+    {SwapSidesCommand::kKind, &SwapSidesCommand::read},
 };
 
 }  // namespace

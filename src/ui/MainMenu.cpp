@@ -25,6 +25,7 @@ constexpr char kQuit[] = "&Quit";
 constexpr char kEdit[] = "&Edit";
 constexpr char kUndo[] = "&Undo";
 constexpr char kRedo[] = "&Redo";
+constexpr char kSwapSides[] = "&Swap Sides";
 constexpr char kView[] = "&View";
 constexpr char kWebLinks[] = "&Web Links";
 constexpr char kCampaign[] = "&Velmoor Campaign";
@@ -57,12 +58,13 @@ MenuItemState stepState(const char* verb, const std::optional<std::string>& step
     return {std::string(verb) + ' ' + *step, true};
 }
 
-Menu editMenu(UndoSteps& steps) {
+Menu editMenu(UndoSteps& steps, Handler swapSides) {
     MenuItem undo{"mnuUndo", kUndo, {kUndoShortcut}, [&steps] { steps.undo(); }};
     undo.follow = [&steps] { return stepState(kUndo, steps.undoStep()); };
     MenuItem redo{"mnuRedo", kRedo, {kRedoShortcut, kRedoOtherShortcut}, [&steps] { steps.redo(); }};
     redo.follow = [&steps] { return stepState(kRedo, steps.redoStep()); };
-    return {"mnuEdit", kEdit, {std::move(undo), std::move(redo)}};
+    MenuItem swap{"mnuSwapSides", kSwapSides, {}, std::move(swapSides)};
+    return {"mnuEdit", kEdit, {std::move(undo), std::move(redo), std::move(swap)}};
 }
 
 Menu viewMenu(std::function<void(const ToolWindow&)> show) {
@@ -95,7 +97,7 @@ std::vector<Menu> buildMainMenu(MainForm& form, WindowCommands window, UndoSteps
                          {"mnuSave", kSave, {kSaveShortcut}, [&form] { mnuSave_Click(form); }},
                          {"mnuQuit", kQuit, {}, std::move(window.close)},
                      }});
-    menus.push_back(editMenu(steps));
+    menus.push_back(editMenu(steps, std::move(window.swapSides)));
     menus.push_back(viewMenu(std::move(window.showToolWindow)));
     menus.push_back({"mnuWebLinks",
                      kWebLinks,

@@ -48,6 +48,7 @@ struct WindowCommands {
     Handler close;      // close the main window, through its quit question
     Handler showAbout;  // the About box
     std::function<void(const ToolWindow&)> showToolWindow;
+    Handler swapSides;  // Edit > Swap Sides, through the run's history
     // Puts back the session the last clean quit closed, while there is one.
     Handler reopenLastSession;
     std::function<bool()> lastSessionAvailable;

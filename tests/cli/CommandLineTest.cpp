@@ -71,6 +71,10 @@ TEST_F(CommandLineTest, BadCommandLinesGetOneLineOnStandardErrorAndStatusTwo) {
         {"rate", "a.Army", "b.Army", "--apply"},
         {"advise", "a.Army"},
         {"advise", "a.Army", "b.Army", "--side"},
+        {"simulate", "--swap"},
+        {"odds", "--mod-a", "3", "--swap"},
+        {"rate", "a.Army", "--swap"},
+        {"fight", "a.Army", "b.Army", "--swap=1"},
     };
     for (const auto& arguments : cases) {
         const CliRun result = run(arguments);

@@ -177,11 +177,16 @@ protected:
         return "click tab " + std::to_string(tab);
     }
 
-    // Clicks a button as a user would, then lets an undoable action be taken
-    // back and redone now and again: nothing changed since, so the model must
-    // come back exactly.
+    // Clicks a button as a user would, then lets the undoable action be
+    // taken back and redone now and again.
     std::string clickUndoable(const CommandButton& button, const std::string& what) {
         click(widgetOf(button));
+        return mayUndoAndRedo(what);
+    }
+
+    // Now and again takes back the undoable action just done and redoes it:
+    // nothing changed since, so the model must come back exactly.
+    std::string mayUndoAndRedo(const std::string& what) {
         if (pick(0, 2) != 0) {
             return what;
         }

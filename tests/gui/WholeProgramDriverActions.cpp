@@ -187,6 +187,28 @@ std::vector<WholeProgramDriver::Action> WholeProgramDriver::actions() {
              return "click into " + box.name();
          }},
         {2, Where::Anywhere,
+         [this, &f] {
+             const Armies before = f.armies;
+             window->menus().action("mnuSwapSides")->trigger();
+             settle();
+             for (const std::size_t side : {0U, 1U}) {
+                 const ArmyRecord& now = f.armies.SideArmy[side];
+                 ArmyRecord other = before.SideArmy[1 - side];
+                 // The figures a rating writes; the checks rate both afresh.
+                 other.TotalNo = now.TotalNo;
+                 other.RatioBonus = now.RatioBonus;
+                 other.OtherLevel = now.OtherLevel;
+                 other.LevelBonus = now.LevelBonus;
+                 other.TotalMod = now.TotalMod;
+                 if (!(now == other)) {
+                     problems.push_back("Swap Sides did not give " + std::string(kSideNames[side]) +
+                                        " the other side's army");
+                 }
+             }
+             tracker.resync(shownBattle());
+             return mayUndoAndRedo("Swap Sides");
+         }},
+        {2, Where::Anywhere,
          [this] {
              window->menus().action("mnuUndo")->trigger();
              settle();

@@ -241,7 +241,7 @@ TEST_F(BattlePutBackTest, ByRedoOverALaterBattle) {
     EXPECT_EQ(battle(2), foughtAfterTheSimulation);
 }
 
-enum class Action { Load, Apply, Simulate };
+enum class Action { Load, Apply, Simulate, Swap };
 enum class LaterEdit { RenameAndRecount, RecountARowWithLosses, ArmyTabEdits, TypedResult };
 
 struct LaterEditsCase {
@@ -264,6 +264,10 @@ protected:
             case Action::Simulate:
                 rollAll(3, 18, 10, 0.5);
                 simulate(2);
+                break;
+            case Action::Swap:
+                rollAll(3, 18, 10, 0.5);
+                journal().swapSides();
                 break;
         }
     }
@@ -310,7 +314,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LaterEditsCase{"ApplyThenRecountARowWithLosses", Action::Apply,
                                    LaterEdit::RecountARowWithLosses},
                     LaterEditsCase{"SimulationThenArmyTabEdits", Action::Simulate, LaterEdit::ArmyTabEdits},
-                    LaterEditsCase{"SimulationThenATypedResult", Action::Simulate, LaterEdit::TypedResult}),
+                    LaterEditsCase{"SimulationThenATypedResult", Action::Simulate, LaterEdit::TypedResult},
+                    LaterEditsCase{"SwapThenArmyTabEdits", Action::Swap, LaterEdit::ArmyTabEdits},
+                    LaterEditsCase{"SwapThenRenameAndRecount", Action::Swap, LaterEdit::RenameAndRecount},
+                    LaterEditsCase{"SwapThenATypedResult", Action::Swap, LaterEdit::TypedResult}),
     [](const testing::TestParamInfo<LaterEditsCase>& shown) { return std::string(shown.param.name); });
 
 TEST_F(UndoHistoryTest, ANewActionAfterAnUndoDropsTheRedo) {
@@ -342,7 +349,7 @@ TEST_F(UndoHistoryTest, KeepsTheLastHundredSteps) {
     EXPECT_EQ(form().armies.SideArmy[1].UnitNum[0], counts[5]);
 }
 
-// A seeded run of loads, applies, simulations, edits, undos and redos. After
+// A seeded run of loads, applies, simulations, swaps, edits, undos and redos. After
 // each action, Undo then Redo gives back the same model; and after a few
 // edits, Undo then Redo keeps them.
 TEST_F(UndoHistoryTest, SeededRunsKeepTheUsersEditsThroughUndoAndRedo) {
@@ -380,7 +387,7 @@ TEST_F(UndoHistoryTest, SeededRunsKeepTheUsersEditsThroughUndoAndRedo) {
         }
         const int side = pick(0, 1);
         int actionTab = kTabCombat;
-        switch (pick(0, 5)) {
+        switch (pick(0, 6)) {
             case 0:
                 load(side, files[static_cast<std::size_t>(pick(0, 1))]);
                 actionTab = kTabSideA + side;
@@ -393,9 +400,13 @@ TEST_F(UndoHistoryTest, SeededRunsKeepTheUsersEditsThroughUndoAndRedo) {
                 simulate(pick(1, 3));
                 break;
             case 3:
+                journal().swapSides();
+                actionTab = form().selectedTab();
+                break;
+            case 4:
                 editSomething();
                 continue;
-            case 4:
+            case 5:
                 journal().undo();
                 continue;
             default:

@@ -18,6 +18,7 @@ protected:
     // the model had changed after it: Redo must then keep that change.
     void playSteps() {
         load(0, armyFile("Saltmarsh", 120));
+        journal().swapSides();
         form().TabStrip.select(kTabCombat);
         rollAll(15, 4, 10, 0.5);
         form().cmdApplyCasualties[1].click();
@@ -66,7 +67,7 @@ TEST_F(UndoWritingTest, AHistoryReadBackUndoesAndRedoesAsTheOneWritten) {
     const ModelSnapshot model = takeSnapshot(form());
     const Seen shown = seen();
     const Pass writtenPass = undoAllThenRedoAll();
-    ASSERT_EQ(writtenPass.models.size(), 6U);
+    ASSERT_EQ(writtenPass.models.size(), 8U);
 
     restoreSnapshot(form(), model);
     ASSERT_EQ(seen(), shown);

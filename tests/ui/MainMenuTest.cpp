@@ -42,6 +42,7 @@ const ExpectedItem kExpectedItems[] = {
     {"&File", "mnuQuit", "&Quit", {}},
     {"&Edit", "mnuUndo", "&Undo", {"Ctrl+Z"}},
     {"&Edit", "mnuRedo", "&Redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
+    {"&Edit", "mnuSwapSides", "&Swap Sides", {}},
     {"&View", "mnuBattleLog", "Battle &Log", {"Ctrl+B"}},
     {"&View", "mnuOdds", "&Odds", {"Ctrl+D"}},
     {"&View", "mnuCampaignForecast", "&Campaign Forecast...", {"Ctrl+G"}},
@@ -60,7 +61,8 @@ protected:
         : menus(buildMainMenu(form(),
                               {[this] { ++closeRequests; }, [this] { ++aboutRequests; },
                                [this](const ToolWindow& tool) { toolsShown.emplace_back(tool.name); },
-                               [this] { ++reopenRequests; }, [this] { return lastSessionClosed; }},
+                               [this] { ++swapRequests; }, [this] { ++reopenRequests; },
+                               [this] { return lastSessionClosed; }},
                               steps)) {}
 
     const MenuItem& item(const std::string& name) {
@@ -89,6 +91,7 @@ protected:
 
     int closeRequests = 0;
     int aboutRequests = 0;
+    int swapRequests = 0;
     int reopenRequests = 0;
     bool lastSessionClosed = false;
     std::vector<std::string> toolsShown;
@@ -172,6 +175,12 @@ TEST_F(MainMenuTest, UndoAndRedoGoToTheHistory) {
     item("mnuRedo").onClick();
     EXPECT_EQ(steps.undos, 1);
     EXPECT_EQ(steps.redos, 1);
+}
+
+TEST_F(MainMenuTest, SwapSidesGoesToTheProgramAlone) {
+    item("mnuSwapSides").onClick();
+    EXPECT_EQ(swapRequests, 1);
+    EXPECT_EQ(steps.undos + steps.redos + closeRequests + aboutRequests, 0);
 }
 
 TEST_F(MainMenuTest, LoadAndSaveAskForAFileOnAnArmyTab) {
