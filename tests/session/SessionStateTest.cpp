@@ -33,7 +33,7 @@ protected:
             while (random().remaining() < kDrawsAhead) {
                 random().push(uniform(draw));
             }
-            switch (pick(9)) {
+            switch (pick(10)) {
                 case 0:
                     form().TabStrip.select(kTabSideA + pick(3));
                     break;
@@ -64,6 +64,9 @@ protected:
                     break;
                 case 7:
                     journal().undo();
+                    break;
+                case 8:
+                    journal().swapSides();
                     break;
                 default:
                     journal().redo();
