@@ -76,7 +76,6 @@ SessionKeeper::SessionKeeper(Program& program, MainWindow& window, const std::st
     m_window.menus().setSessionCommands([this] { reopenLastSession(); },
                                         [this] { return hasClosedSession(); });
     findClosedSession();
-    actionDone();
 }
 
 SessionKeeper::~SessionKeeper() {
@@ -115,8 +114,10 @@ SessionCopy SessionKeeper::copyNow() const {
     return takeSessionCopy(m_program);
 }
 
+// A run that never held anything leaves no session to offer.
 void SessionKeeper::writeNow() {
-    if (m_started && !m_closed) {
+    if (m_started && !m_closed && (m_written || holdsWork(m_program))) {
+        m_written = true;
         m_writer->write(copyNow(), secondsNow());
     }
 }
@@ -164,7 +165,7 @@ void SessionKeeper::offerUnclosedSession() {
         return;
     }
     m_folder.closeTaken(*found);
-    m_folder.removeOldClosed();
+    m_folder.removeOldSessions();
     findClosedSession();
 }
 
@@ -185,7 +186,7 @@ void SessionKeeper::reopenLastSession() {
         return;
     }
     m_folder.keepClosed(shown);
-    m_folder.removeOldClosed();
+    m_folder.removeOldSessions();
     writeNow();
     findClosedSession();
 }
@@ -217,11 +218,15 @@ void SessionKeeper::closeSession() {
     }
     m_timer.stop();
     m_writer->finish();
+    m_closed = true;
+    if (!m_written && !holdsWork(m_program)) {
+        m_folder.removeOwn();
+        return;
+    }
     SessionFile last = sessionFileOf(copyNow(), secondsNow());
     last.closed = true;
     m_folder.writeOwn(last);
-    m_closed = true;
-    m_folder.removeOldClosed();
+    m_folder.removeOldSessions();
 }
 
 }  // namespace haldrim

@@ -76,6 +76,7 @@ private:
     QTimer m_timer;
     bool m_started = false;
     bool m_closed = false;
+    bool m_written = false;
     bool m_hasClosedSession = false;
 };
 

@@ -30,6 +30,7 @@ public:
     BattleLog& log() { return m_log; }
     const BattleLog& log() const { return m_log; }
     UndoHistory& history() { return m_history; }
+    const UndoHistory& history() const { return m_history; }
 
     void undo() { m_history.undo(m_form, m_log); }
     void redo() { m_history.redo(m_form, m_log); }

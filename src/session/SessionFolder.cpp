@@ -67,6 +67,16 @@ FileDescriptor lockedFile(const std::string& path) {
     }
 }
 
+// Removes a session file and its lock file unless a running program holds them.
+void removeUnheld(const std::string& sessionPath) {
+    const std::string lockPath = lockPathOf(sessionPath);
+    const FileDescriptor lock = lockedFile(lockPath);
+    if (lock.valid()) {
+        ::unlink(sessionPath.c_str());
+        ::unlink(lockPath.c_str());
+    }
+}
+
 std::optional<SessionFile> sessionAt(const std::string& path) {
     Result<std::string> text = readFileContents(path, kMostSessionBytes);
     if (!text) {
@@ -202,19 +212,29 @@ Result<> SessionFolder::keepClosed(SessionFile session) const {
     return replaceFileContents(path, sessionFileText(session));
 }
 
-void SessionFolder::removeOldClosed() const {
+void SessionFolder::removeOldSessions() const {
     std::size_t kept = 0;
     for (const FoundSession& found : others()) {
-        if (!found.session.closed || ++kept <= kKeptClosedSessions) {
-            continue;
+        if (found.session.closed && ++kept > kKeptClosedSessions) {
+            removeUnheld(found.path);
         }
-        // A run that holds the lock still owns the file.
-        const std::string lockPath = lockPathOf(found.path);
-        const FileDescriptor lock = lockedFile(lockPath);
-        if (lock.valid()) {
-            ::unlink(found.path.c_str());
-            ::unlink(lockPath.c_str());
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
+        const std::string path = entry.path().string();
+        std::error_code sizeError;
+        if (path != m_ownPath && isSessionName(entry.path().filename().string()) &&
+            entry.file_size(sizeError) == 0 && !sizeError) {
+            removeUnheld(path);
         }
+    }
+}
+
+void SessionFolder::removeOwn() {
+    if (m_ownLock.valid()) {
+        ::unlink(m_ownPath.c_str());
+        ::unlink(lockPathOf(m_ownPath).c_str());
+        m_ownLock.reset(-1);
     }
 }
 

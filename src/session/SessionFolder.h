@@ -54,8 +54,11 @@ public:
     std::optional<FoundSession> lastClosed() const;
     // Keeps session as a closed one of its own, beside this run's.
     Result<> keepClosed(SessionFile session) const;
-    // Removes the closed sessions after the newest kKeptClosedSessions.
-    void removeOldClosed() const;
+    // Removes the closed sessions after the newest kKeptClosedSessions, and
+    // the empty files of ended runs that never wrote their session.
+    void removeOldSessions() const;
+    // This run's own files, for a run that kept nothing worth coming back to.
+    void removeOwn();
 
 private:
     // Every readable session of the folder but this run's own.

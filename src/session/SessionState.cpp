@@ -49,6 +49,13 @@ SessionCopy takeSessionCopy(Program& program) {
     return copy;
 }
 
+bool holdsWork(const Program& program) {
+    const BattleJournal& journal = program.journal();
+    const SavedArmies& saved = program.savedArmies();
+    return !journal.log().entries().empty() || journal.history().canUndo() || journal.history().canRedo() ||
+           saved.differs(0) || saved.differs(1) || !saved.file(0).empty() || !saved.file(1).empty();
+}
+
 SessionFile sessionFileOf(const SessionCopy& copy, std::int64_t writtenAt) {
     SessionFile session{writtenAt, false, {}, copy.state};
     for (std::size_t s = 0; s < 2; ++s) {

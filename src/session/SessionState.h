@@ -26,6 +26,9 @@ struct SessionCopy {
 };
 
 SessionCopy takeSessionCopy(Program& program);
+// Whether the run holds anything a session would bring back: a battle, a
+// load or an undo step, an army edited or loaded from a file.
+bool holdsWork(const Program& program);
 SessionFile sessionFileOf(const SessionCopy& copy, std::int64_t writtenAt);
 
 // Puts the program in the state the session holds, exactly. Refused, with

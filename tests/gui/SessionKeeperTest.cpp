@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -179,7 +180,18 @@ TEST_F(SessionKeeperTest, AUserActionIsWrittenWithinASecondAndAQuitClosesTheSess
     EXPECT_TRUE(ownSession()->closed);
 }
 
+TEST_F(SessionKeeperTest, ARunThatHeldNothingLeavesNoSessionBehind) {
+    form().TabStrip.select(kTabCombat);
+    keeper().writeAndWait();
+    EXPECT_FALSE(ownSession().has_value());
+    const std::string own = keeper().ownPath();
+    keeper().closeSession();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(own)));
+    EXPECT_FALSE(keeper().hasClosedSession());
+}
+
 TEST_F(SessionKeeperTest, TwoWindowsKeepTwoSessions) {
+    fieldTwoArmies();
     keeper().writeAndWait();
     SessionKeeper second(*program, *window, folder(), {});
     second.writeAndWait();

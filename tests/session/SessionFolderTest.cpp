@@ -114,12 +114,21 @@ TEST_F(SessionFolderTest, KeepsTheFiveNewestClosedSessions) {
         ASSERT_TRUE(sessions.keepClosed(sessionWritten(at)).succeeded());
     }
     runEndedUnclosed(50, 0);
-    sessions.removeOldClosed();
+    {
+        SessionFolder neverWrote(folder());
+        ASSERT_TRUE(neverWrote.start(60).succeeded());
+    }
+    SessionFolder running(folder());
+    ASSERT_TRUE(running.start(70).succeeded());
+    sessions.removeOldSessions();
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/session-60-" + std::to_string(::getpid()) + ".json"));
+    EXPECT_TRUE(std::filesystem::exists(running.ownPath())) << "a running program's empty file stays";
     std::vector<std::int64_t> closed;
     std::size_t unclosed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder())) {
         const std::string name = entry.path().filename().string();
-        if (name.ends_with(".json") && entry.path() != sessions.ownPath()) {
+        if (name.ends_with(".json") && entry.path() != sessions.ownPath() &&
+            entry.path() != running.ownPath()) {
             const SessionFile session = readSessionFile(readFileContents(entry.path()).value()).value();
             if (session.closed) {
                 closed.push_back(session.writtenAt);
