@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "gui/QtConversions.h"
+#include "gui/QtPlatform.h"
+#include "gui/SessionKeeper.h"
 #include "gui/WindowStart.h"
+#include "session/Program.h"
 
 namespace {
 
@@ -87,7 +90,16 @@ int main(int argc, char* argv[]) {
     for (const std::string& path : namedFiles(named.mid(0, kMostArmies), argc, argv)) {
         armies.push_back(haldrim::absoluteFilePath(path));
     }
-    return haldrim::runInWindow(armies, [](haldrim::Program&, haldrim::MainWindow&, haldrim::QtPlatform&) {
-        return QApplication::exec();
-    });
+    // The session of a run that did not close is offered before the named
+    // armies are loaded, so that they come on top of it, logged and undoable.
+    return haldrim::runInWindow(
+        {}, [&armies](haldrim::Program& program, haldrim::MainWindow& window, haldrim::QtPlatform& platform) {
+            haldrim::SessionKeeper keeper(program, window, haldrim::sessionFolderOfEnvironment(),
+                                          [&platform] { return platform.runUnderWay(); });
+            keeper.offerUnclosedSession();
+            program.openArmies(armies);
+            const int code = QApplication::exec();
+            keeper.closeSession();
+            return code;
+        });
 }

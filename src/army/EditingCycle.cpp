@@ -35,6 +35,12 @@ void restoreModifiers(MainForm& form, const ArmyRecord& army) {
 
 }  // namespace
 
+const ArmyRecord& sideArmyNow(const MainForm& form, int side) {
+    const Armies& armies = form.armies;
+    return form.selectedTab() == kTabSideA + side ? armies.CurArmy
+                                                  : armies.SideArmy[static_cast<std::size_t>(side)];
+}
+
 void TabStrip_Click(MainForm& form) {
     form.FrameArmy.setVisible(false);
     form.FrameCombat.setVisible(false);

@@ -62,6 +62,21 @@ void BattleLog::simulated(SimulationEntry simulation) {
     add(std::move(simulation));
 }
 
+void BattleLog::replace(std::deque<LogEntry> entries, std::optional<OpenBattle> open) {
+    m_entries = std::move(entries);
+    m_lastRoster.reset();
+    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
+        if (const auto* battle = std::get_if<BattleRecord>(&entry->content)) {
+            m_lastRoster = battle->roster;
+            break;
+        }
+    }
+    const bool opensBattle = open && open->index < m_entries.size() &&
+                             std::holds_alternative<BattleRecord>(m_entries[open->index].content);
+    m_open = opensBattle ? std::move(open) : std::nullopt;
+    onReplaced.tell();
+}
+
 void BattleLog::closeBattle() {
     m_open.reset();
 }

@@ -60,6 +60,18 @@ struct VictorRollBoxes {
 // Deque: a long run never copies the entries to grow.
 class BattleLog {
 public:
+    // How the open battle came about, which decides what amends it.
+    struct OpenBattle {
+        std::size_t index = 0;
+        std::array<bool, 2> hasResult{};  // rolled or typed in this battle
+        std::optional<int> typingSide;    // whose result was typed last
+        bool victorsRollMade = false;
+        // The record before its second victor's roll, once there was one.
+        std::optional<BattleRecord> beforeSecondRoll;
+
+        bool operator==(const OpenBattle&) const = default;
+    };
+
     const std::deque<LogEntry>& entries() const { return m_entries; }
     // The battle that the combat tab still amends, if any.
     std::optional<std::size_t> openBattle() const;
@@ -92,20 +104,17 @@ public:
     // the battle may have been amended since its undo.
     void putBackApplied(std::size_t index, int side, const BattleSideRecord& applied);
 
+    const std::optional<OpenBattle>& openState() const { return m_open; }
+    // The log as a stored run left it: its entries, and the battle they
+    // leave open, which is dropped unless it names a battle among them.
+    void replace(std::deque<LogEntry> entries, std::optional<OpenBattle> open);
+
     // Told the index of each entry added or amended.
     Listeners<std::size_t> onEntryChanged;
+    // Told when replace put other entries in place of all of them.
+    Listeners<> onReplaced;
 
 private:
-    // How the open battle came about.
-    struct OpenBattle {
-        std::size_t index = 0;
-        std::array<bool, 2> hasResult{};  // rolled or typed in this battle
-        std::optional<int> typingSide;    // whose result was typed last
-        bool victorsRollMade = false;
-        // The record before its second victor's roll, once there was one.
-        std::optional<BattleRecord> beforeSecondRoll;
-    };
-
     // What an amendment brings beside the figures read from the tab.
     struct Amendment {
         std::optional<int> resultSide;  // a side's new result

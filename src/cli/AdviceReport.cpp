@@ -11,8 +11,8 @@
 #include "session/UnitRows.h"
 
 #include "battle/CombatTab.h"
-#include "cli/JsonWriter.h"
 #include "cli/TerminalText.h"
+#include "core/JsonWriter.h"
 
 namespace haldrim {
 

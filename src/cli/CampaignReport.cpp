@@ -8,8 +8,8 @@
 #include "session/CampaignSummary.h"
 #include "session/UnitRows.h"
 
-#include "cli/JsonWriter.h"
 #include "cli/TerminalText.h"
+#include "core/JsonWriter.h"
 
 namespace haldrim {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "battle/BattleAccount.h"
-#include "cli/JsonWriter.h"
 #include "cli/TerminalText.h"
+#include "core/JsonWriter.h"
 
 namespace haldrim {
 

@@ -11,7 +11,7 @@
 
 #include "battle/CombatTab.h"
 #include "battle/LossSpread.h"
-#include "cli/JsonWriter.h"
+#include "core/JsonWriter.h"
 #include "core/NumberText.h"
 
 namespace haldrim {

@@ -9,8 +9,8 @@
 #include "form/MainForm.h"
 
 #include "battle/CombatTab.h"
-#include "cli/JsonWriter.h"
 #include "cli/TerminalText.h"
+#include "core/JsonWriter.h"
 #include "core/NumberText.h"
 
 namespace haldrim {

@@ -8,8 +8,8 @@
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
 #include "cli/CommandSpec.h"
-#include "cli/JsonWriter.h"
 #include "cli/RunWatch.h"
+#include "core/JsonWriter.h"
 
 namespace haldrim {
 

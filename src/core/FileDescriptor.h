@@ -13,6 +13,13 @@ public:
     ~FileDescriptor() { reset(-1); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) {
+            reset(other.release());
+        }
+        return *this;
+    }
 
     bool valid() const { return m_fd >= 0; }
     int get() const { return m_fd; }
@@ -33,6 +40,12 @@ public:
     }
 
 private:
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
     int m_fd = -1;
 };
 

@@ -74,15 +74,23 @@ BattleLogWindow::BattleLogWindow(BattleLog& log, Dialogs& dialogs, QWidget* pare
     resize(kWidth, kHeight);
 
     m_entriesHeard = m_log.onEntryChanged.listen([this](std::size_t index) { entryChanged(index); });
-    for (std::size_t index = 0; index < m_log.entries().size(); ++index) {
-        entryChanged(index);
-    }
+    m_replacementHeard = m_log.onReplaced.listen([this] { listAllEntries(); });
+    listAllEntries();
     connect(m_list, &QListWidget::currentRowChanged, this, &BattleLogWindow::showPicked);
     showPicked();
 }
 
 BattleLogWindow::~BattleLogWindow() {
     m_log.onEntryChanged.forget(m_entriesHeard);
+    m_log.onReplaced.forget(m_replacementHeard);
+}
+
+void BattleLogWindow::listAllEntries() {
+    m_list->clear();
+    for (std::size_t index = 0; index < m_log.entries().size(); ++index) {
+        entryChanged(index);
+    }
+    showPicked();
 }
 
 // Newest first: entry i of n stands in row n - 1 - i.

@@ -38,6 +38,8 @@ public:
 private:
     // An entry of the log was added or amended.
     void entryChanged(std::size_t index);
+    // Lists the log afresh, as when all its entries were replaced.
+    void listAllEntries();
     int rowOf(std::size_t index) const;
     void showPicked();
     // The battles of the log, oldest first, for the report.
@@ -50,6 +52,7 @@ private:
     BattleReportActions* m_report;
     // What the window listens to, until it goes.
     ListenerTicket m_entriesHeard = 0;
+    ListenerTicket m_replacementHeard = 0;
 };
 
 }  // namespace haldrim

@@ -84,7 +84,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (Form_QueryUnload(m_program.form())) {
+    if (m_quitConfirmed || Form_QueryUnload(m_program.form())) {
         event->accept();
     } else {
         event->ignore();

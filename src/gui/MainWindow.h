@@ -30,6 +30,10 @@ public:
     RecentArmiesMenu& recentArmies() { return *m_recent; }
     LiveOddsView& liveOdds() { return *m_liveOdds; }
 
+    // The user has already agreed to quit, as the session manager asked:
+    // the close that follows asks no more.
+    void quitConfirmed() { m_quitConfirmed = true; }
+
 protected:
     void changeEvent(QEvent* event) override;
     // Every way of closing asks first.
@@ -47,6 +51,7 @@ private:
     WindowMenus* m_menus;
     std::unique_ptr<ArmyOpener> m_opener;
     RecentArmiesMenu* m_recent;
+    bool m_quitConfirmed = false;
 };
 
 }  // namespace haldrim

@@ -48,6 +48,8 @@ public:
     bool reportProgress(std::int64_t done, std::int64_t total) override;
     // The next run's dialog shows label instead of the simulation's.
     void nameNextRun(const std::string& label) override;
+    // From a run's first report of its progress to its end.
+    bool runUnderWay() const { return m_runClock.isValid(); }
 
     // The help window, once help was asked for.
     HelpWindow* helpWindow() const { return m_help.get(); }

@@ -55,8 +55,16 @@ WindowMenus::WindowMenus(QMainWindow& window, Program& program, FormBinder& bind
 WindowMenus::~WindowMenus() = default;
 
 WindowCommands WindowMenus::commands(Program& program, ToolWindowOwner& tools) {
-    return {[this] { m_window.close(); }, [this] { m_about.mnuAbout_Click(); },
-            [&tools](const ToolWindow& tool) { tools.show(tool); }, [&program] { program.swapSides(); }};
+    return {[this] { m_window.close(); },
+            [this] { m_about.mnuAbout_Click(); },
+            [&tools](const ToolWindow& tool) { tools.show(tool); },
+            [&program] { program.swapSides(); },
+            [this] {
+                if (m_reopenLastSession) {
+                    m_reopenLastSession();
+                }
+            },
+            [this] { return m_lastSessionAvailable && m_lastSessionAvailable(); }};
 }
 
 void WindowMenus::addMenus() {
@@ -85,6 +93,12 @@ void WindowMenus::addMenus() {
             }
         }
     }
+    showStates();
+}
+
+void WindowMenus::setSessionCommands(std::function<void()> reopen, std::function<bool()> available) {
+    m_reopenLastSession = std::move(reopen);
+    m_lastSessionAvailable = std::move(available);
     showStates();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,21 @@ public:
     // A menu or submenu by its program name ("mnuFile"), or nullptr.
     QMenu* menu(const std::string& name) const;
 
+    // What File's "Reopen Last Session" does and whether it can, once the
+    // run keeps its session; without them the item stays disabled.
+    void setSessionCommands(std::function<void()> reopen, std::function<bool()> available);
+    // The captions and enabled states of the items that follow the program.
+    void showStates();
+
 private:
     WindowCommands commands(Program& program, ToolWindowOwner& tools);
     void addMenus();
-    // The captions and enabled states of the items that follow the program.
-    void showStates();
     void showContextHelp();
     const Control* controlOf(const QWidget* widget) const;
 
     QMainWindow& m_window;
+    std::function<void()> m_reopenLastSession;
+    std::function<bool()> m_lastSessionAvailable;
     MainForm& m_form;
     FormBinder& m_binder;
     JournalUndoSteps m_steps;

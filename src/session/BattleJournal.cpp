@@ -66,6 +66,26 @@ Result<> BattleJournal::loadArmyFrom(const std::string& path) {
     return loaded;
 }
 
+void BattleJournal::write(RecordWriter& out) const {
+    writeBattleLog(out, m_log);
+    m_history.write(out);
+}
+
+BattleJournal::Contents BattleJournal::read(RecordReader& in) {
+    Contents contents{readBattleLog(in), {}};
+    if (!in.failed() && !contents.history.read(in)) {
+        in.fail();
+    }
+    return contents;
+}
+
+void BattleJournal::replaceWith(Contents contents) {
+    m_log.replace(std::move(contents.log.entries), std::move(contents.log.open));
+    m_history.replaceWith(std::move(contents.history));
+    m_beforeAction.reset();
+    m_typing = nullptr;
+}
+
 void BattleJournal::swapSides() {
     beginAction();
     haldrim::swapSides(m_form);

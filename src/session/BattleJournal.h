@@ -5,6 +5,7 @@
 #include <string>
 
 #include "form/ModelSnapshot.h"
+#include "session/LogBytes.h"
 #include "session/UndoHistory.h"
 
 #include "battle/BattleLog.h"
@@ -29,6 +30,7 @@ public:
     BattleLog& log() { return m_log; }
     const BattleLog& log() const { return m_log; }
     UndoHistory& history() { return m_history; }
+    const UndoHistory& history() const { return m_history; }
 
     void undo() { m_history.undo(m_form, m_log); }
     void redo() { m_history.redo(m_form, m_log); }
@@ -38,6 +40,20 @@ public:
     Result<> loadArmyFrom(const std::string& path);
     // Swap Sides, undoable; the battle the log had open is closed.
     void swapSides();
+
+    // What a journal holds, read from its bytes.
+    struct Contents {
+        LogContents log;
+        UndoHistory history;
+    };
+
+    // The log and the undo history as plain bytes.
+    void write(RecordWriter& out) const;
+    // Fails the reading on bytes that do not hold what write() wrote.
+    static Contents read(RecordReader& in);
+    // The journal as read() read it; the action under way and the typing
+    // end with it.
+    void replaceWith(Contents contents);
 
 private:
     void listenToButtons();

@@ -23,7 +23,9 @@ public:
     const MainForm& form() const { return m_form; }
     // The battle log and undo history of the run.
     BattleJournal& journal() { return m_journal; }
+    const BattleJournal& journal() const { return m_journal; }
     // The file of each side's army and whether it differs from it.
+    SavedArmies& savedArmies() { return m_savedArmies; }
     const SavedArmies& savedArmies() const { return m_savedArmies; }
 
     void Form_Load();

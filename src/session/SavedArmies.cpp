@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "form/MainForm.h"
 
+#include "army/EditingCycle.h"
 #include "battle/CombatTab.h"
 #include "core/ArmyRecord.h"
 #include "files/ArmyFileCodec.h"
@@ -39,15 +41,16 @@ const std::string kNoFile;
 SavedArmies::SavedArmies(MainForm& form) : m_form(form) {
     const auto sideShown = [&form] { return form.selectedTab() - kTabSideA; };
     // Both are told on the side's own tab; a save before its army is stored again.
-    form.onArmyLoaded.listen(
-        [this, sideShown](const std::string& path) { remember(sideShown(), path, armyNow(sideShown())); });
+    form.onArmyLoaded.listen([this, sideShown](const std::string& path) {
+        remember(sideShown(), path, sideArmyNow(m_form, sideShown()));
+    });
     form.onArmySaved.listen(
         [this, sideShown](const std::string& path) { remember(sideShown(), path, m_form.armies.CurArmy); });
 }
 
 void SavedArmies::started() {
     for (int side = 0; side < 2; ++side) {
-        m_started[slot(side)] = ownBytes(armyNow(side));
+        m_started[slot(side)] = ownBytes(sideArmyNow(m_form, side));
     }
 }
 
@@ -64,7 +67,7 @@ bool SavedArmies::differs(int side) const {
         return false;
     }
     const std::string& started = m_started[slot(side)];
-    return started.empty() || ownBytes(armyNow(side)) != started;
+    return started.empty() || ownBytes(sideArmyNow(m_form, side)) != started;
 }
 
 void SavedArmies::remember(int side, const std::string& path, const ArmyRecord& army) {
@@ -80,7 +83,7 @@ void SavedArmies::remember(int side, const std::string& path, const ArmyRecord& 
 }
 
 const SavedArmies::Kept* SavedArmies::holding(int side) const {
-    const std::string now = ownBytes(armyNow(side));
+    const std::string now = ownBytes(sideArmyNow(m_form, side));
     if (now.empty()) {
         return nullptr;
     }
@@ -90,10 +93,39 @@ const SavedArmies::Kept* SavedArmies::holding(int side) const {
     return found == files.end() ? nullptr : &*found;
 }
 
-// The side's tab holds its army as edited; the slot gets it once the edit's handler ran.
-const ArmyRecord& SavedArmies::armyNow(int side) const {
-    const Armies& armies = m_form.armies;
-    return m_form.selectedTab() == kTabSideA + side ? armies.CurArmy : armies.SideArmy[slot(side)];
+void SavedArmies::write(RecordWriter& out) const {
+    for (std::size_t s = 0; s < 2; ++s) {
+        out.text(m_started[s]);
+        out.count(m_kept[s].size());
+        for (const Kept& kept : m_kept[s]) {
+            out.text(kept.path);
+            out.text(kept.bytes);
+        }
+    }
+}
+
+SavedArmies::Contents SavedArmies::read(RecordReader& in) {
+    Contents contents;
+    for (std::size_t s = 0; s < 2; ++s) {
+        contents.started[s] = in.text();
+        const std::size_t count = in.count();
+        if (count > kKeptFiles) {
+            in.fail();
+            return {};
+        }
+        for (std::size_t k = 0; k < count && !in.failed(); ++k) {
+            Kept kept;
+            kept.path = in.text();
+            kept.bytes = in.text();
+            contents.kept[s].push_back(std::move(kept));
+        }
+    }
+    return contents;
+}
+
+void SavedArmies::replaceWith(Contents contents) {
+    m_kept = std::move(contents.kept);
+    m_started = std::move(contents.started);
 }
 
 std::string unsavedArmiesText(const SavedArmies& saved, const MainForm& form) {

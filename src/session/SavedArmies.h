@@ -5,6 +5,8 @@
 #include <deque>
 #include <string>
 
+#include "session/RecordBytes.h"
+
 namespace haldrim {
 
 class MainForm;
@@ -37,15 +39,24 @@ public:
     // start-up left it.
     bool differs(int side) const;
 
-private:
+    // A file a side held, and its army as compared.
     struct Kept {
         std::string path;
         std::string bytes;
     };
+    // What the sides remember, as read from bytes.
+    struct Contents {
+        std::array<std::deque<Kept>, 2> kept;
+        std::array<std::string, 2> started;
+    };
+    void write(RecordWriter& out) const;
+    // Fails the reading on bytes that do not hold what write() wrote.
+    static Contents read(RecordReader& in);
+    void replaceWith(Contents contents);
 
+private:
     void remember(int side, const std::string& path, const ArmyRecord& army);
     const Kept* holding(int side) const;
-    const ArmyRecord& armyNow(int side) const;
 
     const MainForm& m_form;
     // Newest first; a file's older content is dropped when it is written again.

@@ -72,4 +72,11 @@ bool UndoHistory::read(RecordReader& in) {
     return true;
 }
 
+void UndoHistory::replaceWith(UndoHistory&& other) {
+    m_steps = std::move(other.m_steps);
+    m_done = other.m_done;
+    other.m_done = 0;
+    onChanged.tell();
+}
+
 }  // namespace haldrim

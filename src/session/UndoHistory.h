@@ -41,6 +41,8 @@ public:
     // Replaces the steps by those write() wrote, when the bytes hold them
     // all; false, and the steps as they were, otherwise.
     bool read(RecordReader& in);
+    // Takes the steps of other, which read them.
+    void replaceWith(UndoHistory&& other);
 
     // Told whenever the steps or their names change.
     Listeners<> onChanged;

@@ -19,6 +19,7 @@ namespace {
 constexpr char kFile[] = "&File";
 constexpr char kLoad[] = "&Load";
 constexpr char kOpenRecent[] = "Open &Recent";
+constexpr char kReopenLastSession[] = "Reopen Las&t Session";
 constexpr char kSave[] = "&Save";
 constexpr char kQuit[] = "&Quit";
 constexpr char kEdit[] = "&Edit";
@@ -82,12 +83,17 @@ Menu viewMenu(std::function<void(const ToolWindow&)> show) {
 std::vector<Menu> buildMainMenu(MainForm& form, WindowCommands window, UndoSteps& steps) {
     MenuItem recent{"mnuOpenRecent", kOpenRecent, {}, {}};
     recent.submenu = true;
+    MenuItem reopen{"mnuReopenLastSession", kReopenLastSession, {}, std::move(window.reopenLastSession)};
+    reopen.follow = [available = std::move(window.lastSessionAvailable)] {
+        return MenuItemState{kReopenLastSession, available && available()};
+    };
     std::vector<Menu> menus;
     menus.push_back({"mnuFile",
                      kFile,
                      {
                          {"mnuLoad", kLoad, {kLoadShortcut}, [&form] { mnuLoad_Click(form); }},
                          std::move(recent),
+                         std::move(reopen),
                          {"mnuSave", kSave, {kSaveShortcut}, [&form] { mnuSave_Click(form); }},
                          {"mnuQuit", kQuit, {}, std::move(window.close)},
                      }});

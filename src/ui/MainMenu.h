@@ -49,6 +49,9 @@ struct WindowCommands {
     Handler showAbout;  // the About box
     std::function<void(const ToolWindow&)> showToolWindow;
     Handler swapSides;  // Edit > Swap Sides, through the run's history
+    // Puts back the session the last clean quit closed, while there is one.
+    Handler reopenLastSession;
+    std::function<bool()> lastSessionAvailable;
 };
 
 // What the Edit menu asks of the run's undo history.

@@ -9,7 +9,7 @@
 
 #include "JsonReading.h"
 
-#include "cli/JsonWriter.h"
+#include "core/JsonWriter.h"
 
 namespace haldrim::test {
 namespace {

@@ -230,6 +230,8 @@ protected:
     void checkAdvice();
     void checkNumbers();
     void checkLog();
+    // The session as its file would bring it back, in a program of its own.
+    void checkSession();
     void checkAll();
 
     void play(int count);

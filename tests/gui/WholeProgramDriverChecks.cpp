@@ -15,6 +15,8 @@
 #include "SpreadChecks.h"
 #include "WholeProgramDriver.h"
 #include "session/Advice.h"
+#include "session/SessionFile.h"
+#include "session/SessionState.h"
 
 #include "battle/CombatTab.h"
 #include "battle/ExactOdds.h"
@@ -188,6 +190,44 @@ void WholeProgramDriver::checkLog() {
                                    std::string(kSideNames[side]));
             }
             was.sides[side] = now;
+        }
+    }
+}
+
+void WholeProgramDriver::checkSession() {
+    const Result<SessionFile> read =
+        readSessionFile(sessionFileText(sessionFileOf(takeSessionCopy(*program), 0)));
+    if (!read) {
+        problems.push_back("the session does not read back: " + read.failure().description);
+        return;
+    }
+    FakePlatform otherPlatform;
+    otherPlatform.folder = platform.folder;
+    otherPlatform.decimal = platform.decimal;
+    otherPlatform.thousands = platform.thousands;
+    ScriptedRandom otherDice;
+    Program other(otherPlatform, otherDice);
+    other.Form_Load();
+    if (const Result<> restored = restoreSession(other, read.value()); !restored) {
+        problems.push_back("the session does not restore: " + restored.failure().description);
+        return;
+    }
+    const auto journalBytes = [](const BattleJournal& journal) {
+        RecordWriter out;
+        journal.write(out);
+        return out.bytes();
+    };
+    if (takeSnapshot(other.form()) != takeSnapshot(form())) {
+        problems.push_back("the restored session shows another model");
+    }
+    if (journalBytes(other.journal()) != journalBytes(program->journal())) {
+        problems.push_back("the restored session holds another log or undo history");
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (other.savedArmies().differs(side) != program->savedArmies().differs(side) ||
+            other.savedArmies().file(side) != program->savedArmies().file(side)) {
+            problems.push_back(std::string("the restored session marks ") + std::string(kSideNames[side]) +
+                               " otherwise");
         }
     }
 }

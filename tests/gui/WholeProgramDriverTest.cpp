@@ -11,6 +11,8 @@ namespace haldrim::test {
 namespace {
 
 constexpr std::size_t kActionsRemembered = 10;
+// Restoring the session takes a program of its own, so not after every action.
+constexpr int kSessionCheckEvery = 20;
 
 }  // namespace
 
@@ -45,6 +47,9 @@ void WholeProgramDriver::play(int count) {
         platform.inputs.clear();
         platform.fileDialogs.clear();
         checkAll();
+        if (step % kSessionCheckEvery == 0) {
+            checkSession();
+        }
         if (!problems.empty()) {
             std::string failure =
                 "seed " + std::to_string(GetParam()) + ", step " + std::to_string(step) + ":";

@@ -37,6 +37,7 @@ struct ExpectedItem {
 const ExpectedItem kExpectedItems[] = {
     {"&File", "mnuLoad", "&Load", {"Ctrl+L"}},
     {"&File", "mnuOpenRecent", "Open &Recent", {}},
+    {"&File", "mnuReopenLastSession", "Reopen Las&t Session", {}},
     {"&File", "mnuSave", "&Save", {"Ctrl+S"}},
     {"&File", "mnuQuit", "&Quit", {}},
     {"&Edit", "mnuUndo", "&Undo", {"Ctrl+Z"}},
@@ -60,7 +61,8 @@ protected:
         : menus(buildMainMenu(form(),
                               {[this] { ++closeRequests; }, [this] { ++aboutRequests; },
                                [this](const ToolWindow& tool) { toolsShown.emplace_back(tool.name); },
-                               [this] { ++swapRequests; }},
+                               [this] { ++swapRequests; }, [this] { ++reopenRequests; },
+                               [this] { return lastSessionClosed; }},
                               steps)) {}
 
     const MenuItem& item(const std::string& name) {
@@ -90,6 +92,8 @@ protected:
     int closeRequests = 0;
     int aboutRequests = 0;
     int swapRequests = 0;
+    int reopenRequests = 0;
+    bool lastSessionClosed = false;
     std::vector<std::string> toolsShown;
     ScriptedSteps steps;
     std::vector<Menu> menus;
@@ -211,6 +215,14 @@ TEST_F(MainMenuTest, QuitAndAboutGoToTheWindow) {
     item("mnuAbout").onClick();
     EXPECT_EQ(aboutRequests, 1);
     EXPECT_TRUE(platform.messages.empty()) << "the window asks the quit question, not the menu";
+}
+
+TEST_F(MainMenuTest, ReopenLastSessionGoesToTheWindowWhileThereIsASession) {
+    EXPECT_FALSE(item("mnuReopenLastSession").state().enabled);
+    lastSessionClosed = true;
+    EXPECT_TRUE(item("mnuReopenLastSession").state().enabled);
+    item("mnuReopenLastSession").onClick();
+    EXPECT_EQ(reopenRequests, 1);
 }
 
 TEST_F(MainMenuTest, EachViewItemOpensItsOwnToolWindow) {

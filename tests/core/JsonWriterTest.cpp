@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/JsonWriter.h"
+#include "core/JsonWriter.h"
 
 namespace haldrim::test {
 namespace {

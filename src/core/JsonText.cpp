@@ -1,4 +1,4 @@
-#include "cli/JsonText.h"
+#include "core/JsonText.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "cli/JsonText.h"
+#include "core/JsonText.h"
 
 namespace haldrim::test {
 namespace {

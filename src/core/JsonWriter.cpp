@@ -1,8 +1,8 @@
-#include "cli/JsonWriter.h"
+#include "core/JsonWriter.h"
 
 #include <ostream>
 
-#include "cli/JsonText.h"
+#include "core/JsonText.h"
 
 namespace haldrim {
 
