@@ -1,7 +1,7 @@
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
