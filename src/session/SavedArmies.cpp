@@ -66,16 +66,19 @@ bool SavedArmies::differs(int side) const {
     if (holding(side) != nullptr) {
         return false;
     }
-    const std::string& started = m_started[slot(side)];
-    return started.empty() || ownBytes(sideArmyNow(m_form, side)) != started;
+    const std::string now = ownBytes(sideArmyNow(m_form, side));
+    return now.empty() || (now != m_started[0] && now != m_started[1]);
 }
 
 void SavedArmies::remember(int side, const std::string& path, const ArmyRecord& army) {
     if (side < 0 || side > 1) {
         return;
     }
+    // The file no longer holds what either side kept of it.
+    for (std::deque<Kept>& kept : m_kept) {
+        std::erase_if(kept, [&path](const Kept& file) { return file.path == path; });
+    }
     std::deque<Kept>& files = m_kept[slot(side)];
-    std::erase_if(files, [&path](const Kept& kept) { return kept.path == path; });
     files.push_front({path, ownBytes(army)});
     if (files.size() > kKeptFiles) {
         files.pop_back();
@@ -87,10 +90,17 @@ const SavedArmies::Kept* SavedArmies::holding(int side) const {
     if (now.empty()) {
         return nullptr;
     }
-    const std::deque<Kept>& files = m_kept[slot(side)];
-    const auto found =
-        std::find_if(files.begin(), files.end(), [&now](const Kept& kept) { return kept.bytes == now; });
-    return found == files.end() ? nullptr : &*found;
+    // The side's own files first; an army the other side held, as after a
+    // swap of the sides, still belongs to its file.
+    for (const int holder : {side, 1 - side}) {
+        const std::deque<Kept>& files = m_kept[slot(holder)];
+        const auto found =
+            std::find_if(files.begin(), files.end(), [&now](const Kept& kept) { return kept.bytes == now; });
+        if (found != files.end()) {
+            return &*found;
+        }
+    }
+    return nullptr;
 }
 
 void SavedArmies::write(RecordWriter& out) const {

@@ -17,7 +17,8 @@ struct ArmyRecord;
 // write, less the figures worked out against the other side (its level, the
 // troop ratio's and the level's bonuses, the total), which change with the
 // other army and are no edit of this one. A side remembers the files it held
-// lately, so an Undo that puts back an earlier army finds that army's file.
+// lately, so an Undo that puts back an earlier army finds that army's file;
+// an army the other side held, as after a swap of the sides, finds its file too.
 class SavedArmies {
 public:
     // As many of a side's files as Undo can go back through loads.

@@ -54,6 +54,27 @@ TEST_F(SavedArmiesTest, LoadedArmiesMatchTheirFilesThoughEachFacesTheOthersLevel
     EXPECT_EQ(text(), "");
 }
 
+TEST_F(SavedArmiesTest, SwappedArmiesKeepTheirFilesAndUndoGivesThemBack) {
+    loadBoth();
+    journal().swapSides();
+    EXPECT_EQ(saved().file(0), folder.file("Hill Clans.Army"));
+    EXPECT_EQ(saved().file(1), folder.file("Iron Legion.Army"));
+    EXPECT_EQ(text(), "");
+    journal().undo();
+    EXPECT_EQ(saved().file(0), folder.file("Iron Legion.Army"));
+    EXPECT_EQ(text(), "");
+    journal().redo();
+    EXPECT_EQ(saved().file(1), folder.file("Iron Legion.Army"));
+    EXPECT_EQ(text(), "");
+}
+
+TEST_F(SavedArmiesTest, ASideSavingOverTheOthersFileTakesItFromTheOther) {
+    loadBoth();
+    save(1, folder.file("Iron Legion.Army"));
+    EXPECT_EQ(saved().file(1), folder.file("Iron Legion.Army"));
+    EXPECT_EQ(text(), "Side A: Iron Legion, not saved") << "the file holds Side B's army now";
+}
+
 TEST_F(SavedArmiesTest, AnEditDiffersAndEditingBackMatchesAgain) {
     loadBoth();
     form().TabStrip.select(kTabSideB);
