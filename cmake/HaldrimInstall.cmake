@@ -85,3 +85,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt draws on X11 without it; on a Wayland desktop it draws natively.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)
+
+if(HALDRIM_BUILD_TESTS)
+  set(checks ${PROJECT_SOURCE_DIR}/tests/packaging)
+  add_test(NAME InstalledTree COMMAND ${checks}/check-installed-tree.sh ${CMAKE_BINARY_DIR} ${HALDRIM_APP_ID}
+                                      ${PROJECT_VERSION})
+  set_tests_properties(InstalledTree PROPERTIES LABELS packaging TIMEOUT 120)
+  if(TARGET haldrim)
+    add_test(NAME WindowManualPage COMMAND ${checks}/check-manual-page.sh ${package_files}/haldrim.1
+                                           $<TARGET_FILE:haldrim>)
+    set_tests_properties(WindowManualPage PROPERTIES LABELS packaging TIMEOUT 60)
+  endif()
+endif()

@@ -19,6 +19,10 @@ namespace haldrim {
 void prepareWindowProcess() {
     handleTerminationOnItsOwnThread();
     repairInterruptedWrites();
+    nameApplication();
+}
+
+void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("haldrim"));
     QCoreApplication::setApplicationVersion(QString::fromStdString(programVersion()));
     QGuiApplication::setDesktopFileName(QStringLiteral(HALDRIM_APP_ID));
