@@ -2,6 +2,7 @@
 # Checks a manual page as a distribution would: roff and man render it
 # without a warning, lexgrog finds its name, and it names every option that
 # the program's --help names. Each tool is used where it is installed.
+# With a COMMANDS section, the help of each command listed there is read too.
 #   check-manual-page.sh PAGE PROGRAM
 set -euo pipefail
 
@@ -28,9 +29,19 @@ if command -v lexgrog >/dev/null; then
     [[ "$found" == *": \"$name - "* ]] || fail "lexgrog does not find $name: $found"
 fi
 
+# The help of each command the page describes, beside the program's own.
+mapfile -t commands < <(awk '/^\.SH /{inCommands = ($0 == ".SH COMMANDS")}
+    inCommands && previous == ".TP" && /^\.B /{print $2} {previous = $0}' "$page" | sed 's/\\-/-/g')
+helpTexts() {
+    QT_QPA_PLATFORM=offscreen "$program" --help
+    local command
+    for command in "${commands[@]}"; do
+        "$program" "$command" --help
+    done
+}
+
 # Options as --help writes them, and as the page must: a hyphen is \- there.
-mapfile -t options < <(QT_QPA_PLATFORM=offscreen "$program" --help |
-    grep -oE '(^|[][ ,(|])--?[a-z][a-z0-9-]*' | sed -E 's/^[][ ,(|]//' | sort -u)
+mapfile -t options < <(helpTexts | grep -oE '(^|[][ ,(|])--?[a-z][a-z0-9-]*' | sed -E 's/^[][ ,(|]//' | sort -u)
 ((${#options[@]} > 0)) || fail "$program --help names no option"
 for option in "${options[@]}"; do
     # A whole name: "\-n" is not found in "\-\-no".
