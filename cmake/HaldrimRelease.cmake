@@ -1,11 +1,9 @@
 # The release this build makes, read from the newest entry of the package's
-# changelog: its version, its date, and its notes for the software centre.
+# changelog: its date and its notes for the software centre. The version is
+# the project's; the InstalledTree test checks that the entry names it.
 set(HALDRIM_CHANGELOG ${PROJECT_SOURCE_DIR}/data/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HALDRIM_CHANGELOG})
 file(STRINGS ${HALDRIM_CHANGELOG} changelog_lines)
-
-list(GET changelog_lines 0 changelog_head)
-string(REGEX REPLACE "^[^ ]+ \\(([^)]+)\\).*" "\\1" HALDRIM_RELEASE_VERSION "${changelog_head}")
 
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 set(notes "")
