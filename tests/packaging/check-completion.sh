@@ -6,18 +6,13 @@
 set -euo pipefail
 
 shell="$1"
-script="$2"
+script="$(realpath "$2")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bashFramework=/usr/share/bash-completion/bash_completion
 
 if ! command -v "$shell" >/dev/null; then
     echo "$shell is not installed" >&2
     exit 77
-fi
-
-# zsh completes only inside its line editor; its script is checked for syntax.
-if [[ "$shell" == zsh ]]; then
-    zsh -n "$script"
-    exit
 fi
 
 if [[ "$shell" == bash && ! -r "$bashFramework" ]]; then
@@ -53,6 +48,19 @@ offeredByBash() {
         COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
         _haldrim_cli haldrim-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
         printf "%s\n" "${COMPREPLY[@]}"' _ "$bashFramework" "$script" "$1"
+}
+
+# zsh completes only in its line editor, so a zsh on a pseudo-terminal gets
+# each line and a Tab.
+offeredByZsh() {
+    local functions="$folder/.zsh-functions" matches="$folder/.zsh-matches"
+    mkdir -p "$functions"
+    cp "$script" "$functions/_haldrim-cli"
+    rm -f "$matches"
+    zsh -f "$here/complete-in-zsh.zsh" "$functions" "$matches" "$1"
+    if [[ -f "$matches" ]]; then
+        sed '/^$/d' "$matches" | sort -u
+    fi
 }
 
 offeredByFish() {
