@@ -3,6 +3,7 @@
 
 #include "CliVocabulary.h"
 #include "ManualPage.h"
+#include "ShellCompletion.h"
 
 #include "cli/CommandLine.h"
 #include "cli/CommandSpec.h"
@@ -108,6 +109,21 @@ TEST(BriefText, EndsAtTheFirstClauseAndFitsAMenu) {
     for (const Case& c : cases) {
         EXPECT_EQ(briefText(c.text), c.brief) << c.text;
     }
+}
+
+TEST(ShellCompletion, OffersWhatAValueNameAsksFor) {
+    struct Case {
+        const char* valueName;
+        ValueKind kind;
+    };
+    const Case cases[] = {
+        {"", ValueKind::None},      {"PATH", ValueKind::Path},    {"FILE", ValueKind::Path},
+        {"a|b", ValueKind::Choice}, {"PERCENT", ValueKind::Text}, {"N", ValueKind::Text},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(valueKindOf({"--option", c.valueName}), c.kind) << c.valueName;
+    }
+    EXPECT_EQ(choicesOf({"--side", "a|b|both"}), (std::vector<std::string>{"a", "b", "both"}));
 }
 
 }  // namespace

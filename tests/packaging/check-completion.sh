@@ -63,6 +63,7 @@ offeredByZsh() {
     fi
 }
 
+# shellcheck disable=SC2016
 offeredByFish() {
     fish --no-config -c 'source $argv[1]; complete -C $argv[2]' "$script" "$1" | cut -f1 |
         sed -e 's|/$||' -e 's|^--catalogue=||'

@@ -6,7 +6,8 @@ namespace haldrim {
 
 namespace {
 
-constexpr std::string_view kPathValue = "PATH";
+// The value names --help gives a file's name.
+constexpr std::string_view kPathValues[] = {"PATH", "FILE"};
 constexpr char kChoiceSeparator = '|';
 
 }  // namespace
@@ -15,8 +16,10 @@ ValueKind valueKindOf(const OptionForm& form) {
     if (form.valueName.empty()) {
         return ValueKind::None;
     }
-    if (form.valueName == kPathValue) {
-        return ValueKind::Path;
+    for (const std::string_view path : kPathValues) {
+        if (form.valueName == path) {
+            return ValueKind::Path;
+        }
     }
     return form.valueName.find(kChoiceSeparator) == std::string::npos ? ValueKind::Text : ValueKind::Choice;
 }
