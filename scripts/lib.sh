@@ -9,10 +9,12 @@ HALDRIM_PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
     clang-format fonts-dejavu-core
 )
-# For fuzzing, screenshots and checking the desktop files; a release without
-# them still builds and tests.
+# For fuzzing, screenshots, and checking the desktop files, the manual pages,
+# the shell completions and the Debian package; a release without them still
+# builds and tests.
 HALDRIM_OPTIONAL_PACKAGES=(clang libclang-rt-14-dev xvfb xauth imagemagick
-    desktop-file-utils appstream shared-mime-info)
+    desktop-file-utils appstream shared-mime-info
+    man-db bash-completion zsh fish lintian)
 
 haldrim_log() {
     printf '==> %s\n' "$*" >&2

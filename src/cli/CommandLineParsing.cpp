@@ -8,6 +8,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CommandSpec.h"
+#include "cli/OptionNames.h"
 
 namespace haldrim {
 
@@ -17,13 +18,6 @@ constexpr std::string_view kEndOfOptions = "--";
 constexpr std::string_view kSeeHelp = " (see haldrim-cli --help)";
 constexpr std::string_view kSwapWithoutFiles = "--swap needs the two army files it swaps";
 
-struct OptionName {
-    std::string_view name;
-    Option option;
-    bool takesValue;
-};
-
-// In the order the usage names them; a second name of an option follows its first.
 constexpr OptionName kOptions[] = {
     {"--mod-a", Option::ModifierA, true},
     {"--mod-b", Option::ModifierB, true},
@@ -81,6 +75,14 @@ const OptionName* findOption(std::string_view name) {
 }
 
 }  // namespace
+
+std::span<const OptionName> optionNames() {
+    return kOptions;
+}
+
+OptionSet acceptedOptions(const CommandSpec& command) {
+    return command.options | kEveryCommandsOptions;
+}
 
 Failure usageError(std::string_view what, std::string_view argument) {
     std::string message(what);
@@ -235,7 +237,7 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
         if (option->option == Option::Version) {
             return CommandLine{VersionRequest{}};
         }
-        if (!contains(command->options | kEveryCommandsOptions, option->option)) {
+        if (!contains(acceptedOptions(*command), option->option)) {
             return usageError(onlyOptionsOf(*command), name);
         }
         if (bool* const flag = flagSlot(options, option->option)) {

@@ -1,6 +1,7 @@
 #include "gui/WindowStart.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 
 #include "gui/MainWindow.h"
@@ -18,8 +19,13 @@ namespace haldrim {
 void prepareWindowProcess() {
     handleTerminationOnItsOwnThread();
     repairInterruptedWrites();
+    nameApplication();
+}
+
+void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("haldrim"));
     QCoreApplication::setApplicationVersion(QString::fromStdString(programVersion()));
+    QGuiApplication::setDesktopFileName(QStringLiteral(HALDRIM_APP_ID));
 }
 
 int runInWindow(const std::vector<std::string>& armies, const WindowRun& run,

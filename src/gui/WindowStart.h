@@ -18,9 +18,13 @@ class QtPlatform;
 // Before any QCoreApplication exists: the signals are taken on a thread of
 // their own, before Qt starts one that would take a signal while the saving
 // thread holds it back; writes a killed run left are undone, before anything
-// can be saved, so that an ended save leaves no file behind; the application
-// is named haldrim, with the program's version.
+// can be saved, so that an ended save leaves no file behind; then names the
+// application.
 void prepareWindowProcess();
+
+// The application is haldrim, with the program's version, and belongs to the
+// desktop entry named by the application id.
+void nameApplication();
 
 // What runs in the started window; returns the program's exit code.
 using WindowRun = std::function<int(Program& program, MainWindow& window, QtPlatform& platform)>;

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Checks the desktop entry, the MIME package and the metainfo with the
 # desktop's own tools, each where it is installed.
-#   validate-desktop-files.sh DATA_DIR METAINFO
+#   validate-desktop-files.sh DATA_DIR DESKTOP_ENTRY METAINFO
 set -euo pipefail
 
 dataDir="$1"
-metainfo="$2"
+desktopEntry="$2"
+metainfo="$3"
 checked=0
 
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$dataDir/haldrim.desktop"
+    desktop-file-validate "$desktopEntry"
     checked=1
 fi
 
@@ -30,7 +31,7 @@ if command -v update-mime-database >/dev/null; then
 fi
 
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$metainfo"
+    appstreamcli validate --pedantic --no-net "$metainfo"
     checked=1
 fi
 
