@@ -294,7 +294,18 @@ public:
                 side[static_cast<std::size_t>(steps * share.share)] += group.pairs * share.count;
             }
         }
+        for (std::size_t i = 0; i < size; ++i) {
+            const bool a = m_counts[0][i] != 0;
+            const bool b = m_counts[1][i] != 0;
+            m_values[0] += a ? 1 : 0;
+            m_values[1] += b ? 1 : 0;
+            m_either += a || b ? 1 : 0;
+        }
     }
+
+    // How many values a side's victor's casualties take, and both sides'.
+    std::size_t values(int side) const { return m_values[static_cast<std::size_t>(side)]; }
+    std::size_t values() const { return m_either; }
 
     // visit(hundredths, count of Side A, count of Side B), by rising hundredths.
     template <typename Visit>
@@ -309,6 +320,8 @@ public:
 private:
     std::int64_t m_step = 0;
     std::array<std::vector<std::int64_t>, 2> m_counts;
+    std::array<std::size_t, 2> m_values{};
+    std::size_t m_either = 0;
 };
 
 }  // namespace
@@ -355,7 +368,7 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     Counts loserCasualties;
     std::array<Counts, 2> rows;  // by the percentage a side's loss rows read
     std::array<std::int64_t, 2> loserSums{};
-    std::array<SideCasualties, 2> sideCasualties;
+    std::array<Counts, 2> loserPercentages;
     for (const Outcome& outcome : outcomes) {
         const std::int32_t lc = BattleOutcome(outcome.margin).percentage;
         margins.add(outcome.margin, outcome.pairs);
@@ -363,7 +376,7 @@ ExactOdds exactOdds(const BattleSetup& setup) {
         const int loser = loserSide(outcome.winSide);
         rows[loser].add(lc, outcome.pairs * victorPaths);
         loserSums[loser] += outcome.pairs * victorPaths * lc;
-        sideCasualties[loser].addAsLoser(std::int64_t{lc} * 100, outcome.pairs * victorPaths);
+        loserPercentages[loser].add(lc, outcome.pairs * victorPaths);
     }
 
     const WinChances chances = winChancesOf(outcomes);
@@ -375,19 +388,31 @@ ExactOdds exactOdds(const BattleSetup& setup) {
 
     std::array<double, 2> victorSums{};
     RowPercentages& rowPercentages = RowPercentages::of(setup.locale);
-    VictorHundredths(groups, stages)
-        .forEach([&](std::int64_t hundredths, std::int64_t countA, std::int64_t countB) {
-            const float percentage = victorPercentage(hundredths);
-            odds.victorCasualties.push_back({percentage, static_cast<double>(countA + countB) / denominator});
-            const std::int32_t row = rowPercentages.at(hundredths);
-            for (const auto& [side, count] : {std::pair{0, countA}, {1, countB}}) {
-                if (count != 0) {
-                    victorSums[side] += static_cast<double>(count) * percentage;
-                    rows[side].add(row, count);
-                    sideCasualties[side].addAsVictor(hundredths, count);
-                }
+    const VictorHundredths victor(groups, stages);
+    std::array<SideCasualties, 2> sideCasualties{
+        SideCasualties(loserPercentages[0], odds.casualtyCounts[0], odds.casualtiesA, denominator),
+        SideCasualties(loserPercentages[1], odds.casualtyCounts[1], odds.casualtiesB, denominator)};
+    for (int side = 0; side < 2; ++side) {
+        const std::size_t values = victor.values(side) + sideCasualties[side].loserValues();
+        odds.casualtyCounts[side].reserve(values);
+        (side == 0 ? odds.casualtiesA : odds.casualtiesB).reserve(values);
+    }
+    odds.victorCasualties.reserve(victor.values());
+    victor.forEach([&](std::int64_t hundredths, std::int64_t countA, std::int64_t countB) {
+        const float percentage = victorPercentage(hundredths);
+        odds.victorCasualties.push_back({percentage, static_cast<double>(countA + countB) / denominator});
+        const std::int32_t row = rowPercentages.at(hundredths);
+        for (const auto& [side, count] : {std::pair{0, countA}, {1, countB}}) {
+            if (count != 0) {
+                victorSums[side] += static_cast<double>(count) * percentage;
+                rows[side].add(row, count);
+                sideCasualties[side].addAsVictor(hundredths, percentage, count);
             }
-        });
+        }
+    });
+    for (SideCasualties& side : sideCasualties) {
+        side.finish();
+    }
     std::array<std::array<double, kUnitRows>*, 2> losses{&odds.expectedLossesA, &odds.expectedLossesB};
     const std::array<const std::array<std::int32_t, kUnitRows>*, 2> units{&setup.unitsA, &setup.unitsB};
     for (int side = 0; side < 2; ++side) {
@@ -401,11 +426,8 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     }
     odds.paths = kRollPairs * victorPaths;
     for (std::size_t side = 0; side < 2; ++side) {
-        odds.casualtyCounts[side] = sideCasualties[side].counts();
         odds.rowPercentageCounts[side] = rows[side].lossCounts();
     }
-    odds.casualtiesA = casualtySharesOf(odds.casualtyCounts[0], denominator);
-    odds.casualtiesB = casualtySharesOf(odds.casualtyCounts[1], denominator);
     odds.averageCasualtiesA = (static_cast<double>(loserSums[0]) + victorSums[0]) / denominator;
     odds.averageCasualtiesB = (static_cast<double>(loserSums[1]) + victorSums[1]) / denominator;
     return odds;
