@@ -1,6 +1,7 @@
 #include "battle/ExactOdds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <numeric>
 #include <tuple>
@@ -180,54 +181,32 @@ std::size_t victorTableIndex(std::int32_t bonus, Boxes boxes, bool tie) {
                                     (tie ? 1 : 0));
 }
 
-// The victor's ranges depend on the bonus, the boxes and a tie alone, so
-// every table is made once for the run.
-const std::vector<ShareRange>& cachedVictorRanges(std::int32_t bonus, Boxes boxes, bool tie) {
-    static const std::array<std::vector<ShareRange>, kVictorTables> tables = [] {
-        std::array<std::vector<ShareRange>, kVictorTables> made;
-        for (std::int32_t b = 0; b < kBonuses; ++b) {
-            for (const bool plus : {false, true}) {
-                for (const bool minus : {false, true}) {
-                    for (const bool t : {false, true}) {
-                        made[victorTableIndex(b, {plus, minus}, t)] = victorRanges(b, {plus, minus}, t);
-                    }
-                }
-            }
-        }
-        return made;
-    }();
-    return tables[victorTableIndex(bonus, boxes, tie)];
-}
-
 struct ShareCount {
     std::int64_t share = 0;
     std::int64_t count = 0;
 };
 
-// One victor's roll, and then its shares counted over 400 x widths.
-struct VictorStage {
-    std::int32_t bonus = 0;
-    Boxes boxes;
-    bool tie = false;
-    const std::vector<ShareRange>* ranges = nullptr;
+// A victor's table's shares, each counted over 400 x widths paths of the
+// victor's dice, widths the least common multiple of its ranges' widths.
+struct VictorTable {
+    std::int64_t widths = 1;
     std::vector<ShareCount> shares;  // by rising share
 
-    auto key() const { return std::tie(bonus, boxes, tie); }
-
-    void countShares(std::int64_t widths) {
+    VictorTable() = default;
+    explicit VictorTable(const std::vector<ShareRange>& ranges) {
         std::int32_t highest = 0;
-        for (const ShareRange& range : *ranges) {
+        for (const ShareRange& range : ranges) {
+            widths = std::lcm(widths, range.width());
             highest = std::max(highest, range.max);
         }
         // Each range adds its count from its min on and takes it off past its max.
         std::array<std::int64_t, kMostShare + 2> steps{};
-        for (const ShareRange& range : *ranges) {
+        for (const ShareRange& range : ranges) {
             const std::int64_t each = range.rolls * (widths / range.width());
             steps[static_cast<std::size_t>(range.min)] += each;
             steps[static_cast<std::size_t>(range.max) + 1] -= each;
         }
         std::int64_t count = 0;
-        shares.reserve(static_cast<std::size_t>(highest) + 1);
         for (std::size_t share = 0; share <= static_cast<std::size_t>(highest); ++share) {
             count += steps[share];
             if (count != 0) {
@@ -237,16 +216,47 @@ struct VictorStage {
     }
 };
 
+// The victor's tables depend on the bonus, the boxes and a tie alone, so
+// every one is made once for the run.
+const VictorTable& cachedVictorTable(std::int32_t bonus, Boxes boxes, bool tie) {
+    static const std::array<VictorTable, kVictorTables> tables = [] {
+        std::array<VictorTable, kVictorTables> made;
+        for (std::int32_t b = 0; b < kBonuses; ++b) {
+            for (const bool plus : {false, true}) {
+                for (const bool minus : {false, true}) {
+                    for (const bool t : {false, true}) {
+                        made[victorTableIndex(b, {plus, minus}, t)] =
+                            VictorTable(victorRanges(b, {plus, minus}, t));
+                    }
+                }
+            }
+        }
+        return made;
+    }();
+    return tables[victorTableIndex(bonus, boxes, tie)];
+}
+
+// One victor's roll and its table. The run counts every path over the
+// widths of all its tables, so each table's counts are scaled up to it.
+struct VictorStage {
+    std::int32_t bonus = 0;
+    Boxes boxes;
+    bool tie = false;
+    const VictorTable* table = nullptr;
+    std::int64_t scale = 1;
+
+    auto key() const { return std::tie(bonus, boxes, tie); }
+};
+
 std::size_t victorStage(std::vector<VictorStage>& stages, const Outcome& outcome) {
-    VictorStage wanted{
-        CasualtyRollBonus(outcome.margin), outcome.boxes, outcome.winSide == kTie, nullptr, {}};
+    VictorStage wanted{CasualtyRollBonus(outcome.margin), outcome.boxes, outcome.winSide == kTie};
     for (std::size_t i = stages.size(); i > 0; --i) {
         if (stages[i - 1].key() == wanted.key()) {
             return i - 1;
         }
     }
-    wanted.ranges = &cachedVictorRanges(wanted.bonus, wanted.boxes, wanted.tie);
-    stages.push_back(std::move(wanted));
+    wanted.table = &cachedVictorTable(wanted.bonus, wanted.boxes, wanted.tie);
+    stages.push_back(wanted);
     return stages.size() - 1;
 }
 
@@ -276,31 +286,56 @@ void addToGroup(std::vector<VictorGroup>& groups, const VictorGroup& wanted) {
 // counts are kept by hundredths over that divisor.
 class VictorHundredths {
 public:
-    VictorHundredths(const std::vector<VictorGroup>& groups, const std::vector<VictorStage>& stages) {
+    VictorHundredths(const std::vector<VictorGroup>& groups, const std::vector<VictorStage>& stages)
+        : m_table(thisThreadsTable()) {
         std::int64_t highest = 0;
         for (const VictorGroup& group : groups) {
             m_step = std::gcd(m_step, static_cast<std::int64_t>(group.lc));
-            highest = std::max(highest, group.lc * stages[group.stage].shares.back().share);
+            highest = std::max(highest, group.lc * stages[group.stage].table->shares.back().share);
         }
         m_step = std::max<std::int64_t>(m_step, 1);
         const auto size = static_cast<std::size_t>(highest / m_step + 1);
-        for (std::vector<std::int64_t>& side : m_counts) {
-            side.assign(size, 0);
+        if (m_table.counts.size() < size) {
+            m_table.counts.resize(size);
+        }
+        for (std::vector<std::uint64_t>& written : m_table.written) {
+            written.assign(size / kBits + 1, 0);
         }
         for (const VictorGroup& group : groups) {
-            std::vector<std::int64_t>& side = m_counts[static_cast<std::size_t>(group.victor)];
+            const auto victor = static_cast<std::size_t>(group.victor);
+            std::vector<std::uint64_t>& written = m_table.written[victor];
             const std::int64_t steps = group.lc / m_step;
-            for (const ShareCount& share : stages[group.stage].shares) {
-                side[static_cast<std::size_t>(steps * share.share)] += group.pairs * share.count;
+            const VictorStage& stage = stages[group.stage];
+            const std::int64_t paths = group.pairs * stage.scale;
+            // A table's shares rise, so its slots do: each word of marks is
+            // written once it is complete.
+            std::size_t word = 0;
+            std::uint64_t marks = 0;
+            for (const ShareCount& share : stage.table->shares) {
+                const auto slot = static_cast<std::size_t>(steps * share.share);
+                m_table.counts[slot][victor] += paths * share.count;
+                if (slot / kBits != word) {
+                    written[word] |= marks;
+                    word = slot / kBits;
+                    marks = 0;
+                }
+                marks |= std::uint64_t{1} << (slot % kBits);
             }
+            written[word] |= marks;
         }
-        for (std::size_t i = 0; i < size; ++i) {
-            const bool a = m_counts[0][i] != 0;
-            const bool b = m_counts[1][i] != 0;
-            m_values[0] += a ? 1 : 0;
-            m_values[1] += b ? 1 : 0;
-            m_either += a || b ? 1 : 0;
+        for (std::size_t word = 0; word < m_table.written[0].size(); ++word) {
+            const std::uint64_t a = m_table.written[0][word];
+            const std::uint64_t b = m_table.written[1][word];
+            m_values[0] += static_cast<std::size_t>(std::popcount(a));
+            m_values[1] += static_cast<std::size_t>(std::popcount(b));
+            m_either += static_cast<std::size_t>(std::popcount(a | b));
         }
+    }
+    VictorHundredths(const VictorHundredths&) = delete;
+    VictorHundredths& operator=(const VictorHundredths&) = delete;
+    // The table goes back to zeros, slot by slot where this run wrote.
+    ~VictorHundredths() {
+        forEachWritten([this](std::size_t slot) { m_table.counts[slot] = {}; });
     }
 
     // How many values a side's victor's casualties take, and both sides'.
@@ -310,16 +345,41 @@ public:
     // visit(hundredths, count of Side A, count of Side B), by rising hundredths.
     template <typename Visit>
     void forEach(Visit visit) const {
-        for (std::size_t i = 0; i < m_counts[0].size(); ++i) {
-            if (m_counts[0][i] != 0 || m_counts[1][i] != 0) {
-                visit(static_cast<std::int64_t>(i) * m_step, m_counts[0][i], m_counts[1][i]);
+        forEachWritten([&](std::size_t slot) {
+            visit(static_cast<std::int64_t>(slot) * m_step, m_table.counts[slot][0], m_table.counts[slot][1]);
+        });
+    }
+
+private:
+    static constexpr std::size_t kBits = 64;
+
+    // Counts by slot, zero wherever no run is writing, and which slots this
+    // run wrote, by side. Each thread keeps its own from run to run: the odds
+    // are recomputed at every keystroke, and a fresh table would cost more to
+    // clear than the run costs to count into it.
+    struct Table {
+        std::vector<std::array<std::int64_t, 2>> counts;
+        std::array<std::vector<std::uint64_t>, 2> written;
+    };
+
+    static Table& thisThreadsTable() {
+        thread_local Table table;
+        return table;
+    }
+
+    // visit(slot) for every slot written, rising.
+    template <typename Visit>
+    void forEachWritten(Visit visit) const {
+        for (std::size_t word = 0; word < m_table.written[0].size(); ++word) {
+            for (std::uint64_t bits = m_table.written[0][word] | m_table.written[1][word]; bits != 0;
+                 bits &= bits - 1) {
+                visit(word * kBits + static_cast<std::size_t>(std::countr_zero(bits)));
             }
         }
     }
 
-private:
+    Table& m_table;
     std::int64_t m_step = 0;
-    std::array<std::vector<std::int64_t>, 2> m_counts;
     std::array<std::size_t, 2> m_values{};
     std::size_t m_either = 0;
 };
@@ -350,14 +410,10 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     }
     std::int64_t widths = 1;  // the least common multiple of every range's width
     for (const VictorStage& stage : stages) {
-        for (const ShareRange& range : *stage.ranges) {
-            if (widths % range.width() != 0) {
-                widths = std::lcm(widths, range.width());
-            }
-        }
+        widths = std::lcm(widths, stage.table->widths);
     }
     for (VictorStage& stage : stages) {
-        stage.countShares(widths);
+        stage.scale = widths / stage.table->widths;
     }
     // Every path counts as a whole number of 1 / (400 x 400 x widths).
     const std::int64_t victorPaths = kRollPairs * widths;
