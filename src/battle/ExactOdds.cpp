@@ -97,6 +97,7 @@ std::vector<Outcome> battleOutcomes(const BattleSetup& setup) {
     std::array<Boxes, 2> afterA{};
     tieChecks(afterA[1], standingRoll);
     std::vector<Outcome> outcomes;
+    outcomes.reserve(2 * kDifferences);
     for (std::size_t i = 0; i < kDifferences; ++i) {
         const std::int32_t difference = lowest + static_cast<std::int32_t>(i);
         for (std::size_t tiedLast = 0; tiedLast < 2; ++tiedLast) {
@@ -403,10 +404,15 @@ BattleSetup battleSetupOf(const MainForm& form) {
 ExactOdds exactOdds(const BattleSetup& setup) {
     const std::vector<Outcome> outcomes = battleOutcomes(setup);
     std::vector<VictorStage> stages;
+    stages.reserve(kVictorTables);
     std::vector<VictorGroup> groups;
-    for (const Outcome& outcome : outcomes) {
-        addToGroup(groups, {victorSide(outcome.winSide), BattleOutcome(outcome.margin).percentage,
-                            victorStage(stages, outcome), outcome.pairs});
+    groups.reserve(outcomes.size());
+    std::array<std::int32_t, 2 * kDifferences> lcs{};  // by outcome
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const Outcome& outcome = outcomes[i];
+        lcs[i] = BattleOutcome(outcome.margin).percentage;
+        addToGroup(groups,
+                   {victorSide(outcome.winSide), lcs[i], victorStage(stages, outcome), outcome.pairs});
     }
     std::int64_t widths = 1;  // the least common multiple of every range's width
     for (const VictorStage& stage : stages) {
@@ -425,8 +431,9 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     std::array<Counts, 2> rows;  // by the percentage a side's loss rows read
     std::array<std::int64_t, 2> loserSums{};
     std::array<Counts, 2> loserPercentages;
-    for (const Outcome& outcome : outcomes) {
-        const std::int32_t lc = BattleOutcome(outcome.margin).percentage;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const Outcome& outcome = outcomes[i];
+        const std::int32_t lc = lcs[i];
         margins.add(outcome.margin, outcome.pairs);
         loserCasualties.add(lc, outcome.pairs);
         const int loser = loserSide(outcome.winSide);

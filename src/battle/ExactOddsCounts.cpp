@@ -1,9 +1,12 @@
 #include "battle/ExactOddsCounts.h"
 
+#include <algorithm>
+
 namespace haldrim::exact {
 
 std::vector<OddsShare> sharesOf(const Counts& counts, double denominator) {
     std::vector<OddsShare> shares;
+    shares.reserve(counts.values());
     counts.forEach([&](std::int64_t value, std::int64_t count) {
         shares.push_back({static_cast<double>(value), static_cast<double>(count) / denominator});
     });
@@ -12,6 +15,7 @@ std::vector<OddsShare> sharesOf(const Counts& counts, double denominator) {
 
 std::vector<LossCount> Counts::lossCounts() const {
     std::vector<LossCount> counts;
+    counts.reserve(values());
     forEach([&](std::int64_t value, std::int64_t count) { counts.push_back({value, count}); });
     return counts;
 }
@@ -22,6 +26,11 @@ SideCasualties::SideCasualties(const Counts& loserPercentages, std::vector<LossC
     loserPercentages.forEach([this](std::int64_t percentage, std::int64_t count) {
         m_loser.push_back({percentage * 100, count});
     });
+}
+
+std::size_t Counts::values() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_counts.begin(), m_counts.end(), [](std::int64_t count) { return count != 0; }));
 }
 
 RowPercentages& RowPercentages::of(const NumberLocale& locale) {

@@ -16,6 +16,8 @@ namespace haldrim::exact {
 // negative.
 class Counts {
 public:
+    Counts() { m_counts.reserve(kUsualValues); }
+
     void add(std::int64_t value, std::int64_t count) {
         const auto index = static_cast<std::size_t>(value);
         if (index >= m_counts.size()) {
@@ -32,8 +34,13 @@ public:
         }
     }
     std::vector<LossCount> lossCounts() const;
+    // How many values have a count.
+    std::size_t values() const;
 
 private:
+    // A battle's margins and percentages lie below it, so the counts never grow.
+    static constexpr std::size_t kUsualValues = 128;
+
     std::vector<std::int64_t> m_counts;
 };
 
