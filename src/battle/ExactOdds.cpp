@@ -385,6 +385,41 @@ private:
     std::size_t m_either = 0;
 };
 
+// A side's casualties as the victor, told by rising hundredths: their sum,
+// and their counts by the percentage the loss rows read. The rows rise with
+// the hundredths, so neighbours mostly share one and are counted together.
+class VictorSums {
+public:
+    explicit VictorSums(Counts& rows) : m_rows(rows) {}
+
+    void add(std::int32_t row, float percentage, std::int64_t count) {
+        m_sum += static_cast<double>(count) * percentage;
+        if (row != m_row) {
+            countRow();
+            m_row = row;
+        }
+        m_rowCount += count;
+    }
+    // The sum, once every value is told.
+    double finish() {
+        countRow();
+        return m_sum;
+    }
+
+private:
+    void countRow() {
+        if (m_rowCount != 0) {
+            m_rows.add(m_row, m_rowCount);
+            m_rowCount = 0;
+        }
+    }
+
+    Counts& m_rows;
+    double m_sum = 0.0;
+    std::int32_t m_row = 0;
+    std::int64_t m_rowCount = 0;
+};
+
 }  // namespace
 
 BattleSetup battleSetupOf(const MainForm& form) {
@@ -449,7 +484,6 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     odds.margins = sharesOf(margins, kRollPairs);
     odds.loserCasualties = sharesOf(loserCasualties, kRollPairs);
 
-    std::array<double, 2> victorSums{};
     RowPercentages& rowPercentages = RowPercentages::of(setup.locale);
     const VictorHundredths victor(groups, stages);
     std::array<SideCasualties, 2> sideCasualties{
@@ -461,18 +495,22 @@ ExactOdds exactOdds(const BattleSetup& setup) {
         (side == 0 ? odds.casualtiesA : odds.casualtiesB).reserve(values);
     }
     odds.victorCasualties.reserve(victor.values());
+    VictorSums sumsA(rows[0]);
+    VictorSums sumsB(rows[1]);
     victor.forEach([&](std::int64_t hundredths, std::int64_t countA, std::int64_t countB) {
         const float percentage = victorPercentage(hundredths);
         odds.victorCasualties.push_back({percentage, static_cast<double>(countA + countB) / denominator});
         const std::int32_t row = rowPercentages.at(hundredths);
-        for (const auto& [side, count] : {std::pair{0, countA}, {1, countB}}) {
-            if (count != 0) {
-                victorSums[side] += static_cast<double>(count) * percentage;
-                rows[side].add(row, count);
-                sideCasualties[side].addAsVictor(hundredths, percentage, count);
-            }
+        if (countA != 0) {
+            sumsA.add(row, percentage, countA);
+            sideCasualties[0].addAsVictor(hundredths, percentage, countA);
+        }
+        if (countB != 0) {
+            sumsB.add(row, percentage, countB);
+            sideCasualties[1].addAsVictor(hundredths, percentage, countB);
         }
     });
+    const std::array<double, 2> victorSums{sumsA.finish(), sumsB.finish()};
     for (SideCasualties& side : sideCasualties) {
         side.finish();
     }
