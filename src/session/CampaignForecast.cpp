@@ -45,9 +45,10 @@ void fightChunks(CampaignWorker& worker, CampaignChunks& chunks, const PlainBatt
     while (const std::optional<std::int32_t> chunk = chunks.take()) {
         worker.soldiersLeft.countPiecesBefore(chunks.added());
         CampaignTally& tally = chunks.tallyOf(*chunk);
-        std::vector<SoldiersLeft>& left = worker.soldiersLeft.startPiece(*chunk);
         const std::int32_t first = *chunk * kChunkCampaigns;
         const std::int32_t last = std::min(first + kChunkCampaigns, asked);
+        std::vector<SoldiersLeft>& left =
+            worker.soldiersLeft.startPiece(*chunk, static_cast<std::size_t>(last - first));
         for (std::int32_t index = first; index < last; ++index) {
             worker.dice.startCampaign(settings.seed, static_cast<std::uint64_t>(index));
             left.push_back(fightCampaign(start, worker.dice, breakPoints, tally));

@@ -4,7 +4,7 @@
 
 namespace haldrim {
 
-std::vector<SoldiersLeft>& SoldiersLeftByPiece::startPiece(std::int32_t chunk) {
+std::vector<SoldiersLeft>& SoldiersLeftByPiece::startPiece(std::int32_t chunk, std::size_t campaigns) {
     auto piece =
         std::find_if(m_pieces.begin(), m_pieces.end(), [](const Piece& kept) { return kept.chunk == kFree; });
     if (piece == m_pieces.end()) {
@@ -12,6 +12,7 @@ std::vector<SoldiersLeft>& SoldiersLeftByPiece::startPiece(std::int32_t chunk) {
     }
     piece->chunk = chunk;
     piece->left.clear();
+    piece->left.reserve(campaigns);
     return piece->left;
 }
 

@@ -15,8 +15,9 @@ namespace haldrim {
 // Counting on the thread spares the caller, who adds up every piece in turn.
 class SoldiersLeftByPiece {
 public:
-    // Where the campaigns of a piece just taken note their soldiers left.
-    std::vector<SoldiersLeft>& startPiece(std::int32_t chunk);
+    // Where the campaigns of a piece just taken note their soldiers left, with
+    // room for as many as it holds.
+    std::vector<SoldiersLeft>& startPiece(std::int32_t chunk, std::size_t campaigns);
     // Counts the pieces before `added`, the first ones the caller added up.
     void countPiecesBefore(std::int32_t added);
     // Adds what is counted to the tally's soldiers left, side by side.

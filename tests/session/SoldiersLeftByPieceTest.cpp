@@ -18,14 +18,14 @@ CampaignTally countedIn(const SoldiersLeftByPiece& pieces) {
 // caller has added them up, and a place freed holds nothing of its old piece.
 TEST(SoldiersLeftByPieceTest, OnlyPiecesTheCallerAddedUpAreCounted) {
     SoldiersLeftByPiece pieces;
-    pieces.startPiece(0).push_back({10, 0});
-    pieces.startPiece(3) = {{10, 5}, {20, 5}};
-    pieces.startPiece(1).push_back({20, 7});
+    pieces.startPiece(0, 2).push_back({10, 0});
+    pieces.startPiece(3, 2) = {{10, 5}, {20, 5}};
+    pieces.startPiece(1, 2).push_back({20, 7});
     pieces.countPiecesBefore(2);
     EXPECT_EQ(countedIn(pieces).sides[0].soldiersLeft, (Counts{{10, 1.0}, {20, 1.0}}));
     EXPECT_EQ(countedIn(pieces).sides[1].soldiersLeft, (Counts{{0, 1.0}, {7, 1.0}}));
 
-    pieces.startPiece(5).push_back({30, 5});  // in the place piece 0 left
+    pieces.startPiece(5, 2).push_back({30, 5});  // in the place piece 0 left
     pieces.countPiecesBefore(4);
     EXPECT_EQ(countedIn(pieces).sides[0].soldiersLeft, (Counts{{10, 2.0}, {20, 2.0}}));
     EXPECT_EQ(countedIn(pieces).sides[1].soldiersLeft, (Counts{{0, 1.0}, {5, 2.0}, {7, 1.0}}));
@@ -35,7 +35,7 @@ TEST(SoldiersLeftByPieceTest, OnlyPiecesTheCallerAddedUpAreCounted) {
 
 TEST(SoldiersLeftByPieceTest, CountsAreAddedToThoseOfOtherThreads) {
     SoldiersLeftByPiece pieces;
-    pieces.startPiece(0).push_back({10, 4});
+    pieces.startPiece(0, 2).push_back({10, 4});
     pieces.countPiecesBefore(1);
     CampaignTally tally;
     tally.sides[0].soldiersLeft = {{10, 3.0}, {12, 1.0}};
