@@ -487,13 +487,10 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     RowPercentages& rowPercentages = RowPercentages::of(setup.locale);
     const VictorHundredths victor(groups, stages);
     std::array<SideCasualties, 2> sideCasualties{
-        SideCasualties(loserPercentages[0], odds.casualtyCounts[0], odds.casualtiesA, denominator),
-        SideCasualties(loserPercentages[1], odds.casualtyCounts[1], odds.casualtiesB, denominator)};
-    for (int side = 0; side < 2; ++side) {
-        const std::size_t values = victor.values(side) + sideCasualties[side].loserValues();
-        odds.casualtyCounts[side].reserve(values);
-        (side == 0 ? odds.casualtiesA : odds.casualtiesB).reserve(values);
-    }
+        SideCasualties(loserPercentages[0], victor.values(0), odds.casualtyCounts[0], odds.casualtiesA,
+                       denominator),
+        SideCasualties(loserPercentages[1], victor.values(1), odds.casualtyCounts[1], odds.casualtiesB,
+                       denominator)};
     odds.victorCasualties.reserve(victor.values());
     VictorSums sumsA(rows[0]);
     VictorSums sumsB(rows[1]);

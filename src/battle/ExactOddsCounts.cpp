@@ -20,12 +20,16 @@ std::vector<LossCount> Counts::lossCounts() const {
     return counts;
 }
 
-SideCasualties::SideCasualties(const Counts& loserPercentages, std::vector<LossCount>& counts,
-                               std::vector<OddsShare>& shares, double denominator)
+SideCasualties::SideCasualties(const Counts& loserPercentages, std::size_t victorValues,
+                               std::vector<LossCount>& counts, std::vector<OddsShare>& shares,
+                               double denominator)
     : m_counts(counts), m_shares(shares), m_denominator(denominator) {
+    m_loser.reserve(loserPercentages.values());
     loserPercentages.forEach([this](std::int64_t percentage, std::int64_t count) {
         m_loser.push_back({percentage * 100, count});
     });
+    m_counts.resize(victorValues + m_loser.size());
+    m_shares.resize(victorValues + m_loser.size());
 }
 
 std::size_t Counts::values() const {

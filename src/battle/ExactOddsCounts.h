@@ -57,7 +57,8 @@ inline float victorPercentage(std::int64_t hundredths) {
 // and merged in.
 class SideCasualties {
 public:
-    SideCasualties(const Counts& loserPercentages, std::vector<LossCount>& counts,
+    // victorValues: how many values the side has as the victor.
+    SideCasualties(const Counts& loserPercentages, std::size_t victorValues, std::vector<LossCount>& counts,
                    std::vector<OddsShare>& shares, double denominator);
 
     // percentage is victorPercentage(hundredths).
@@ -75,20 +76,23 @@ public:
         while (m_nextLoser < m_loser.size()) {
             addLoser();
         }
+        m_counts.resize(m_written);
+        m_shares.resize(m_written);
     }
-    // How many values the side has as the loser.
-    std::size_t loserValues() const { return m_loser.size(); }
 
 private:
     void addLoser() {
         const LossCount& loser = m_loser[m_nextLoser++];
         add(loser.steps, victorPercentage(loser.steps), loser.count);
     }
+    // Into room made at the start for every value, which a loser's and a
+    // victor's that meet leave partly unused.
     void add(std::int64_t hundredths, float percentage, std::int64_t count) {
-        m_counts.push_back({hundredths, count});
+        m_counts[m_written] = {hundredths, count};
         // Whole percentages are exact in a float, so a loser's LC and an
         // equal VCFinal meet in one value.
-        m_shares.push_back({percentage, static_cast<double>(count) / m_denominator});
+        m_shares[m_written] = {percentage, static_cast<double>(count) / m_denominator};
+        ++m_written;
     }
 
     std::vector<LossCount>& m_counts;
@@ -96,6 +100,7 @@ private:
     double m_denominator;
     std::vector<LossCount> m_loser;
     std::size_t m_nextLoser = 0;
+    std::size_t m_written = 0;
 };
 
 // The victor's rows read the one-decimal text back, as the window does. The
