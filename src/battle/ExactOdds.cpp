@@ -491,12 +491,14 @@ ExactOdds exactOdds(const BattleSetup& setup) {
                        denominator),
         SideCasualties(loserPercentages[1], victor.values(1), odds.casualtyCounts[1], odds.casualtiesB,
                        denominator)};
-    odds.victorCasualties.reserve(victor.values());
+    // One for each value visited, filled in order.
+    odds.victorCasualties.resize(victor.values());
+    auto victorCasualty = odds.victorCasualties.begin();
     VictorSums sumsA(rows[0]);
     VictorSums sumsB(rows[1]);
     victor.forEach([&](std::int64_t hundredths, std::int64_t countA, std::int64_t countB) {
         const float percentage = victorPercentage(hundredths);
-        odds.victorCasualties.push_back({percentage, static_cast<double>(countA + countB) / denominator});
+        *victorCasualty++ = {percentage, static_cast<double>(countA + countB) / denominator};
         const std::int32_t row = rowPercentages.at(hundredths);
         if (countA != 0) {
             sumsA.add(row, percentage, countA);
