@@ -38,7 +38,8 @@ public:
     std::size_t values() const;
 
 private:
-    // A battle's margins and percentages lie below it, so the counts never grow.
+    // A battle's percentages and most margins lie below it, so the counts
+    // seldom grow.
     static constexpr std::size_t kUsualValues = 128;
 
     std::vector<std::int64_t> m_counts;
