@@ -1,6 +1,7 @@
 #include "battle/ExactOdds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <numeric>
 #include <tuple>
@@ -96,6 +97,7 @@ std::vector<Outcome> battleOutcomes(const BattleSetup& setup) {
     std::array<Boxes, 2> afterA{};
     tieChecks(afterA[1], standingRoll);
     std::vector<Outcome> outcomes;
+    outcomes.reserve(2 * kDifferences);
     for (std::size_t i = 0; i < kDifferences; ++i) {
         const std::int32_t difference = lowest + static_cast<std::int32_t>(i);
         for (std::size_t tiedLast = 0; tiedLast < 2; ++tiedLast) {
@@ -180,54 +182,32 @@ std::size_t victorTableIndex(std::int32_t bonus, Boxes boxes, bool tie) {
                                     (tie ? 1 : 0));
 }
 
-// The victor's ranges depend on the bonus, the boxes and a tie alone, so
-// every table is made once for the run.
-const std::vector<ShareRange>& cachedVictorRanges(std::int32_t bonus, Boxes boxes, bool tie) {
-    static const std::array<std::vector<ShareRange>, kVictorTables> tables = [] {
-        std::array<std::vector<ShareRange>, kVictorTables> made;
-        for (std::int32_t b = 0; b < kBonuses; ++b) {
-            for (const bool plus : {false, true}) {
-                for (const bool minus : {false, true}) {
-                    for (const bool t : {false, true}) {
-                        made[victorTableIndex(b, {plus, minus}, t)] = victorRanges(b, {plus, minus}, t);
-                    }
-                }
-            }
-        }
-        return made;
-    }();
-    return tables[victorTableIndex(bonus, boxes, tie)];
-}
-
 struct ShareCount {
     std::int64_t share = 0;
     std::int64_t count = 0;
 };
 
-// One victor's roll, and then its shares counted over 400 x widths.
-struct VictorStage {
-    std::int32_t bonus = 0;
-    Boxes boxes;
-    bool tie = false;
-    const std::vector<ShareRange>* ranges = nullptr;
+// A victor's table's shares, each counted over 400 x widths paths of the
+// victor's dice, widths the least common multiple of its ranges' widths.
+struct VictorTable {
+    std::int64_t widths = 1;
     std::vector<ShareCount> shares;  // by rising share
 
-    auto key() const { return std::tie(bonus, boxes, tie); }
-
-    void countShares(std::int64_t widths) {
+    VictorTable() = default;
+    explicit VictorTable(const std::vector<ShareRange>& ranges) {
         std::int32_t highest = 0;
-        for (const ShareRange& range : *ranges) {
+        for (const ShareRange& range : ranges) {
+            widths = std::lcm(widths, range.width());
             highest = std::max(highest, range.max);
         }
         // Each range adds its count from its min on and takes it off past its max.
         std::array<std::int64_t, kMostShare + 2> steps{};
-        for (const ShareRange& range : *ranges) {
+        for (const ShareRange& range : ranges) {
             const std::int64_t each = range.rolls * (widths / range.width());
             steps[static_cast<std::size_t>(range.min)] += each;
             steps[static_cast<std::size_t>(range.max) + 1] -= each;
         }
         std::int64_t count = 0;
-        shares.reserve(static_cast<std::size_t>(highest) + 1);
         for (std::size_t share = 0; share <= static_cast<std::size_t>(highest); ++share) {
             count += steps[share];
             if (count != 0) {
@@ -237,16 +217,47 @@ struct VictorStage {
     }
 };
 
+// The victor's tables depend on the bonus, the boxes and a tie alone, so
+// every one is made once for the run.
+const VictorTable& cachedVictorTable(std::int32_t bonus, Boxes boxes, bool tie) {
+    static const std::array<VictorTable, kVictorTables> tables = [] {
+        std::array<VictorTable, kVictorTables> made;
+        for (std::int32_t b = 0; b < kBonuses; ++b) {
+            for (const bool plus : {false, true}) {
+                for (const bool minus : {false, true}) {
+                    for (const bool t : {false, true}) {
+                        made[victorTableIndex(b, {plus, minus}, t)] =
+                            VictorTable(victorRanges(b, {plus, minus}, t));
+                    }
+                }
+            }
+        }
+        return made;
+    }();
+    return tables[victorTableIndex(bonus, boxes, tie)];
+}
+
+// One victor's roll and its table. The run counts every path over the
+// widths of all its tables, so each table's counts are scaled up to it.
+struct VictorStage {
+    std::int32_t bonus = 0;
+    Boxes boxes;
+    bool tie = false;
+    const VictorTable* table = nullptr;
+    std::int64_t scale = 1;
+
+    auto key() const { return std::tie(bonus, boxes, tie); }
+};
+
 std::size_t victorStage(std::vector<VictorStage>& stages, const Outcome& outcome) {
-    VictorStage wanted{
-        CasualtyRollBonus(outcome.margin), outcome.boxes, outcome.winSide == kTie, nullptr, {}};
+    VictorStage wanted{CasualtyRollBonus(outcome.margin), outcome.boxes, outcome.winSide == kTie};
     for (std::size_t i = stages.size(); i > 0; --i) {
         if (stages[i - 1].key() == wanted.key()) {
             return i - 1;
         }
     }
-    wanted.ranges = &cachedVictorRanges(wanted.bonus, wanted.boxes, wanted.tie);
-    stages.push_back(std::move(wanted));
+    wanted.table = &cachedVictorTable(wanted.bonus, wanted.boxes, wanted.tie);
+    stages.push_back(wanted);
     return stages.size() - 1;
 }
 
@@ -276,39 +287,137 @@ void addToGroup(std::vector<VictorGroup>& groups, const VictorGroup& wanted) {
 // counts are kept by hundredths over that divisor.
 class VictorHundredths {
 public:
-    VictorHundredths(const std::vector<VictorGroup>& groups, const std::vector<VictorStage>& stages) {
+    VictorHundredths(const std::vector<VictorGroup>& groups, const std::vector<VictorStage>& stages)
+        : m_table(thisThreadsTable()) {
         std::int64_t highest = 0;
         for (const VictorGroup& group : groups) {
             m_step = std::gcd(m_step, static_cast<std::int64_t>(group.lc));
-            highest = std::max(highest, group.lc * stages[group.stage].shares.back().share);
+            highest = std::max(highest, group.lc * stages[group.stage].table->shares.back().share);
         }
         m_step = std::max<std::int64_t>(m_step, 1);
         const auto size = static_cast<std::size_t>(highest / m_step + 1);
-        for (std::vector<std::int64_t>& side : m_counts) {
-            side.assign(size, 0);
+        if (m_table.counts.size() < size) {
+            m_table.counts.resize(size);
+        }
+        for (std::vector<std::uint64_t>& written : m_table.written) {
+            written.assign(size / kBits + 1, 0);
         }
         for (const VictorGroup& group : groups) {
-            std::vector<std::int64_t>& side = m_counts[static_cast<std::size_t>(group.victor)];
+            const auto victor = static_cast<std::size_t>(group.victor);
+            std::vector<std::uint64_t>& written = m_table.written[victor];
             const std::int64_t steps = group.lc / m_step;
-            for (const ShareCount& share : stages[group.stage].shares) {
-                side[static_cast<std::size_t>(steps * share.share)] += group.pairs * share.count;
+            const VictorStage& stage = stages[group.stage];
+            const std::int64_t paths = group.pairs * stage.scale;
+            // A table's shares rise, so its slots do: each word of marks is
+            // written once it is complete.
+            std::size_t word = 0;
+            std::uint64_t marks = 0;
+            for (const ShareCount& share : stage.table->shares) {
+                const auto slot = static_cast<std::size_t>(steps * share.share);
+                m_table.counts[slot][victor] += paths * share.count;
+                if (slot / kBits != word) {
+                    written[word] |= marks;
+                    word = slot / kBits;
+                    marks = 0;
+                }
+                marks |= std::uint64_t{1} << (slot % kBits);
             }
+            written[word] |= marks;
+        }
+        for (std::size_t word = 0; word < m_table.written[0].size(); ++word) {
+            const std::uint64_t a = m_table.written[0][word];
+            const std::uint64_t b = m_table.written[1][word];
+            m_values[0] += static_cast<std::size_t>(std::popcount(a));
+            m_values[1] += static_cast<std::size_t>(std::popcount(b));
+            m_either += static_cast<std::size_t>(std::popcount(a | b));
         }
     }
+    VictorHundredths(const VictorHundredths&) = delete;
+    VictorHundredths& operator=(const VictorHundredths&) = delete;
+    // The table goes back to zeros, slot by slot where this run wrote.
+    ~VictorHundredths() {
+        forEachWritten([this](std::size_t slot) { m_table.counts[slot] = {}; });
+    }
+
+    // How many values a side's victor's casualties take, and both sides'.
+    std::size_t values(int side) const { return m_values[static_cast<std::size_t>(side)]; }
+    std::size_t values() const { return m_either; }
 
     // visit(hundredths, count of Side A, count of Side B), by rising hundredths.
     template <typename Visit>
     void forEach(Visit visit) const {
-        for (std::size_t i = 0; i < m_counts[0].size(); ++i) {
-            if (m_counts[0][i] != 0 || m_counts[1][i] != 0) {
-                visit(static_cast<std::int64_t>(i) * m_step, m_counts[0][i], m_counts[1][i]);
+        forEachWritten([&](std::size_t slot) {
+            visit(static_cast<std::int64_t>(slot) * m_step, m_table.counts[slot][0], m_table.counts[slot][1]);
+        });
+    }
+
+private:
+    static constexpr std::size_t kBits = 64;
+
+    // Counts by slot, zero wherever no run is writing, and which slots this
+    // run wrote, by side. Each thread keeps its own from run to run: the odds
+    // are recomputed at every keystroke, and a fresh table would cost more to
+    // clear than the run costs to count into it.
+    struct Table {
+        std::vector<std::array<std::int64_t, 2>> counts;
+        std::array<std::vector<std::uint64_t>, 2> written;
+    };
+
+    static Table& thisThreadsTable() {
+        thread_local Table table;
+        return table;
+    }
+
+    // visit(slot) for every slot written, rising.
+    template <typename Visit>
+    void forEachWritten(Visit visit) const {
+        for (std::size_t word = 0; word < m_table.written[0].size(); ++word) {
+            for (std::uint64_t bits = m_table.written[0][word] | m_table.written[1][word]; bits != 0;
+                 bits &= bits - 1) {
+                visit(word * kBits + static_cast<std::size_t>(std::countr_zero(bits)));
             }
         }
     }
 
-private:
+    Table& m_table;
     std::int64_t m_step = 0;
-    std::array<std::vector<std::int64_t>, 2> m_counts;
+    std::array<std::size_t, 2> m_values{};
+    std::size_t m_either = 0;
+};
+
+// A side's casualties as the victor, told by rising hundredths: their sum,
+// and their counts by the percentage the loss rows read. The rows rise with
+// the hundredths, so neighbours mostly share one and are counted together.
+class VictorSums {
+public:
+    explicit VictorSums(Counts& rows) : m_rows(rows) {}
+
+    void add(std::int32_t row, float percentage, std::int64_t count) {
+        m_sum += static_cast<double>(count) * percentage;
+        if (row != m_row) {
+            countRow();
+            m_row = row;
+        }
+        m_rowCount += count;
+    }
+    // The sum, once every value is told.
+    double finish() {
+        countRow();
+        return m_sum;
+    }
+
+private:
+    void countRow() {
+        if (m_rowCount != 0) {
+            m_rows.add(m_row, m_rowCount);
+            m_rowCount = 0;
+        }
+    }
+
+    Counts& m_rows;
+    double m_sum = 0.0;
+    std::int32_t m_row = 0;
+    std::int64_t m_rowCount = 0;
 };
 
 }  // namespace
@@ -330,21 +439,22 @@ BattleSetup battleSetupOf(const MainForm& form) {
 ExactOdds exactOdds(const BattleSetup& setup) {
     const std::vector<Outcome> outcomes = battleOutcomes(setup);
     std::vector<VictorStage> stages;
+    stages.reserve(kVictorTables);
     std::vector<VictorGroup> groups;
-    for (const Outcome& outcome : outcomes) {
-        addToGroup(groups, {victorSide(outcome.winSide), BattleOutcome(outcome.margin).percentage,
-                            victorStage(stages, outcome), outcome.pairs});
+    groups.reserve(outcomes.size());
+    std::array<std::int32_t, 2 * kDifferences> lcs{};  // by outcome
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const Outcome& outcome = outcomes[i];
+        lcs[i] = BattleOutcome(outcome.margin).percentage;
+        addToGroup(groups,
+                   {victorSide(outcome.winSide), lcs[i], victorStage(stages, outcome), outcome.pairs});
     }
     std::int64_t widths = 1;  // the least common multiple of every range's width
     for (const VictorStage& stage : stages) {
-        for (const ShareRange& range : *stage.ranges) {
-            if (widths % range.width() != 0) {
-                widths = std::lcm(widths, range.width());
-            }
-        }
+        widths = std::lcm(widths, stage.table->widths);
     }
     for (VictorStage& stage : stages) {
-        stage.countShares(widths);
+        stage.scale = widths / stage.table->widths;
     }
     // Every path counts as a whole number of 1 / (400 x 400 x widths).
     const std::int64_t victorPaths = kRollPairs * widths;
@@ -355,15 +465,16 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     Counts loserCasualties;
     std::array<Counts, 2> rows;  // by the percentage a side's loss rows read
     std::array<std::int64_t, 2> loserSums{};
-    std::array<SideCasualties, 2> sideCasualties;
-    for (const Outcome& outcome : outcomes) {
-        const std::int32_t lc = BattleOutcome(outcome.margin).percentage;
+    std::array<Counts, 2> loserPercentages;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const Outcome& outcome = outcomes[i];
+        const std::int32_t lc = lcs[i];
         margins.add(outcome.margin, outcome.pairs);
         loserCasualties.add(lc, outcome.pairs);
         const int loser = loserSide(outcome.winSide);
         rows[loser].add(lc, outcome.pairs * victorPaths);
         loserSums[loser] += outcome.pairs * victorPaths * lc;
-        sideCasualties[loser].addAsLoser(std::int64_t{lc} * 100, outcome.pairs * victorPaths);
+        loserPercentages[loser].add(lc, outcome.pairs * victorPaths);
     }
 
     const WinChances chances = winChancesOf(outcomes);
@@ -373,21 +484,35 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     odds.margins = sharesOf(margins, kRollPairs);
     odds.loserCasualties = sharesOf(loserCasualties, kRollPairs);
 
-    std::array<double, 2> victorSums{};
     RowPercentages& rowPercentages = RowPercentages::of(setup.locale);
-    VictorHundredths(groups, stages)
-        .forEach([&](std::int64_t hundredths, std::int64_t countA, std::int64_t countB) {
-            const float percentage = victorPercentage(hundredths);
-            odds.victorCasualties.push_back({percentage, static_cast<double>(countA + countB) / denominator});
-            const std::int32_t row = rowPercentages.at(hundredths);
-            for (const auto& [side, count] : {std::pair{0, countA}, {1, countB}}) {
-                if (count != 0) {
-                    victorSums[side] += static_cast<double>(count) * percentage;
-                    rows[side].add(row, count);
-                    sideCasualties[side].addAsVictor(hundredths, count);
-                }
-            }
-        });
+    const VictorHundredths victor(groups, stages);
+    std::array<SideCasualties, 2> sideCasualties{
+        SideCasualties(loserPercentages[0], victor.values(0), odds.casualtyCounts[0], odds.casualtiesA,
+                       denominator),
+        SideCasualties(loserPercentages[1], victor.values(1), odds.casualtyCounts[1], odds.casualtiesB,
+                       denominator)};
+    // One for each value visited, filled in order.
+    odds.victorCasualties.resize(victor.values());
+    auto victorCasualty = odds.victorCasualties.begin();
+    VictorSums sumsA(rows[0]);
+    VictorSums sumsB(rows[1]);
+    victor.forEach([&](std::int64_t hundredths, std::int64_t countA, std::int64_t countB) {
+        const float percentage = victorPercentage(hundredths);
+        *victorCasualty++ = {percentage, static_cast<double>(countA + countB) / denominator};
+        const std::int32_t row = rowPercentages.at(hundredths);
+        if (countA != 0) {
+            sumsA.add(row, percentage, countA);
+            sideCasualties[0].addAsVictor(hundredths, percentage, countA);
+        }
+        if (countB != 0) {
+            sumsB.add(row, percentage, countB);
+            sideCasualties[1].addAsVictor(hundredths, percentage, countB);
+        }
+    });
+    const std::array<double, 2> victorSums{sumsA.finish(), sumsB.finish()};
+    for (SideCasualties& side : sideCasualties) {
+        side.finish();
+    }
     std::array<std::array<double, kUnitRows>*, 2> losses{&odds.expectedLossesA, &odds.expectedLossesB};
     const std::array<const std::array<std::int32_t, kUnitRows>*, 2> units{&setup.unitsA, &setup.unitsB};
     for (int side = 0; side < 2; ++side) {
@@ -401,11 +526,8 @@ ExactOdds exactOdds(const BattleSetup& setup) {
     }
     odds.paths = kRollPairs * victorPaths;
     for (std::size_t side = 0; side < 2; ++side) {
-        odds.casualtyCounts[side] = sideCasualties[side].counts();
         odds.rowPercentageCounts[side] = rows[side].lossCounts();
     }
-    odds.casualtiesA = casualtySharesOf(odds.casualtyCounts[0], denominator);
-    odds.casualtiesB = casualtySharesOf(odds.casualtyCounts[1], denominator);
     odds.averageCasualtiesA = (static_cast<double>(loserSums[0]) + victorSums[0]) / denominator;
     odds.averageCasualtiesB = (static_cast<double>(loserSums[1]) + victorSums[1]) / denominator;
     return odds;

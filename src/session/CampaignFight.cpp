@@ -31,7 +31,8 @@ BattleForSide battleFor(const PlainBattles& battles, int side) {
     return {decided && loserSide(battles.winSide()) == side, battles.winBy()};
 }
 
-void addSurvivors(CampaignSideTally& side, const std::array<std::int32_t, kUnitRows>& units) {
+// Adds each row's survivors to the side's sums and gives their total.
+std::int64_t addSurvivors(CampaignSideTally& side, const std::array<std::int32_t, kUnitRows>& units) {
     std::int64_t soldiers = 0;
     for (int row = 0; row < kUnitRows; ++row) {
         const std::int32_t left = std::max(units[row], 0);
@@ -39,7 +40,7 @@ void addSurvivors(CampaignSideTally& side, const std::array<std::int32_t, kUnitR
         side.survivorSquares[row] += static_cast<double>(left) * left;
         soldiers += left;
     }
-    side.soldiersLeft[soldiers] += 1.0;
+    return soldiers;
 }
 
 void addEach(std::vector<double>& into, const std::vector<double>& from) {
@@ -89,8 +90,8 @@ void addCampaignTally(CampaignTally& into, const CampaignTally& from) {
     addEach(into.endedAfter, from.endedAfter);
 }
 
-void fightCampaign(const PlainBattlesStart& start, RandomSource& random,
-                   const std::array<double, 2>& breakPoints, CampaignTally& tally) {
+SoldiersLeft fightCampaign(const PlainBattlesStart& start, RandomSource& random,
+                           const std::array<double, 2>& breakPoints, CampaignTally& tally) {
     PlainBattles battles(start, random);
     std::array<int, 2> ending{kStillStanding, kStillStanding};
     std::int32_t battle = 0;
@@ -107,13 +108,14 @@ void fightCampaign(const PlainBattlesStart& start, RandomSource& random,
         }
     }
     // A side standing at the end stands after every later battle too.
+    SoldiersLeft soldiersLeft{};
     for (int side = 0; side < 2; ++side) {
         if (ending[side] == kStillStanding) {
             for (std::int32_t k = battle; k < tally.maxBattles; ++k) {
                 tally.sides[side].standingAfter[k] += 1.0;
             }
         }
-        addSurvivors(tally.sides[side], battles.units(side));
+        soldiersLeft[side] = addSurvivors(tally.sides[side], battles.units(side));
     }
     if (battle > 0) {
         tally.endedAfter[battle - 1] += 1.0;
@@ -130,6 +132,7 @@ void fightCampaign(const PlainBattlesStart& start, RandomSource& random,
         tally.capReached += 1.0;
     }
     ++tally.campaigns;
+    return soldiersLeft;
 }
 
 }  // namespace haldrim

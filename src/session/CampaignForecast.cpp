@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
 
 #include "form/MainForm.h"
-#include "form/Unattended.h"
 #include "session/CampaignChunks.h"
 #include "session/CampaignDice.h"
 #include "session/CampaignFight.h"
 #include "session/PlainBattles.h"
 #include "session/Program.h"
-#include "session/ProgramCopy.h"
+#include "session/SoldiersLeftByPiece.h"
 
 namespace haldrim {
 
@@ -24,24 +22,15 @@ namespace {
 // Campaigns in a piece of work, and between progress reports: often enough
 // for a responsive Cancel, rare enough to cost nothing.
 constexpr std::int32_t kChunkCampaigns = 256;
-// Pieces each thread may run ahead of the caller's adding up.
-constexpr std::int32_t kChunksAheadPerThread = 2;
+// Pieces each thread may run ahead of the caller's adding up: enough that a
+// thread the system sets aside for a while holds up no other.
+constexpr std::int32_t kChunksAheadPerThread = 32;
 constexpr char kRunName[] = "Forecasting campaigns...";
 
-// One thread's own program and dice. Made on the caller's thread, the only
-// one that reads the original.
+// One thread's dice and the soldiers left at the end of its campaigns.
 struct CampaignWorker {
-    explicit CampaignWorker(const Program& original)
-        : surroundings(original.form().locale),
-          copy(copyProgram(original, PlatformParts(nobody, nobody, surroundings, nobody, nobody), dice)),
-          start(plainBattlesStart(copy->form())) {}
-
-    // Nobody watches the copy: the annihilation notice is answered at once.
-    Unattended nobody;
-    FixedSurroundings surroundings;
     CampaignDice dice;
-    std::unique_ptr<Program> copy;
-    PlainBattlesStart start;
+    SoldiersLeftByPiece soldiersLeft;
 };
 
 std::int32_t threadsFor(const CampaignSettings& settings, std::int32_t chunks) {
@@ -50,17 +39,21 @@ std::int32_t threadsFor(const CampaignSettings& settings, std::int32_t chunks) {
     return std::clamp(asked, 1, std::max(chunks, 1));
 }
 
-void fightChunks(CampaignWorker& worker, CampaignChunks& chunks, const CampaignSettings& settings,
-                 const std::array<double, 2>& breakPoints, std::int32_t asked) {
+void fightChunks(CampaignWorker& worker, CampaignChunks& chunks, const PlainBattlesStart& start,
+                 const CampaignSettings& settings, const std::array<double, 2>& breakPoints,
+                 std::int32_t asked) {
     while (const std::optional<std::int32_t> chunk = chunks.take()) {
-        CampaignTally tally = emptyCampaignTally(settings);
+        worker.soldiersLeft.countPiecesBefore(chunks.added());
+        CampaignTally& tally = chunks.tallyOf(*chunk);
         const std::int32_t first = *chunk * kChunkCampaigns;
         const std::int32_t last = std::min(first + kChunkCampaigns, asked);
+        std::vector<SoldiersLeft>& left =
+            worker.soldiersLeft.startPiece(*chunk, static_cast<std::size_t>(last - first));
         for (std::int32_t index = first; index < last; ++index) {
             worker.dice.startCampaign(settings.seed, static_cast<std::uint64_t>(index));
-            fightCampaign(worker.start, worker.dice, breakPoints, tally);
+            left.push_back(fightCampaign(start, worker.dice, breakPoints, tally));
         }
-        chunks.finish(*chunk, std::move(tally));
+        chunks.finish(*chunk);
     }
 }
 
@@ -89,32 +82,37 @@ CampaignTally forecastCampaigns(const Program& program, const CampaignSettings& 
     const std::int32_t chunkCount =
         tally.asked / kChunkCampaigns + (tally.asked % kChunkCampaigns > 0 ? 1 : 0);
     const std::int32_t threadCount = threadsFor(settings, chunkCount);
-    std::vector<std::unique_ptr<CampaignWorker>> workers;
-    for (std::int32_t t = 0; t < threadCount; ++t) {
-        workers.push_back(std::make_unique<CampaignWorker>(program));
-    }
+    const MainForm& original = program.form();
+    // Read once here, the only thread that reads the original; the threads
+    // share it and write nothing of it.
+    const PlainBattlesStart start = plainBattlesStart(original);
     std::array<double, 2> breakPoints{};
     for (int side = 0; side < 2; ++side) {
-        breakPoints[side] = workers.front()->start.soldiers[side] * tally.rules[side].breakAtPercent / 100.0;
+        breakPoints[side] = start.soldiers[side] * tally.rules[side].breakAtPercent / 100.0;
     }
 
-    const MainForm& original = program.form();
     original.progress.nameNextRun(kRunName);
-    CampaignChunks chunks(chunkCount, threadCount * kChunksAheadPerThread);
+    const CampaignTally empty = tally;
+    CampaignChunks chunks(chunkCount, threadCount * kChunksAheadPerThread, empty);
+    std::vector<CampaignWorker> workers(static_cast<std::size_t>(threadCount));
     std::vector<std::jthread> threads;
-    for (const std::unique_ptr<CampaignWorker>& worker : workers) {
-        threads.emplace_back(fightChunks, std::ref(*worker), std::ref(chunks), std::cref(settings),
-                             std::cref(breakPoints), tally.asked);
+    for (CampaignWorker& worker : workers) {
+        threads.emplace_back(fightChunks, std::ref(worker), std::ref(chunks), std::cref(start),
+                             std::cref(settings), std::cref(breakPoints), tally.asked);
     }
     // Progress is reported here, on the caller's thread, which owns the platform.
     for (std::int32_t chunk = 0; chunk < chunkCount; ++chunk) {
-        addCampaignTally(tally, chunks.awaitNext());
+        chunks.addNext(tally);
         if (!original.progress.reportProgress(tally.campaigns, tally.asked)) {
             break;
         }
     }
     chunks.stop();
     threads.clear();
+    for (CampaignWorker& worker : workers) {
+        worker.soldiersLeft.countPiecesBefore(chunks.added());
+        worker.soldiersLeft.addTo(tally);
+    }
     return tally;
 }
 

@@ -72,8 +72,8 @@ struct CampaignTally {
     bool operator==(const CampaignTally&) const = default;
 };
 
-// Fights campaigns to the finish on private copies of the program, one for
-// each thread, from the armies and combat tab as they stand: battle after
+// Fights campaigns to the finish on every thread asked for, from the armies
+// and combat tab as they stand, read once: battle after
 // battle as the simulation fights one, then both sides' "Apply Casualties",
 // Side A's first. Campaign k draws its dice from the seed and k alone, so any
 // number of threads gives the same figures. The original program is never
