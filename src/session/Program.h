@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form/MainForm.h"
+#include "session/BattleFileActions.h"
 #include "session/BattleJournal.h"
 #include "session/SavedArmies.h"
 
@@ -38,6 +40,9 @@ public:
     Result<> loadArmyFrom(const std::string& path) { return m_journal.loadArmyFrom(path); }
     // Edit > Swap Sides: logged and undoable.
     void swapSides() { m_journal.swapSides(); }
+    // What the battle file opened last leaves for the next save of one.
+    const BattleFileExtras& battleFileExtras() const { return m_battleFileExtras; }
+    void setBattleFileExtras(BattleFileExtras extras) { m_battleFileExtras = std::move(extras); }
     // The client area's size in twips.
     void Form_Resize(double clientWidth, double clientHeight, bool minimized);
 
@@ -45,6 +50,7 @@ private:
     MainForm m_form;
     BattleJournal m_journal{m_form};
     SavedArmies m_savedArmies{m_form};
+    BattleFileExtras m_battleFileExtras;
 };
 
 }  // namespace haldrim
