@@ -1,5 +1,6 @@
 #include "session/BattleFileActions.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "form/MainForm.h"
@@ -52,9 +53,16 @@ std::optional<std::string> askForBattle(MainForm& form, FileDialogKind kind) {
 }  // namespace
 
 std::string missingRowsMessage(const std::vector<TickedRow>& missing) {
+    // Both armies may tick a row; it is named once.
+    std::vector<std::string> names;
+    for (const TickedRow& row : missing) {
+        if (std::ranges::find(names, row.name) == names.end()) {
+            names.push_back(row.name);
+        }
+    }
     std::string text = kMissingRows;
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        text += (i == 0 ? "\"" : ", \"") + missing[i].name + "\"";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "\"" : ", \"") + names[i] + "\"";
     }
     return text + ".";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "session/BattleFileActions.h"
 #include "session/BattleJournal.h"
 #include "session/SavedArmies.h"
+
+#include "army/MiscModifiers.h"
 
 namespace haldrim {
 
@@ -31,6 +34,8 @@ public:
     const SavedArmies& savedArmies() const { return m_savedArmies; }
 
     void Form_Load();
+    // The start-up on a catalogue of stand-in rows in place of a catalogue file.
+    void Form_Load(const std::vector<StandInRow>& catalogue);
     // Armies named when the program is started: the first is loaded on Side
     // A's tab and the second on Side B's, as Load would; Side A's tab is
     // shown afterwards.
@@ -47,6 +52,8 @@ public:
     void Form_Resize(double clientWidth, double clientHeight, bool minimized);
 
 private:
+    void startWith(const std::function<void()>& readCatalogue);
+
     MainForm m_form;
     BattleJournal m_journal{m_form};
     SavedArmies m_savedArmies{m_form};
