@@ -125,6 +125,7 @@ Result<> openBattleFile(Program& program, const std::string& path) {
     }
     program.journal().openBattle(to.armies, battle.combat, battle.log);
     program.setBattleFileExtras(std::move(extras));
+    program.onBattleFileUsed.tell(path);
     if (!missing.empty()) {
         tell(form, missingRowsMessage(missing), kOpenTitle);
     }
@@ -136,6 +137,7 @@ Result<> saveBattleFile(Program& program, const std::string& path) {
     if (Result<> written = replaceFileContents(path, battleFileText(battle)); !written) {
         return told(program.form(), written.failure(), kSaveTitle);
     }
+    program.onBattleFileUsed.tell(path);
     return {};
 }
 

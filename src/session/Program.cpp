@@ -66,6 +66,10 @@ void Program::openArmies(const std::vector<std::string>& paths) {
     if (paths.empty()) {
         return;
     }
+    if (paths.size() == 1 && isBattleFilePath(paths.front())) {
+        openBattleFile(*this, paths.front());
+        return;
+    }
     for (int side = 0; side < 2 && side < static_cast<int>(paths.size()); ++side) {
         m_form.TabStrip.select(kTabSideA + side);
         loadArmyFrom(paths[static_cast<std::size_t>(side)]);
