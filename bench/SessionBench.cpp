@@ -4,6 +4,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "RunOfBattles.h"
 #include "form/MainForm.h"
 #include "session/Program.h"
 #include "session/SessionFolder.h"
@@ -14,31 +15,6 @@
 
 namespace haldrim {
 namespace {
-
-constexpr int kBattles = 100;
-
-// A run of a hundred battles, each with one side's casualties applied: a
-// hundred log entries and a full undo history.
-struct RunOfBattles {
-    RunOfBattles() {
-        program.Form_Load();
-        MainForm& form = program.form();
-        form.txtArmyName.setText("Ironguard");
-        form.txtUnitNum[0].setText("200000");
-        form.chkMisc[2]->setChecked(true);
-        form.TabStrip.select(kTabSideB);
-        form.txtUnitNum[0].setText("300000");
-        form.TabStrip.select(kTabCombat);
-        for (int battle = 0; battle < kBattles; ++battle) {
-            form.cmdRollAll.click();
-            form.cmdApplyCasualties[battle % 2].click();
-        }
-    }
-
-    BatchPlatform platform{(std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string()};
-    SeededRandom random{7};
-    Program program{platform, random};
-};
 
 // What the window's thread spends on each write.
 void BM_TakeSessionCopy(benchmark::State& state) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs with clang and fuzzes each for a while.
-#   fuzz/run.sh [SECONDS_PER_TARGET] [TARGET...]   (600; army_file catalogue)
+#   fuzz/run.sh [SECONDS_PER_TARGET] [TARGET...]   (600; army_file catalogue battle_file)
 # New inputs that libFuzzer finds go to fuzz-out/<target>/; crashes to
 # fuzz-out/crashes/. Copy each crash into fuzz/corpus/<folder>/ once it is mended.
 set -euo pipefail
@@ -12,7 +12,7 @@ seconds="${1:-600}"
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(army_file catalogue)
+    targets=(army_file catalogue battle_file)
 fi
 
 haldrim_install_packages
@@ -21,7 +21,7 @@ haldrim_configure "$buildDir" RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DHALD
     -DHALDRIM_BUILD_TESTS=OFF -DHALDRIM_BUILD_BENCHMARKS=OFF
 haldrim_build "$buildDir" --target "${targets[@]/%/_fuzz}"
 
-declare -A corpusFolder=([army_file]=army [catalogue]=catalogue)
+declare -A corpusFolder=([army_file]=army [catalogue]=catalogue [battle_file]=battle)
 for target in "${targets[@]}"; do
     out="fuzz-out/$target"
     mkdir -p "$out" fuzz-out/crashes

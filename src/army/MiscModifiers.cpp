@@ -52,7 +52,7 @@ void wireNewestRow(MainForm& form) {
     form.cmbMisc[last]->onClick = [&form, index] { cmbMisc_Click(form, index); };
 }
 
-void addRow(MainForm& form, const MiscEntry& entry) {
+void addRow(MainForm& form, const MiscEntry& entry, const std::string& caption) {
     auto [check, combo] = form.addMiscRow();
     const int index = static_cast<int>(form.cmbMisc.size()) - 1;
     combo->setVisible(true);
@@ -60,7 +60,7 @@ void addRow(MainForm& form, const MiscEntry& entry) {
     combo->setItems(ValueList::signedRange(entry.low, entry.high));
     combo->setText(SignedText(entry.defaultValue));
     check->setVisible(true);
-    check->setCaption(rowCaption(entry));
+    check->setCaption(caption);
     if (index % 2 == 1) {
         check->setBackColor(kOddRowColor);
     }
@@ -127,12 +127,33 @@ void ReadMiscMod(MainForm& form) {
     std::size_t leftOut = 0;
     for (const MiscEntry& entry :
          parseCatalogue(bytes ? std::string_view(bytes.value()) : std::string_view(), &leftOut)) {
-        addRow(form, entry);
+        addRow(form, entry, rowCaption(entry));
     }
     PositionMiscMod(form);
     if (leftOut > 0) {
         reportLeftOut(form, path, leftOut);
     }
+}
+
+void ReadStandInMiscMod(MainForm& form, const std::vector<StandInRow>& rows) {
+    std::size_t last = 0;
+    for (const StandInRow& row : rows) {
+        last = std::max(last, std::min(row.place, kCountedMiscRows));
+    }
+    std::vector<const StandInRow*> atPlace(last + 1, nullptr);
+    for (const StandInRow& row : rows) {
+        if (row.place >= 1 && row.place <= last) {
+            atPlace[row.place] = &row;
+        }
+    }
+    for (std::size_t place = 1; place <= last; ++place) {
+        const StandInRow* row = atPlace[place];
+        // The row's list spans the value; the army's own value stands in its box.
+        const auto value = static_cast<std::int16_t>(
+            row == nullptr ? 0 : std::clamp<std::int32_t>(row->value, -kIntLimit, kIntLimit));
+        addRow(form, MiscEntry{{}, 0, value, value, value}, row == nullptr ? std::string() : row->caption);
+    }
+    PositionMiscMod(form);
 }
 
 void copyMiscRows(const MainForm& from, MainForm& to) {

@@ -81,6 +81,13 @@ void BattleLog::closeBattle() {
     m_open.reset();
 }
 
+void BattleLog::append(const std::deque<LogEntry>& entries) {
+    m_open.reset();
+    for (const LogEntry& entry : entries) {
+        add(entry.content);
+    }
+}
+
 void BattleLog::setApplied(std::size_t index, int side, bool applied) {
     if (index >= m_entries.size()) {
         return;

@@ -95,6 +95,10 @@ public:
     // nothing amends a logged battle until the next one opens.
     void closeBattle();
 
+    // Entries of another run, added after the run's own under the numbers
+    // that follow them; no battle is left open.
+    void append(const std::deque<LogEntry>& entries);
+
     // Apply Casualties for side of the battle at index, or its undo, which
     // lets new results amend that battle again.
     void setApplied(std::size_t index, int side, bool applied);

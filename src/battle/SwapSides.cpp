@@ -7,14 +7,10 @@
 
 namespace haldrim {
 
-void swapSides(MainForm& form) {
-    exchangeArmies(form);
-    restoreBattle(form, startCombatState(form));
-}
+namespace {
 
-void exchangeArmies(MainForm& form) {
+void rateBothAfresh(MainForm& form) {
     Armies& armies = form.armies;
-    std::swap(armies.SideArmy[0], armies.SideArmy[1]);
     armies.SideArmy[0].OtherLevel = armies.SideArmy[1].AvgLevel;
     armies.SideArmy[1].OtherLevel = armies.SideArmy[0].AvgLevel;
     // Each army's tab shows it in turn, as after a load: the tab rates both
@@ -27,6 +23,24 @@ void exchangeArmies(MainForm& form) {
     if (shown != last) {
         form.TabStrip.select(shown);
     }
+}
+
+}  // namespace
+
+void swapSides(MainForm& form) {
+    exchangeArmies(form);
+    restoreBattle(form, startCombatState(form));
+}
+
+void exchangeArmies(MainForm& form) {
+    std::swap(form.armies.SideArmy[0], form.armies.SideArmy[1]);
+    rateBothAfresh(form);
+}
+
+void placeArmies(MainForm& form, const ArmyRecord& sideA, const ArmyRecord& sideB) {
+    form.armies.SideArmy[0] = sideA;
+    form.armies.SideArmy[1] = sideB;
+    rateBothAfresh(form);
 }
 
 }  // namespace haldrim

@@ -1,6 +1,7 @@
 #include "cli/BatchRun.h"
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "cli/TerminalText.h"
@@ -45,6 +46,21 @@ void BatchRun::start(const std::optional<std::string>& catalogue) {
     }
     m_program.Form_Load();
     passOnNotices();
+}
+
+void BatchRun::start(const std::vector<StandInRow>& catalogue) {
+    m_program.Form_Load(catalogue);
+    passOnNotices();
+}
+
+void BatchRun::putArmy(int tab, ArmyRecord army) {
+    clickTab(tab);
+    putLoadedArmy(form(), std::move(army));
+    passOnNotices();
+}
+
+void BatchRun::notice(std::string_view about, std::string_view text) {
+    m_err << kNoticePrefix << terminalText(about) << kSeparator << terminalText(text) << '\n';
 }
 
 void BatchRun::clickTab(int tab) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "session/Program.h"
 
@@ -30,10 +31,17 @@ public:
 
     // Runs the start-up; a chosen catalogue replaces the one beside the program.
     void start(const std::optional<std::string>& catalogue = std::nullopt);
+    // Runs the start-up on a catalogue of stand-in rows.
+    void start(const std::vector<StandInRow>& catalogue);
     void clickTab(int tab);
     // Clicks "Load" on an army tab and picks path in the dialog. Fails with
     // what the program told when it could not load the army.
     Result<> loadArmy(int tab, const std::string& path);
+
+    // Puts an army read from elsewhere on an army tab, as Load puts the army it read.
+    void putArmy(int tab, ArmyRecord army);
+    // Passes on a notice of the run's own, about what it names.
+    void notice(std::string_view about, std::string_view text);
 
     // Saves on an army tab as "Save" does and picks path in the dialog. Fails
     // when the file was not written, with what the program told.

@@ -13,7 +13,7 @@ constexpr char kDefaultModifier[] = "0";
 
 void openCombatTab(const CommandContext& context) {
     context.batch.clickTab(kTabCombat);
-    if (context.options.armyFiles.empty()) {
+    if (!givesArmies(context.options)) {
         MainForm& form = context.batch.form();
         form.txtTotalMod[0].setText(context.options.modifierA.value_or(kDefaultModifier));
         form.txtTotalMod[1].setText(context.options.modifierB.value_or(kDefaultModifier));

@@ -6,8 +6,10 @@
 #include <ostream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "cli/BatchRun.h"
+#include "cli/BattleFileRun.h"
 #include "cli/CommandSpec.h"
 #include "cli/TerminalText.h"
 #include "core/FileReading.h"
@@ -71,7 +73,7 @@ int exitStatusOf(const Result<RunEnd>& ended, std::ostream& err) {
     return ended.value() == RunEnd::Stopped ? kExitInterrupted : kExitSuccess;
 }
 
-int run(const CommandOptions& options, const std::string& programFolder, const RunEnvironment& environment,
+int run(CommandOptions options, const std::string& programFolder, const RunEnvironment& environment,
         std::ostream& out, std::ostream& err) {
     if (options.catalogue) {
         if (Result<> readable = readableCatalogue(*options.catalogue); !readable) {
@@ -79,17 +81,41 @@ int run(const CommandOptions& options, const std::string& programFolder, const R
             return kExitFailure;
         }
     }
-    if (options.apply && sameFile(options.armyFiles[0], options.armyFiles[1])) {
+    if (options.apply && !options.battleFile && sameFile(options.armyFiles[0], options.armyFiles[1])) {
         err << kProgramName << ": " << usageError(kApplyToOneFile).description << '\n';
         return kExitUsage;
     }
-    BatchRun batch(programFolder, options.seed, err);
-    try {
-        batch.start(options.catalogue);
-        if (!options.armyFiles.empty() && !loadArmies(batch, options.armyFiles)) {
+    std::optional<BattleFile> battle;
+    if (options.battleFile) {
+        Result<BattleFile> read = readBattleFileAt(*options.battleFile);
+        if (!read) {
+            writeFailure(err, read.failure());
             return kExitFailure;
         }
-        return exitStatusOf(options.command->run({batch, options, environment, out, err}), err);
+        battle = std::move(read).value();
+        // The battle's own seed, unless one is given.
+        if (!options.seed) {
+            options.seed = battle->seed;
+        }
+    }
+    BatchRun batch(programFolder, options.seed, err);
+    try {
+        if (battle && !options.catalogue) {
+            batch.start(standInCatalogue(*battle));
+        } else {
+            batch.start(options.catalogue);
+        }
+        if (battle) {
+            if (Result<> opened = openBattleArmies(batch, *battle, options.swap, *options.battleFile);
+                !opened) {
+                writeFailure(err, opened.failure());
+                return kExitFailure;
+            }
+        } else if (!options.armyFiles.empty() && !loadArmies(batch, options.armyFiles)) {
+            return kExitFailure;
+        }
+        return exitStatusOf(
+            options.command->run({batch, options, environment, out, err, battle ? &*battle : nullptr}), err);
     } catch (const BatchPlatform::ProgramEnded&) {
         return kExitFailure;
     }

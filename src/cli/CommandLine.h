@@ -27,6 +27,10 @@ struct CommandOptions {
     const CommandSpec* command = nullptr;
     // None, or Side A's then Side B's.
     std::vector<std::string> armyFiles;
+    // In place of the two army files, the battle file that holds both armies.
+    std::optional<std::string> battleFile;
+    // Pack only: the battle file written.
+    std::optional<std::string> output;
     // Typed into the combat tab's totals; only without army files.
     std::optional<std::string> modifierA;
     std::optional<std::string> modifierB;
@@ -51,13 +55,19 @@ struct CommandOptions {
     // No progress line, even on a terminal.
     bool quiet = false;
     // Every command with army files: they were given the other way round,
-    // and armyFiles holds them swapped.
+    // and armyFiles holds them swapped; a battle file's armies are swapped
+    // as they are opened.
     bool swap = false;
     // Odds only: the percentages of its soldiers each side's chance of
     // losing more than is asked for, in place of the report.
     std::optional<std::string> moreThanA;
     std::optional<std::string> moreThanB;
 };
+
+// Whether the command line gives armies: two army files or a battle file.
+inline bool givesArmies(const CommandOptions& options) {
+    return !options.armyFiles.empty() || options.battleFile.has_value();
+}
 
 struct HelpRequest {};
 struct VersionRequest {};

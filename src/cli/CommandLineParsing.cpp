@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "session/BattleFile.h"
+
 #include "cli/CommandLine.h"
 #include "cli/CommandSpec.h"
 #include "cli/OptionNames.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr std::string_view kEndOfOptions = "--";
 constexpr std::string_view kSeeHelp = " (see haldrim-cli --help)";
 constexpr std::string_view kSwapWithoutFiles = "--swap needs the two army files it swaps";
+constexpr std::string_view kModifiersWithFiles =
+    "--mod-a and --mod-b are for battles without army files; the files give the totals";
 
 constexpr OptionName kOptions[] = {
     {"--mod-a", Option::ModifierA, true},
@@ -39,6 +43,8 @@ constexpr OptionName kOptions[] = {
     {"--more-than-a", Option::MoreThanA, true},
     {"--more-than-b", Option::MoreThanB, true},
     {"--swap", Option::Swap, false},
+    {"-o", Option::Output, true},
+    {"--output", Option::Output, true},
     {"--help", Option::Help, false},
     {"-h", Option::Help, false},
     {"--version", Option::Version, false},
@@ -136,6 +142,8 @@ std::optional<std::string>* textSlot(CommandOptions& options, Option option) {
             return &options.withdraw[1];
         case Option::Jobs:
             return &options.jobs;
+        case Option::Output:
+            return &options.output;
         case Option::Seed:
         case Option::Json:
         case Option::Quiet:
@@ -163,12 +171,19 @@ bool* flagSlot(CommandOptions& options, Option option) {
     }
 }
 
-Result<> checkArmyFiles(const CommandOptions& options) {
+Result<> checkArmyFiles(CommandOptions& options) {
     const CommandSpec& command = *options.command;
-    const std::size_t files = options.armyFiles.size();
+    // One battle file stands for both army files.
+    if (options.armyFiles.size() == 1 && isBattleFilePath(options.armyFiles[0]) &&
+        command.armyFiles != ArmyFiles::TwoOnly) {
+        options.battleFile = std::move(options.armyFiles[0]);
+        options.armyFiles.clear();
+    }
+    const std::size_t files = options.armyFiles.size() + (options.battleFile ? 2 : 0);
     const bool noneWill = command.armyFiles == ArmyFiles::TwoOrNone;
     if (files != 2 && !(noneWill && files == 0)) {
         return usageError(std::string(command.name) + " needs two army files, Side A's and Side B's" +
+                          (command.armyFiles == ArmyFiles::TwoOnly ? "" : ", or one battle file") +
                           (noneWill ? ", or none" : ""));
     }
     if (command.check != nullptr) {
@@ -180,8 +195,7 @@ Result<> checkArmyFiles(const CommandOptions& options) {
         return usageError(kSwapWithoutFiles);
     }
     if (files != 0 && (options.modifierA || options.modifierB)) {
-        return usageError(
-            "--mod-a and --mod-b are for battles without army files; the files give the totals");
+        return usageError(kModifiersWithFiles);
     }
     return {};
 }
@@ -261,7 +275,7 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
     }
     // From here on the files stand as if given the other way round, so the
     // options that name a side name the side each file is on now.
-    if (options.swap) {
+    if (options.swap && !options.battleFile) {
         std::swap(options.armyFiles[0], options.armyFiles[1]);
     }
     return CommandLine{std::move(options)};

@@ -25,6 +25,7 @@ enum class Option {
     MoreThanA,
     MoreThanB,
     Swap,
+    Output,
     Help,
     Version
 };

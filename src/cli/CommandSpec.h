@@ -12,12 +12,14 @@
 namespace haldrim {
 
 class BatchRun;
+struct BattleFile;
 
 // How a command's run ended when it did not fail; the exit status follows
 // from it, or from the failure.
 enum class RunEnd { Done, Stopped };
 
-enum class ArmyFiles { Two, TwoOrNone };
+// Two army files or one battle file; TwoOnly takes army files alone.
+enum class ArmyFiles { Two, TwoOrNone, TwoOnly };
 
 // What a command runs with: the program started, the armies loaded.
 struct CommandContext {
@@ -26,6 +28,8 @@ struct CommandContext {
     const RunEnvironment& environment;
     std::ostream& out;
     std::ostream& err;
+    // The battle file the armies came from, if they came from one.
+    const BattleFile* battle = nullptr;
 };
 
 // One command of haldrim-cli, all that parsing, --help and the run need.

@@ -11,11 +11,13 @@ extern const CommandSpec kCampaignCommand;
 extern const CommandSpec kOddsCommand;
 extern const CommandSpec kAdviseCommand;
 extern const CommandSpec kFightCommand;
+extern const CommandSpec kPackCommand;
 
 namespace {
 
 constexpr std::array kCommands{
-    &kRateCommand, &kSimulateCommand, &kCampaignCommand, &kOddsCommand, &kAdviseCommand, &kFightCommand,
+    &kRateCommand,   &kSimulateCommand, &kCampaignCommand, &kOddsCommand,
+    &kAdviseCommand, &kFightCommand,    &kPackCommand,
 };
 
 }  // namespace

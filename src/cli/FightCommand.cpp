@@ -4,6 +4,7 @@
 
 #include "battle/Simulation.h"
 #include "cli/BatchRun.h"
+#include "cli/BattleFileRun.h"
 #include "cli/CommandSpec.h"
 #include "cli/FightReport.h"
 #include "cli/TerminalText.h"
@@ -53,7 +54,19 @@ Result<RunEnd> runFight(const CommandContext& context) {
         }
     }
     options.json ? writeFightJson(context.out, record) : writeFightText(context.out, record);
-    if (options.apply) {
+    if (options.apply && context.battle != nullptr) {
+        if (Result<> saved =
+                saveIntoBattle(batch, *context.battle, record, options.swap, *options.battleFile);
+            !saved) {
+            return saved.failure();
+        }
+        if (!options.json) {
+            const Armies& armies = batch.form().armies;
+            context.out << "Saved " << terminalText(armies.SideArmy[0].ArmyName) << " and "
+                        << terminalText(armies.SideArmy[1].ArmyName) << " to "
+                        << terminalText(*options.battleFile) << '\n';
+        }
+    } else if (options.apply) {
         if (Result<> saved = saveBoth(batch, options, context.out); !saved) {
             return saved.failure();
         }

@@ -61,7 +61,7 @@ Result<RunEnd> odds(const CommandContext& context) {
         options.json ? writeMoreThanJson(context.out, figures) : writeMoreThanText(context.out, figures);
         return RunEnd::Done;
     }
-    const Armies* const loaded = options.armyFiles.empty() ? nullptr : &form.armies;
+    const Armies* const loaded = !givesArmies(options) ? nullptr : &form.armies;
     options.json ? writeOddsJson(context.out, odds, setup) : writeOddsText(context.out, odds, loaded);
     return RunEnd::Done;
 }

@@ -75,6 +75,12 @@ JsonWriter& JsonWriter::integer(std::int64_t n) {
     return *this;
 }
 
+JsonWriter& JsonWriter::unsignedInteger(std::uint64_t n) {
+    beforeValue();
+    m_out << n;
+    return *this;
+}
+
 JsonWriter& JsonWriter::boolean(bool b) {
     beforeValue();
     m_out << (b ? "true" : "false");

@@ -26,6 +26,7 @@ public:
     JsonWriter& number(double x);
     // Every digit, even past what a double holds.
     JsonWriter& integer(std::int64_t n);
+    JsonWriter& unsignedInteger(std::uint64_t n);
     JsonWriter& boolean(bool b);
     JsonWriter& null();
     // An array of numbers, each as number() writes it.

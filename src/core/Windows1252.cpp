@@ -187,4 +187,15 @@ std::string encodeWindows1252(std::string_view utf8, bool* lostCharacters) {
     return bytes;
 }
 
+bool wellFormedUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8SequenceLength(text, at);
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 }  // namespace haldrim

@@ -18,6 +18,8 @@ std::string encodeWindows1252(std::string_view utf8, bool* lostCharacters = null
 // The length of the well-formed UTF-8 sequence starting at text[pos], 0 when
 // there is none.
 std::size_t utf8SequenceLength(std::string_view text, std::size_t pos);
+// Whether the whole text is well-formed UTF-8.
+bool wellFormedUtf8(std::string_view text);
 
 // Appends a Unicode scalar value (not a surrogate, at most U+10FFFF) as UTF-8.
 void appendUtf8(std::string& text, char32_t codePoint);

@@ -98,6 +98,17 @@ void warnOfLostCharacters(MainForm& form, const EncodedArmy& encoded) {
     tell(form, std::move(text), MessageIcon::Exclamation);
 }
 
+// The file's opposing level is the one of whatever army faced it when it
+// was saved; it faces the army on the other tab now.
+void showLoaded(MainForm& form) {
+    if (const ArmyRecord* opposing = opposingSlot(form.armies, form.selectedTab())) {
+        form.armies.CurArmy.OtherLevel = opposing->AvgLevel;
+    }
+    CurArmy_Save(form);
+    CurArmy_Update(form);
+    CalcTotal(form);
+}
+
 // notFound is told when there is no file at path.
 Result<> loadChosenFile(MainForm& form, const std::string& path, const std::string& notFound) {
     if (!FileExists(path)) {
@@ -106,14 +117,7 @@ Result<> loadChosenFile(MainForm& form, const std::string& path, const std::stri
     if (Result<> read = ReadArmyFile(form, path); !read) {
         return read;
     }
-    // The file's opposing level is the one of whatever army faced it when it
-    // was saved; it faces the army on the other tab now.
-    if (const ArmyRecord* opposing = opposingSlot(form.armies, form.selectedTab())) {
-        form.armies.CurArmy.OtherLevel = opposing->AvgLevel;
-    }
-    CurArmy_Save(form);
-    CurArmy_Update(form);
-    CalcTotal(form);
+    showLoaded(form);
     form.onArmyLoaded.tell(path);
     return {};
 }
@@ -138,6 +142,11 @@ Result<> loadArmyFrom(MainForm& form, const std::string& path) {
     form.CommonDialogFileName = path;
     // Not chosen in a dialog just now, so the message says which file it was.
     return loadChosenFile(form, path, kPathNotFoundText + path);
+}
+
+void putLoadedArmy(MainForm& form, ArmyRecord army) {
+    form.armies.CurArmy = std::move(army);
+    showLoaded(form);
 }
 
 Result<> cmdSaveArmy_Click(MainForm& form) {

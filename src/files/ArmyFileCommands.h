@@ -7,6 +7,7 @@
 namespace haldrim {
 
 class MainForm;
+struct ArmyRecord;
 
 // Both loads succeed when an army was loaded, which CommonDialogFileName then
 // names and onArmyLoaded is told of; a failure is what the user was told.
@@ -16,6 +17,10 @@ Result<> cmdLoadArmy_Click(MainForm& form);
 // recent ones. Refused on the combat tab, as Load is; a missing file is
 // reported with its path, as no dialog has just shown it.
 Result<> loadArmyFrom(MainForm& form, const std::string& path);
+// What Load does with the army it read, for an army read from elsewhere:
+// puts it on the army tab shown, facing the other side, and rates it; told
+// to no one, as it came from no army file.
+void putLoadedArmy(MainForm& form, ArmyRecord army);
 // Succeeds when the army was written to a file, which onArmySaved is told of;
 // a failure is what the user was told.
 Result<> cmdSaveArmy_Click(MainForm& form);

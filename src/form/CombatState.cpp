@@ -17,6 +17,16 @@ CombatState startCombatState(const MainForm& form) {
     return {BattleVariables{}, form.combatAtStart()};
 }
 
+bool fitsCombatTab(const CombatState& state, const MainForm& form) {
+    const ControlStates& start = form.combatAtStart();
+    bool fits = true;
+    detail::StatefulKinds::forEach([&]<typename Kind>() {
+        using State = typename Kind::State;
+        fits = fits && state.controls.get<State>().size() == start.get<State>().size();
+    });
+    return fits;
+}
+
 void restoreBattle(MainForm& form, CombatState battle) {
     const CombatState now = combatState(form);
     const auto keepNow = [&](const TextBox& box) { stateOf(battle, form, box) = stateOf(now, form, box); };

@@ -22,6 +22,9 @@ void restoreCombatState(MainForm& form, const CombatState& state);
 
 // The combat tab as the form was made: no battle fought yet.
 CombatState startCombatState(const MainForm& form);
+// Whether the state holds as many controls of each kind as the form's combat
+// tab, so that it can be restored into it.
+bool fitsCombatTab(const CombatState& state, const MainForm& form);
 // Puts back the battle that `battle` holds. The armies' rows (their totals,
 // unit names and head counts) belong to the armies and keep what they show.
 void restoreBattle(MainForm& form, CombatState battle);

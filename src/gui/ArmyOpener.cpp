@@ -8,6 +8,7 @@
 
 #include "form/MainForm.h"
 #include "gui/QtConversions.h"
+#include "session/BattleFileActions.h"
 #include "session/Program.h"
 
 #include "core/ProgramTitle.h"
@@ -31,6 +32,10 @@ void ArmyOpener::open(const QString& path) {
 }
 
 void ArmyOpener::open(const std::vector<std::string>& paths) {
+    if (paths.size() == 1 && isBattleFilePath(paths.front())) {
+        openBattleFile(m_program, absoluteFilePath(paths.front()));
+        return;
+    }
     if (paths.size() == 1) {
         if (m_form.selectedTab() == kTabCombat) {
             const std::optional<int> tab = m_chooseSide(shownFilePath(paths.front()));

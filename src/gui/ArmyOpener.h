@@ -18,7 +18,7 @@ class Program;
 // Opens army files that come from outside the Load dialog (dropped on the
 // window, picked from the recent armies): on the army tab shown, or, on the
 // combat tab where Load is refused, on the side the user picks, whose tab is
-// shown first.
+// shown first. A battle file alone opens as Open Battle opens it.
 class ArmyOpener {
 public:
     // The tab (1 Side A, 2 Side B) to load path on, or none to leave it.

@@ -59,6 +59,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     };
     program.form().onArmyLoaded.listen(addRecentArmy);
     program.form().onArmySaved.listen(addRecentArmy);
+    program.onBattleFileUsed.listen(addRecentArmy);
     Surroundings& screen = program.form().surroundings;
     resize(twipsToPixels(kClientWidth, screen.twipsPerPixelX()),
            twipsToPixels(kClientHeight, screen.twipsPerPixelY()) + menuBar()->sizeHint().height() +

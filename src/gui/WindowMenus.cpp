@@ -64,7 +64,9 @@ WindowCommands WindowMenus::commands(Program& program, ToolWindowOwner& tools) {
                     m_reopenLastSession();
                 }
             },
-            [this] { return m_lastSessionAvailable && m_lastSessionAvailable(); }};
+            [this] { return m_lastSessionAvailable && m_lastSessionAvailable(); },
+            [&program] { openBattleChosen(program); },
+            [&program] { saveBattleChosen(program); }};
 }
 
 void WindowMenus::addMenus() {

@@ -6,6 +6,7 @@
 #include "form/MainForm.h"
 #include "session/ApplyCasualtiesCommand.h"
 #include "session/LoadArmyCommand.h"
+#include "session/OpenBattleCommand.h"
 #include "session/SimulationCommand.h"
 #include "session/SwapSidesCommand.h"
 
@@ -91,6 +92,15 @@ void BattleJournal::swapSides() {
     haldrim::swapSides(m_form);
     m_log.closeBattle();
     m_history.push(std::make_unique<SwapSidesCommand>(actionSnapshots()));
+}
+
+void BattleJournal::openBattle(const std::array<ArmyRecord, 2>& armies, const CombatState& combat,
+                               const std::deque<LogEntry>& entries) {
+    beginAction();
+    placeArmies(m_form, armies[0], armies[1]);
+    restoreBattle(m_form, combat);
+    m_log.append(entries);
+    m_history.push(std::make_unique<OpenBattleCommand>(actionSnapshots()));
 }
 
 void BattleJournal::beginAction() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
+#include "form/CombatState.h"
 #include "form/ModelSnapshot.h"
 #include "session/LogBytes.h"
 #include "session/UndoHistory.h"
@@ -40,6 +43,10 @@ public:
     Result<> loadArmyFrom(const std::string& path);
     // Swap Sides, undoable; the battle the log had open is closed.
     void swapSides();
+    // Open Battle, undoable: both armies placed and the combat tab given the
+    // battle shown, the entries added after the log's own.
+    void openBattle(const std::array<ArmyRecord, 2>& armies, const CombatState& combat,
+                    const std::deque<LogEntry>& entries);
 
     // What a journal holds, read from its bytes.
     struct Contents {

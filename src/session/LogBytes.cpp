@@ -63,4 +63,14 @@ LogContents readBattleLog(RecordReader& in) {
     return log;
 }
 
+void writeLogEntry(RecordWriter& out, const LogEntry& entry) {
+    RecordWriting{out}(entry);
+}
+
+LogEntry readLogEntry(RecordReader& in) {
+    LogEntry entry;
+    RecordReading{in}(entry);
+    return entry;
+}
+
 }  // namespace haldrim

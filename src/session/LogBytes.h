@@ -19,4 +19,8 @@ struct LogContents {
 // Fails the reading on bytes that do not hold a log.
 LogContents readBattleLog(RecordReader& in);
 
+// One entry alone, its number included.
+void writeLogEntry(RecordWriter& out, const LogEntry& entry);
+LogEntry readLogEntry(RecordReader& in);
+
 }  // namespace haldrim

@@ -46,16 +46,28 @@ Program::Program(PlatformParts platform, RandomSource& random) : m_form(platform
 }
 
 void Program::Form_Load() {
+    startWith([this] { ReadMiscMod(m_form); });
+}
+
+void Program::Form_Load(const std::vector<StandInRow>& catalogue) {
+    startWith([this, &catalogue] { ReadStandInMiscMod(m_form, catalogue); });
+}
+
+void Program::startWith(const std::function<void()>& readCatalogue) {
     Armies& armies = m_form.armies;
     armies.CurArmy = armies.SideArmy[0];
     m_form.random.seedFromClock();
-    ReadMiscMod(m_form);
+    readCatalogue();
     startBothSides(m_form);
     m_savedArmies.started();
 }
 
 void Program::openArmies(const std::vector<std::string>& paths) {
     if (paths.empty()) {
+        return;
+    }
+    if (paths.size() == 1 && isBattleFilePath(paths.front())) {
+        openBattleFile(*this, paths.front());
         return;
     }
     for (int side = 0; side < 2 && side < static_cast<int>(paths.size()); ++side) {

@@ -77,4 +77,14 @@ ModelSnapshot readSnapshot(RecordReader& in) {
     return snapshot;
 }
 
+void writeCombatState(RecordWriter& out, const CombatState& combat) {
+    RecordWriting{out}(combat);
+}
+
+CombatState readCombatState(RecordReader& in) {
+    CombatState combat;
+    RecordReading{in}(combat);
+    return combat;
+}
+
 }  // namespace haldrim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/CombatState.h"
 #include "form/ModelSnapshot.h"
 #include "session/RecordBytes.h"
 
@@ -10,5 +11,9 @@ namespace haldrim {
 void writeSnapshot(RecordWriter& out, const ModelSnapshot& snapshot);
 // Fails the reading on bytes that do not hold a snapshot.
 ModelSnapshot readSnapshot(RecordReader& in);
+
+// The combat tab's state alone, as a snapshot holds it.
+void writeCombatState(RecordWriter& out, const CombatState& combat);
+CombatState readCombatState(RecordReader& in);
 
 }  // namespace haldrim

@@ -17,17 +17,6 @@ namespace {
 constexpr std::array<std::string_view, 2> kSideNames{"A", "B"};
 constexpr char kNotArmies[] = "\"armies\" does not hold Side A's and Side B's army";
 
-bool wellFormedUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = utf8SequenceLength(text, at);
-        if (length == 0) {
-            return false;
-        }
-        at += length;
-    }
-    return true;
-}
-
 // A path that is not UTF-8 goes as base64 of its bytes, which JSON can hold.
 void writeFile(JsonWriter& out, const std::optional<std::string>& file) {
     if (!file) {
@@ -39,12 +28,14 @@ void writeFile(JsonWriter& out, const std::optional<std::string>& file) {
     }
 }
 
-void writeStoredArmy(JsonWriter& out, int side, const StoredArmy& army) {
+void writeStoredArmy(JsonWriter& out, int side, const StoredArmy& army, FileMarks marks) {
     out.beginObject();
     out.key("side").string(kSideNames[static_cast<std::size_t>(side)]);
     out.key("name").string(army.name);
-    writeFile(out, army.file);
-    out.key("differsFromFile").boolean(army.differsFromFile);
+    if (marks == FileMarks::Written) {
+        writeFile(out, army.file);
+        out.key("differsFromFile").boolean(army.differsFromFile);
+    }
     out.key("catalogueRows").beginArray();
     for (const TickedRow& row : army.catalogueRows) {
         out.beginObject();
@@ -100,37 +91,43 @@ std::optional<TickedRow> tickedRowOf(const nlohmann::ordered_json& row) {
     return TickedRow{*at, *name, *worth};
 }
 
-std::optional<StoredArmy> storedArmyOf(const nlohmann::ordered_json& army, int side) {
+// The file a stored army names, if any; false when its member is not one.
+bool readFile(const nlohmann::ordered_json& army, StoredArmy& stored) {
+    if (const nlohmann::ordered_json* file = memberOf(army, "file"); file != nullptr && !file->is_null()) {
+        stored.file = stringOf(file);
+        return stored.file.has_value();
+    }
+    if (const std::optional<std::string> fileBytes = stringOf(memberOf(army, "fileBytes"))) {
+        stored.file = base64Decoded(*fileBytes);
+        return stored.file.has_value();
+    }
+    return true;
+}
+
+std::optional<StoredArmy> storedArmyOf(const nlohmann::ordered_json& army, int side, FileMarks marks) {
     if (!army.is_object() || stringOf(memberOf(army, "side")) != kSideNames[static_cast<std::size_t>(side)]) {
         return std::nullopt;
     }
     StoredArmy stored;
     const std::optional<std::string> name = stringOf(memberOf(army, "name"));
     const std::optional<std::string> bytes = stringOf(memberOf(army, "bytes"));
-    const nlohmann::ordered_json* differs = memberOf(army, "differsFromFile");
     const nlohmann::ordered_json* rows = memberOf(army, "catalogueRows");
-    if (!name || !bytes || differs == nullptr || !differs->is_boolean() || rows == nullptr ||
-        !rows->is_array()) {
+    if (!name || !bytes || rows == nullptr || !rows->is_array()) {
         return std::nullopt;
     }
     stored.name = *name;
-    stored.differsFromFile = differs->get<bool>();
+    if (marks == FileMarks::Written) {
+        const nlohmann::ordered_json* differs = memberOf(army, "differsFromFile");
+        if (differs == nullptr || !differs->is_boolean() || !readFile(army, stored)) {
+            return std::nullopt;
+        }
+        stored.differsFromFile = differs->get<bool>();
+    }
     std::optional<std::string> decoded = base64Decoded(*bytes);
     if (!decoded) {
         return std::nullopt;
     }
     stored.bytes = std::move(*decoded);
-    if (const nlohmann::ordered_json* file = memberOf(army, "file"); file != nullptr && !file->is_null()) {
-        stored.file = stringOf(file);
-        if (!stored.file) {
-            return std::nullopt;
-        }
-    } else if (const std::optional<std::string> fileBytes = stringOf(memberOf(army, "fileBytes"))) {
-        stored.file = base64Decoded(*fileBytes);
-        if (!stored.file) {
-            return std::nullopt;
-        }
-    }
     for (const nlohmann::ordered_json& row : *rows) {
         const std::optional<TickedRow> ticked = tickedRowOf(row);
         if (!ticked) {
@@ -154,21 +151,21 @@ std::vector<TickedRow> tickedRows(const MainForm& form, const ArmyRecord& army) 
     return rows;
 }
 
-void writeStoredArmies(JsonWriter& out, const StoredArmies& armies) {
+void writeStoredArmies(JsonWriter& out, const StoredArmies& armies, FileMarks marks) {
     out.beginArray();
     for (int side = 0; side < 2; ++side) {
-        writeStoredArmy(out, side, armies[static_cast<std::size_t>(side)]);
+        writeStoredArmy(out, side, armies[static_cast<std::size_t>(side)], marks);
     }
     out.endArray();
 }
 
-Result<StoredArmies> readStoredArmies(const nlohmann::ordered_json& member) {
+Result<StoredArmies> readStoredArmies(const nlohmann::ordered_json& member, FileMarks marks) {
     if (!member.is_array() || member.size() != 2) {
         return Failure(0, kNotArmies);
     }
     StoredArmies armies;
     for (int side = 0; side < 2; ++side) {
-        std::optional<StoredArmy> army = storedArmyOf(member[static_cast<std::size_t>(side)], side);
+        std::optional<StoredArmy> army = storedArmyOf(member[static_cast<std::size_t>(side)], side, marks);
         if (!army) {
             return Failure(0, kNotArmies);
         }
@@ -189,6 +186,39 @@ std::vector<TickedRow> rowsMissingFrom(const MainForm& form, const StoredArmies&
         }
     }
     return missing;
+}
+
+MappedArmy mappedOnto(const MainForm& form, ArmyRecord army, const std::vector<TickedRow>& rows) {
+    const std::size_t bound = boundMiscRows(form);
+    const auto captionAt = [&form, bound](std::size_t at) -> const std::string* {
+        return at >= 1 && at <= bound ? &form.chkMisc[at]->caption() : nullptr;
+    };
+    const auto placeOf = [&](const TickedRow& row) -> std::optional<std::size_t> {
+        const auto old = static_cast<std::size_t>(row.row);
+        if (const std::string* caption = captionAt(old); caption != nullptr && *caption == row.name) {
+            return old;
+        }
+        for (std::size_t at = 1; at <= bound; ++at) {
+            if (*captionAt(at) == row.name) {
+                return at;
+            }
+        }
+        return std::nullopt;
+    };
+    MappedArmy mapped;
+    for (const TickedRow& row : rows) {
+        army.MiscChk[static_cast<std::size_t>(row.row)] = 0;
+    }
+    for (const TickedRow& row : rows) {
+        if (const std::optional<std::size_t> at = placeOf(row)) {
+            army.MiscChk[*at] = 1;
+            army.MiscVal[*at] = row.value;
+        } else {
+            mapped.missing.push_back(row);
+        }
+    }
+    mapped.army = std::move(army);
+    return mapped;
 }
 
 }  // namespace haldrim

@@ -40,15 +40,31 @@ struct StoredArmy {
 
 using StoredArmies = std::array<StoredArmy, 2>;
 
+// Whether the armies' JSON tells which file each came from and whether it
+// differs from it: a session does, a battle file, which goes to other
+// machines, does not.
+enum class FileMarks { Written, Left };
+
 // The catalogue rows that army ticks, named as the form's catalogue names them.
 std::vector<TickedRow> tickedRows(const MainForm& form, const ArmyRecord& army);
 
-void writeStoredArmies(JsonWriter& out, const StoredArmies& armies);
+void writeStoredArmies(JsonWriter& out, const StoredArmies& armies, FileMarks marks = FileMarks::Written);
 // A failure names what is wrong with the member.
-Result<StoredArmies> readStoredArmies(const nlohmann::ordered_json& member);
+Result<StoredArmies> readStoredArmies(const nlohmann::ordered_json& member,
+                                      FileMarks marks = FileMarks::Written);
 
 // The rows of the form's catalogue that differ from those the armies tick,
 // by name; empty when every ticked row stands where the armies had it.
 std::vector<TickedRow> rowsMissingFrom(const MainForm& form, const StoredArmies& armies);
+
+// An army whose catalogue rows were ticked against another catalogue, with
+// its rows ticked where the form's catalogue holds rows of their names.
+struct MappedArmy {
+    ArmyRecord army;
+    std::vector<TickedRow> missing;  // rows the form's catalogue has no row of that name for
+};
+// The rows the army's record ticks at their old places give way to those of
+// their names; a row whose name stands at its old place stays there.
+MappedArmy mappedOnto(const MainForm& form, ArmyRecord army, const std::vector<TickedRow>& rows);
 
 }  // namespace haldrim

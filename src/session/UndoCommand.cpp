@@ -7,6 +7,7 @@
 #include "form/MainForm.h"
 #include "session/ApplyCasualtiesCommand.h"
 #include "session/LoadArmyCommand.h"
+#include "session/OpenBattleCommand.h"
 #include "session/SimulationCommand.h"
 #include "session/SwapSidesCommand.h"
 
@@ -23,6 +24,7 @@ struct CommandKind {
 constexpr CommandKind kKinds[] = {
     {ApplyCasualtiesCommand::kKind, &ApplyCasualtiesCommand::read},
     {LoadArmyCommand::kKind, &LoadArmyCommand::read},
+    {OpenBattleCommand::kKind, &OpenBattleCommand::read},
     {SimulationCommand::kKind, &SimulationCommand::read},
     {SwapSidesCommand::kKind, &SwapSidesCommand::read},
 };

@@ -21,6 +21,8 @@ constexpr char kLoad[] = "&Load";
 constexpr char kOpenRecent[] = "Open &Recent";
 constexpr char kReopenLastSession[] = "Reopen Las&t Session";
 constexpr char kSave[] = "&Save";
+constexpr char kOpenBattle[] = "Open &Battle...";
+constexpr char kSaveBattleAs[] = "Save Battle &As...";
 constexpr char kQuit[] = "&Quit";
 constexpr char kEdit[] = "&Edit";
 constexpr char kUndo[] = "&Undo";
@@ -95,6 +97,8 @@ std::vector<Menu> buildMainMenu(MainForm& form, WindowCommands window, UndoSteps
                          std::move(recent),
                          std::move(reopen),
                          {"mnuSave", kSave, {kSaveShortcut}, [&form] { mnuSave_Click(form); }},
+                         {"mnuOpenBattle", kOpenBattle, {}, std::move(window.openBattle)},
+                         {"mnuSaveBattleAs", kSaveBattleAs, {}, std::move(window.saveBattleAs)},
                          {"mnuQuit", kQuit, {}, std::move(window.close)},
                      }});
     menus.push_back(editMenu(steps, std::move(window.swapSides)));

@@ -52,6 +52,9 @@ struct WindowCommands {
     // Puts back the session the last clean quit closed, while there is one.
     Handler reopenLastSession;
     std::function<bool()> lastSessionAvailable;
+    // File > Open Battle... and Save Battle As...
+    Handler openBattle;
+    Handler saveBattleAs;
 };
 
 // What the Edit menu asks of the run's undo history.

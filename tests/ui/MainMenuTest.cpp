@@ -39,6 +39,8 @@ const ExpectedItem kExpectedItems[] = {
     {"&File", "mnuOpenRecent", "Open &Recent", {}},
     {"&File", "mnuReopenLastSession", "Reopen Las&t Session", {}},
     {"&File", "mnuSave", "&Save", {"Ctrl+S"}},
+    {"&File", "mnuOpenBattle", "Open &Battle...", {}},
+    {"&File", "mnuSaveBattleAs", "Save Battle &As...", {}},
     {"&File", "mnuQuit", "&Quit", {}},
     {"&Edit", "mnuUndo", "&Undo", {"Ctrl+Z"}},
     {"&Edit", "mnuRedo", "&Redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
@@ -62,7 +64,7 @@ protected:
                               {[this] { ++closeRequests; }, [this] { ++aboutRequests; },
                                [this](const ToolWindow& tool) { toolsShown.emplace_back(tool.name); },
                                [this] { ++swapRequests; }, [this] { ++reopenRequests; },
-                               [this] { return lastSessionClosed; }},
+                               [this] { return lastSessionClosed; }, [] {}, [] {}},
                               steps)) {}
 
     const MenuItem& item(const std::string& name) {
