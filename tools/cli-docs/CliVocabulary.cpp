@@ -57,7 +57,8 @@ std::string joined(std::string_view lines) {
     return text;
 }
 
-// "--break-at-a PERCENT, --break-at-b PERCENT" or "--quiet, -q".
+// "--break-at-a PERCENT, --break-at-b PERCENT", "--quiet, -q" or
+// "-o, --output FILE", where the short name takes the value the last names.
 std::vector<OptionForm> formsOf(std::string_view head) {
     std::vector<OptionForm> forms;
     for (const std::string_view form : split(head, kFormSeparator)) {
@@ -65,6 +66,11 @@ std::vector<OptionForm> formsOf(std::string_view head) {
         forms.push_back({std::string(form.substr(0, space)), space == std::string_view::npos
                                                                  ? std::string()
                                                                  : std::string(form.substr(space + 1))});
+    }
+    for (OptionForm& form : forms) {
+        if (form.valueName.empty()) {
+            form.valueName = forms.back().valueName;
+        }
     }
     return forms;
 }

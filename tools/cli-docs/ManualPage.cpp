@@ -26,7 +26,13 @@ constexpr std::string_view kFiles =
     "The installed catalogue, read when there is none beside the program.\n"
     ".TP\n"
     ".IR NAME .Army\n"
-    "An army file, as the window saves and loads it.\n";
+    "An army file, as the window saves and loads it.\n"
+    ".TP\n"
+    ".IR NAME .hbattle\n"
+    "A battle file: both armies, the catalogue rows they tick, the combat tab, the battle log and a seed, "
+    "as\n"
+    ".B pack\n"
+    "and the window write it.\n";
 
 constexpr std::string_view kEnvironment =
     ".SH ENVIRONMENT\n"
