@@ -45,9 +45,15 @@ protected:
         ember.MiscVal[1] = 2;
         ember.MiscChk[3] = 1;
         ember.MiscVal[3] = 4;
+        // Values of unticked rows, between the ticked ones and past the
+        // catalogue's end, which an applied battle must write back as well.
+        ember.MiscVal[2] = -2;
+        ember.MiscVal[5] = 3;
         ArmyRecord fen = army("Fen Wardens", {{"Spearmen", 150}, {"Riders", 45}}, 2.0F);
         fen.MiscChk[2] = 1;
         fen.MiscVal[2] = -2;
+        fen.MiscVal[3] = 4;
+        fen.MiscVal[1] = 1;
         first = save(ember, "ember.Army");
         // A file may hold bytes after its record, which Load leaves alone.
         second = save(fen, "fen.Army");
