@@ -11,6 +11,8 @@
 #include "gui/WindowStart.h"
 #include "session/Program.h"
 
+#include "core/StateFolder.h"
+
 namespace {
 
 constexpr int kUsageError = 2;
@@ -94,7 +96,7 @@ int main(int argc, char* argv[]) {
     // armies are loaded, so that they come on top of it, logged and undoable.
     return haldrim::runInWindow(
         {}, [&armies](haldrim::Program& program, haldrim::MainWindow& window, haldrim::QtPlatform& platform) {
-            haldrim::SessionKeeper keeper(program, window, haldrim::sessionFolderOfEnvironment(),
+            haldrim::SessionKeeper keeper(program, window, haldrim::programStateFolder(),
                                           [&platform] { return platform.runUnderWay(); });
             keeper.offerUnclosedSession();
             program.openArmies(armies);

@@ -1,7 +1,6 @@
 #include "files/InPlaceWrite.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "core/FileDescriptor.h"
 #include "core/FileReading.h"
+#include "core/StateFolder.h"
 #include "core/TerminationCleanup.h"
 #include "files/SaveDisk.h"
 #include "files/SaveTempFile.h"
@@ -47,12 +47,8 @@ bool parseCopy(std::string_view content, std::string& target, std::string_view& 
 }
 
 std::string stateFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state != nullptr && state[0] == '/') {
-        return std::string(state) + "/haldrim/";
-    }
-    const char* home = std::getenv("HOME");
-    return home != nullptr && home[0] == '/' ? std::string(home) + "/.local/state/haldrim/" : std::string();
+    const std::string folder = programStateFolder();
+    return folder.empty() ? folder : folder + "/";
 }
 
 int makeFolders(const std::string& folder) {

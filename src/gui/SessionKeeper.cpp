@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
-#include <cstdlib>
 #include <utility>
 
 #include "gui/MainWindow.h"
@@ -52,10 +51,6 @@ bool isUserAction(QEvent::Type type) {
 }
 
 }  // namespace
-
-std::string sessionFolderOfEnvironment() {
-    return sessionFolderOf(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-}
 
 SessionKeeper::SessionKeeper(Program& program, MainWindow& window, const std::string& folder,
                              std::function<bool()> runUnderWay)

@@ -80,7 +80,4 @@ private:
     bool m_hasClosedSession = false;
 };
 
-// The folder the program keeps its sessions in, from the environment.
-std::string sessionFolderOfEnvironment();
-
 }  // namespace haldrim

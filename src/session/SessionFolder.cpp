@@ -18,8 +18,6 @@ namespace haldrim {
 
 namespace {
 
-constexpr char kStateFolder[] = "/.local/state";
-constexpr char kProgramFolder[] = "/haldrim";
 constexpr std::string_view kPrefix = "session-";
 constexpr std::string_view kSessionSuffix = ".json";
 constexpr std::string_view kLockSuffix = ".lock";
@@ -95,16 +93,6 @@ bool newerFirst(const FoundSession& a, const FoundSession& b) {
 }
 
 }  // namespace
-
-std::string sessionFolderOf(const char* stateHome, const char* home) {
-    if (stateHome != nullptr && stateHome[0] == '/') {
-        return std::string(stateHome) + kProgramFolder;
-    }
-    if (home != nullptr && home[0] == '/') {
-        return std::string(home) + kStateFolder + kProgramFolder;
-    }
-    return {};
-}
 
 SessionFolder::SessionFolder(std::string folder) : m_folder(std::move(folder)) {}
 

@@ -16,10 +16,6 @@ namespace haldrim {
 // The closed sessions a folder keeps; older ones go.
 inline constexpr std::size_t kKeptClosedSessions = 5;
 
-// The folder sessions are kept in: $XDG_STATE_HOME/haldrim, where that is an
-// absolute path, else ~/.local/state/haldrim; empty without either.
-std::string sessionFolderOf(const char* stateHome, const char* home);
-
 // A session found in the folder.
 struct FoundSession {
     std::string path;

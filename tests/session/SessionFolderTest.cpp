@@ -47,15 +47,6 @@ protected:
     TempFolder temp;
 };
 
-TEST(SessionFolderOfTest, FollowsTheStateHomeElseTheHomeFolder) {
-    EXPECT_EQ(sessionFolderOf("/x/state", "/home/gm"), "/x/state/haldrim");
-    EXPECT_EQ(sessionFolderOf(nullptr, "/home/gm"), "/home/gm/.local/state/haldrim");
-    EXPECT_EQ(sessionFolderOf("", "/home/gm"), "/home/gm/.local/state/haldrim");
-    EXPECT_EQ(sessionFolderOf("relative/state", "/home/gm"), "/home/gm/.local/state/haldrim");
-    EXPECT_EQ(sessionFolderOf(nullptr, nullptr), "");
-    EXPECT_EQ(sessionFolderOf(nullptr, "relative"), "");
-}
-
 TEST_F(SessionFolderTest, TheOwnSessionIsPrivateAndReadsBackAsWritten) {
     SessionFolder sessions(folder());
     ASSERT_TRUE(sessions.start(100).succeeded());
