@@ -9,11 +9,13 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -201,6 +203,16 @@ protected:
         return what + ", then Undo and Redo";
     }
 
+    // The same army, but for the figures a rating writes: the checks rate both afresh.
+    static bool sameBesideRatings(const ArmyRecord& now, ArmyRecord expected) {
+        expected.TotalNo = now.TotalNo;
+        expected.RatioBonus = now.RatioBonus;
+        expected.OtherLevel = now.OtherLevel;
+        expected.LevelBonus = now.LevelBonus;
+        expected.TotalMod = now.TotalMod;
+        return now == expected;
+    }
+
     std::string typeResult(int side) {
         // Now and again far beyond any roll, where the rules clamp.
         const std::string text = std::to_string(pick(0, 19) == 0 ? pick(-40000, 40000) : pick(-3, 45));
@@ -243,6 +255,12 @@ protected:
     const NumberLocale locale = localeOf(GetParam());
     VictorShareTracker tracker{locale.decimalSeparator};
     std::vector<std::string> problems;
+    // The battle file the run saved, with its armies and how many log entries it holds.
+    struct SavedBattle {
+        std::array<ArmyRecord, 2> armies;
+        std::size_t entries = 0;
+    };
+    std::optional<SavedBattle> savedBattle;
     // Each applied battle as the log showed it, by its entry's place.
     std::map<std::size_t, BattleRecord> appliedBattles;
 };

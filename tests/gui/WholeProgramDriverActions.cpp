@@ -10,6 +10,7 @@
 
 #include "WholeProgramDriver.h"
 
+#include "army/EditingCycle.h"
 #include "core/NumberText.h"
 
 namespace haldrim::test {
@@ -192,21 +193,40 @@ std::vector<WholeProgramDriver::Action> WholeProgramDriver::actions() {
              window->menus().action("mnuSwapSides")->trigger();
              settle();
              for (const std::size_t side : {0U, 1U}) {
-                 const ArmyRecord& now = f.armies.SideArmy[side];
-                 ArmyRecord other = before.SideArmy[1 - side];
-                 // The figures a rating writes; the checks rate both afresh.
-                 other.TotalNo = now.TotalNo;
-                 other.RatioBonus = now.RatioBonus;
-                 other.OtherLevel = now.OtherLevel;
-                 other.LevelBonus = now.LevelBonus;
-                 other.TotalMod = now.TotalMod;
-                 if (!(now == other)) {
+                 if (!sameBesideRatings(f.armies.SideArmy[side], before.SideArmy[1 - side])) {
                      problems.push_back("Swap Sides did not give " + std::string(kSideNames[side]) +
                                         " the other side's army");
                  }
              }
              tracker.resync(shownBattle());
              return mayUndoAndRedo("Swap Sides");
+         }},
+        // The battle saved once, the first time, and opened again and again.
+        {2, Where::Anywhere,
+         [this, &f] {
+             const std::string battle = folder.file("driver.hbattle");
+             if (!savedBattle) {
+                 platform.fileDialogAnswers.push_back(battle);
+                 window->menus().action("mnuSaveBattleAs")->trigger();
+                 settle();
+                 savedBattle = SavedBattle{{sideArmyNow(f, 0), sideArmyNow(f, 1)},
+                                           program->journal().log().entries().size()};
+             }
+             const std::size_t entries = program->journal().log().entries().size();
+             platform.fileDialogAnswers.push_back(battle);
+             window->menus().action("mnuOpenBattle")->trigger();
+             settle();
+             for (const std::size_t side : {0U, 1U}) {
+                 if (!sameBesideRatings(f.armies.SideArmy[side], savedBattle->armies[side])) {
+                     problems.push_back("Open Battle did not give " + std::string(kSideNames[side]) +
+                                        " the army saved");
+                 }
+             }
+             if (program->journal().log().entries().size() != entries + savedBattle->entries) {
+                 problems.push_back("Open Battle did not add the saved battle's log to the run's");
+             }
+             tracker.resync(shownBattle());
+             return mayUndoAndRedo("Open Battle");
          }},
         {2, Where::Anywhere,
          [this] {
