@@ -8,6 +8,7 @@
 #include "gui/QtConversions.h"
 #include "gui/QtPlatform.h"
 #include "gui/SessionKeeper.h"
+#include "gui/WindowLanguage.h"
 #include "gui/WindowStart.h"
 #include "session/Program.h"
 
@@ -21,6 +22,10 @@ struct Options {
                             QStringLiteral("Show this help and quit.")};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and quit.")};
+    QCommandLineOption language{QStringList{QStringLiteral("lang")},
+                                QStringLiteral("The window's language, \"en\" or \"de\"; by default the "
+                                               "desktop's."),
+                                QStringLiteral("language")};
 };
 
 void describe(QCommandLineParser& parser, const Options& options) {
@@ -28,6 +33,7 @@ void describe(QCommandLineParser& parser, const Options& options) {
         QStringLiteral("Rates two armies and resolves their battles with d20 rolls."));
     parser.addOption(options.help);
     parser.addOption(options.version);
+    parser.addOption(options.language);
     parser.addPositionalArgument(QStringLiteral("armies"),
                                  QStringLiteral("Army files: the first is loaded on \"Army: Side A\", the "
                                                 "second on \"Army: Side B\"."),
@@ -81,6 +87,12 @@ int main(int argc, char* argv[]) {
     if (!parser.parse(QApplication::arguments())) {
         print(stderr, QStringLiteral("haldrim: %1\n").arg(parser.errorText()));
         return kUsageError;
+    }
+    const QString language = parser.value(options.language);
+    if (haldrim::chooseWindowLanguage(language) != language && !language.isEmpty()) {
+        print(
+            stderr,
+            QStringLiteral("haldrim: no translation into \"%1\"; the window speaks English\n").arg(language));
     }
     const QStringList named = parser.positionalArguments();
     if (named.size() > kMostArmies) {
