@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Troop Ratio</source>
-        <translation>Truppenverhältnis</translation>
+        <translation>Verhältnis</translation>
     </message>
     <message>
         <source>Type of Unit</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>vs</source>
-        <translation>gegen</translation>
+        <translation>vs.</translation>
     </message>
 </context>
 <context>
