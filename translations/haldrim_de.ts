@@ -52,6 +52,14 @@
         <translation>3 m (-2)</translation>
     </message>
     <message>
+        <source>10 to 11</source>
+        <translation>10 bis 11</translation>
+    </message>
+    <message>
+        <source>10 to 12</source>
+        <translation>10 bis 12</translation>
+    </message>
+    <message>
         <source>10% casualties; no ground lost.</source>
         <translation>10 % Verluste; kein Gelände verloren.</translation>
     </message>
