@@ -16,6 +16,10 @@
         <translation>% d. Verlierers</translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
         <source>(possessed by &gt;30% of force)</source>
         <translation>(bei &gt;30 % der Truppe)</translation>
     </message>
@@ -551,6 +555,10 @@
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -561,6 +569,10 @@
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Velmoor Campaign</source>
@@ -594,6 +606,30 @@
 <context>
     <name>Message</name>
     <message>
+        <source>   %1% of the time</source>
+        <translation>   %1 % der Kämpfe</translation>
+    </message>
+    <message>
+        <source>   Average casualties: %1%</source>
+        <translation>   Mittlere Verluste: %1 %</translation>
+    </message>
+    <message>
+        <source>   Wins: %1% of the time</source>
+        <translation>   Siege: %1 % der Kämpfe</translation>
+    </message>
+    <message>
+        <source>%1 (stopped after %2 of %3 battles)</source>
+        <translation>%1 (nach %2 von %3 Kämpfen abgebrochen)</translation>
+    </message>
+    <message>
+        <source>%1 is longer than the 32767 bytes an army file can store</source>
+        <translation>%1 ist länger als die 32767 Bytes, die eine Armeedatei speichern kann</translation>
+    </message>
+    <message>
+        <source>--------------</source>
+        <translation>---------------</translation>
+    </message>
+    <message>
         <source>Battle Results</source>
         <translation>Kampfergebnisse</translation>
     </message>
@@ -602,8 +638,28 @@
         <translation>Wie oft soll ein Kampf simuliert werden?</translation>
     </message>
     <message>
+        <source>Error %1: '%2'.</source>
+        <translation>Fehler %1: „%2“.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>File '%1' not found. Make sure the file hasn't been moved or deleted. Please reinstall the program if this occurs again.</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden. Bitte prüfen, ob sie verschoben oder gelöscht wurde. Geschieht das wieder, bitte das Programm neu installieren.</translation>
+    </message>
+    <message>
         <source>File Not Found</source>
         <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File not found.</source>
+        <translation>Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Haldrim</source>
@@ -614,24 +670,68 @@
         <translation>Haldrim-Simulation</translation>
     </message>
     <message>
+        <source>If this error occurs again, try reinstalling %1.</source>
+        <translation>Tritt dieser Fehler wieder auf, %1 bitte neu installieren.</translation>
+    </message>
+    <message>
+        <source>If you press Abort, the program will end and you will lose any unsaved data.</source>
+        <translation>Mit „Abbrechen“ endet das Programm, und alles nicht Gespeicherte geht verloren.</translation>
+    </message>
+    <message>
+        <source>Loading an army</source>
+        <translation>beim Laden einer Armee</translation>
+    </message>
+    <message>
         <source>Please click on either the Side A or Side B tab before using this menu.</source>
         <translation>Bitte zuerst die Registerkarte Seite A oder Seite B wählen.</translation>
+    </message>
+    <message>
+        <source>Press Ignore to continue.</source>
+        <translation>Mit „Ignorieren“ geht es weiter.</translation>
+    </message>
+    <message>
+        <source>Raised while %1</source>
+        <translation>Aufgetreten %1</translation>
+    </message>
+    <message>
+        <source>Saving an army</source>
+        <translation>beim Speichern einer Armee</translation>
     </message>
     <message>
         <source>Side A</source>
         <translation>Seite A</translation>
     </message>
     <message>
+        <source>Side A has been annihilated!</source>
+        <translation>Seite A ist vernichtet!</translation>
+    </message>
+    <message>
         <source>Side B</source>
         <translation>Seite B</translation>
+    </message>
+    <message>
+        <source>Side B has been annihilated!</source>
+        <translation>Seite B ist vernichtet!</translation>
     </message>
     <message>
         <source>Simulate N Battles</source>
         <translation>N Kämpfe simulieren</translation>
     </message>
     <message>
+        <source>Some characters cannot be stored in an army file and will be saved as &quot;?&quot; in: %1.</source>
+        <translation>Einige Zeichen lassen sich nicht in einer Armeedatei speichern und werden als „?“ gespeichert in: %1.</translation>
+    </message>
+    <message>
+        <source>The reserved lists of this army file would take more than the 1 MB of memory one army may use (offset %1)</source>
+        <translation>Die Listen dieser Armeedatei bräuchten mehr als das 1 MB Speicher, das eine Armee belegen darf (Stelle %1)</translation>
+    </message>
+    <message>
         <source>This folder does not exist. Please check the name and choose a folder that exists.</source>
         <translation>Dieser Ordner existiert nicht. Bitte den Namen prüfen und einen vorhandenen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>This is not a complete army file (offset %1)</source>
+        <translation>Dies ist keine vollständige Armeedatei (Stelle %1)</translation>
     </message>
     <message>
         <source>Tied:</source>
@@ -667,6 +767,29 @@
     <message>
         <source>Simulating battles...</source>
         <translation>Kämpfe werden simuliert ...</translation>
+    </message>
+</context>
+<context>
+    <name>Step</name>
+    <message>
+        <source>Apply Casualties to %1</source>
+        <translation>Verluste von %1 übernehmen</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>%1 laden</translation>
+    </message>
+    <message>
+        <source>Simulate %1 Battles</source>
+        <translation>%1 Kämpfe simulieren</translation>
+    </message>
+    <message>
+        <source>Simulate 1 Battle</source>
+        <translation>1 Kampf simulieren</translation>
+    </message>
+    <message>
+        <source>Swap Sides</source>
+        <translation>Seiten tauschen</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,11 @@ inline constexpr std::string_view kForm = "Form";        // captions, tips and l
 inline constexpr std::string_view kMenu = "Menu";        // the menu bar's captions
 inline constexpr std::string_view kMessage = "Message";  // message boxes, questions and the input box
 inline constexpr std::string_view kStatus = "Status";    // the status bar's texts
+inline constexpr std::string_view kStep = "Step";        // the names of the steps Undo and Redo take
 }  // namespace textContext
+
+// Two figures of a range, "10 to 30".
+inline constexpr std::string_view kRangePattern = "%1 to %2";
 
 // The lookup in use: the English itself until the window installs its own.
 const TextLookup& textLookup();
@@ -28,5 +33,14 @@ const TextLookup& textLookup();
 void installTextLookup(const TextLookup* lookup);
 
 std::string lookUpText(std::string_view context, std::string_view english);
+
+// A text with names or figures in it: its pattern ("File '%1' not found.") is
+// looked up, and %1 to %9 are filled in from values afterwards, so that a
+// language may put them in another order. A value's own "%" stays as it is.
+std::string lookUpComposed(std::string_view context, std::string_view pattern,
+                           std::initializer_list<std::string_view> values);
+
+// Fills in a pattern without looking it up.
+std::string composed(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 }  // namespace haldrim

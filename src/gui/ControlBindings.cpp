@@ -10,6 +10,11 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "gui/BoxUndoKeys.h"
 #include "gui/ControlBinding.h"
@@ -35,8 +40,36 @@ void setTextIfChanged(Widget& widget, const QString& shown) {
     }
 }
 
+bool isFigure(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+}
+
+// "10 to 30" as the model writes a range of two figures, else nothing.
+std::optional<std::pair<std::string, std::string>> figureRange(const std::string& caption) {
+    const std::size_t first = kRangePattern.find("%1") + 2;
+    const std::string_view separator = kRangePattern.substr(first, kRangePattern.find("%2") - first);
+    const std::size_t at = caption.find(separator);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string low = caption.substr(0, at);
+    std::string high = caption.substr(at + separator.size());
+    if (!isFigure(low) || !isFigure(high)) {
+        return std::nullopt;
+    }
+    return std::pair{std::move(low), std::move(high)};
+}
+
 // A program text in the window's language; what the user typed stays as it is.
 QString captionText(const std::string& caption) {
+    if (const auto range = figureRange(caption)) {
+        return toQt(lookUpComposed(textContext::kForm, kRangePattern, {range->first, range->second}));
+    }
     return shownText(textContext::kForm, caption);
 }
 

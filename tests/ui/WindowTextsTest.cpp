@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -49,6 +50,24 @@ public:
         for (const RichParagraph& paragraph : document.paragraphs) {
             for (const RichRun& run : paragraph.runs) {
                 add(textContext::kForm, run.text);
+            }
+        }
+    }
+    // A text made from a pattern of its context with names or figures filled
+    // in is shown through the pattern's entry.
+    void dropComposedFrom(const std::set<TextKey>& patterns) {
+        static const std::regex kPlaceholder("%[1-9]");
+        static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
+        for (const auto& [context, pattern] : patterns) {
+            if (!std::regex_search(pattern, kPlaceholder)) {
+                continue;
+            }
+            const std::regex filled(
+                std::regex_replace(std::regex_replace(pattern, kSpecial, "\\$&"), kPlaceholder, ".+"));
+            for (auto text = m_texts.begin(); text != m_texts.end();) {
+                const bool made = text->first == context && !std::regex_search(text->second, kPlaceholder) &&
+                                  std::regex_match(text->second, filled);
+                text = made ? m_texts.erase(text) : std::next(text);
             }
         }
     }
@@ -184,6 +203,20 @@ private:
     std::map<TextKey, std::string> m_translations;
 };
 
+// Answers in English and notes what the model looked up, with the patterns
+// of the texts it composes from names and figures.
+class RecordingLookup final : public TextLookup {
+public:
+    std::string translated(std::string_view context, std::string_view english) const override {
+        m_asked.emplace(std::string(context), std::string(english));
+        return std::string(english);
+    }
+    const std::set<TextKey>& asked() const { return m_asked; }
+
+private:
+    mutable std::set<TextKey> m_asked;
+};
+
 class InstalledLookup {
 public:
     explicit InstalledLookup(const TextLookup& lookup) { installTextLookup(&lookup); }
@@ -222,9 +255,18 @@ protected:
 
     std::vector<Menu> mainMenu() { return buildMainMenu(form(), {}, steps); }
 
+    // Too short to hold an army, so that loading it reports an error.
+    static std::string brokenArmyFile() {
+        const std::string path = ::testing::TempDir() + "/broken.Army";
+        std::ofstream(path, std::ios::binary) << "xx";
+        return path;
+    }
+
     // A session that shows each tab and asks each of the program's questions
     // it can ask without files.
     WindowTexts sessionTexts() {
+        const RecordingLookup recording;
+        const InstalledLookup installed(recording);
         form().CataloguePath = std::string(HALDRIM_DATA_DIR) + "/modif.txt";
         program.Form_Load();
         WindowTexts texts;
@@ -243,8 +285,17 @@ protected:
         form().cmdRollAll.click();
         platform.inputAnswers.push_back("1");
         form().cmdSimulate.click();
+        form().cmdApplyCasualties[1].click();
+        program.swapSides();
+        program.openArmies({brokenArmyFile(), ::testing::TempDir() + "/absent.Army"});
+        steps.undo();
         addControls(texts, form());
+        addMenus(texts, mainMenu());
         addMessages(texts, platform, german);
+        for (const auto& [context, english] : recording.asked()) {
+            texts.add(context, english);
+        }
+        texts.dropComposedFrom(recording.asked());
         return texts;
     }
 
