@@ -770,6 +770,21 @@
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>%1: %2, not saved</source>
+        <translation>%1: %2, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: not saved</source>
+        <translation>%1: nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Side A wins %1 · tie %2 · Side B %3 · casualties A %4, B %5</source>
+        <translation>Seite A siegt %1 · unentschieden %2 · Seite B %3 · Verluste A %4, B %5</translation>
+    </message>
+</context>
+<context>
     <name>Step</name>
     <message>
         <source>Apply Casualties to %1</source>

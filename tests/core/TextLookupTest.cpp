@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace {
 struct CompositionCase {
     std::string_view pattern;
     std::string expected;
+    friend void PrintTo(const CompositionCase& composition, std::ostream* out) {
+        *out << composition.pattern;
+    }
 };
 
 class ComposedTextTest : public ::testing::TestWithParam<CompositionCase> {};

@@ -12,8 +12,11 @@
 #include "ShellFixture.h"
 #include "TranslationFile.h"
 #include "session/JournalUndoSteps.h"
+#include "session/LiveOdds.h"
+#include "session/SavedArmies.h"
 
 #include "battle/BattleRules.h"
+#include "battle/ExactOdds.h"
 #include "core/TextLookup.h"
 #include "ui/AccessKeys.h"
 #include "ui/MainMenu.h"
@@ -289,6 +292,12 @@ protected:
         program.swapSides();
         program.openArmies({brokenArmyFile(), ::testing::TempDir() + "/absent.Army"});
         steps.undo();
+        // The status bar's notes.
+        liveOddsText(exactOdds(form()), form().locale);
+        unsavedArmiesText(program.savedArmies(), form());
+        form().armies.SideArmy[1].ArmyName = "Iron Legion";
+        form().armies.CurArmy.ArmyName = "Iron Legion";
+        unsavedArmiesText(program.savedArmies(), form());
         addControls(texts, form());
         addMenus(texts, mainMenu());
         addMessages(texts, platform, german);
