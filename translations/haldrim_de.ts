@@ -200,6 +200,10 @@
         <translation>&lt;3 m (-3)</translation>
     </message>
     <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
         <source>Add +5 to roll</source>
         <translation>+5 auf den Wurf</translation>
     </message>
@@ -276,6 +280,10 @@
         <translation>Diszipliniert (+1)</translation>
     </message>
     <message>
+        <source>Disclaimer: Use this program at your own risk.</source>
+        <translation>Haftungsausschluss: Benutzung auf eigene Gefahr.</translation>
+    </message>
+    <message>
         <source>Equipment Quality</source>
         <translation>Ausrüstungsqualität</translation>
     </message>
@@ -290,6 +298,10 @@
     <message>
         <source>Had:</source>
         <translation>Hatte:</translation>
+    </message>
+    <message>
+        <source>Haldrim</source>
+        <translation>Haldrim</translation>
     </message>
     <message>
         <source>Highly Disciplined (2-4)</source>
@@ -364,6 +376,14 @@
         <translation>Hinweis: Ist +5 oder -5 angekreuzt, muss der Sieger neu würfeln.  Vor dem nächsten Kampf die Häkchen entfernen</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open Gaming License Version 1.0a</source>
+        <translation>Open Gaming License Version 1.0a</translation>
+    </message>
+    <message>
         <source>Poor (-2)</source>
         <translation>Schlecht (-2)</translation>
     </message>
@@ -432,6 +452,10 @@
         <translation>-5 vom Wurf abziehen</translation>
     </message>
     <message>
+        <source>Tie!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+    <message>
         <source>Total # of soldiers:</source>
         <translation>Soldaten insgesamt:</translation>
     </message>
@@ -458,6 +482,10 @@
     <message>
         <source>Units and Number of Soldiers</source>
         <translation>Einheiten und Zahl der Soldaten</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Victor has totally destroyed his opponent; there are few survivors. Prisoners or worm food? </source>
@@ -630,8 +658,16 @@
         <translation>---------------</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
         <source>Battle Results</source>
         <translation>Kampfergebnisse</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Enter the number of times to simulate a battle.</source>
@@ -644,6 +680,14 @@
     <message>
         <source>Error!</source>
         <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Export Battle Report as HTML</source>
+        <translation>Kampfbericht als HTML exportieren</translation>
+    </message>
+    <message>
+        <source>Export Battles as CSV</source>
+        <translation>Kämpfe als CSV exportieren</translation>
     </message>
     <message>
         <source>File '%1' not found. Make sure the file hasn't been moved or deleted. Please reinstall the program if this occurs again.</source>
@@ -662,8 +706,20 @@
         <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
+        <source>Forecasting campaigns...</source>
+        <translation>Feldzüge werden vorhergesagt...</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.html)</source>
+        <translation>HTML-Dateien (*.html)</translation>
+    </message>
+    <message>
         <source>Haldrim</source>
         <translation>Haldrim</translation>
+    </message>
+    <message>
+        <source>Haldrim Army Files (*.Army)</source>
+        <translation>Haldrim-Armeedateien (*.Army)</translation>
     </message>
     <message>
         <source>Haldrim Simulation</source>
@@ -678,8 +734,20 @@
         <translation>Mit „Abbrechen“ endet das Programm, und alles nicht Gespeicherte geht verloren.</translation>
     </message>
     <message>
+        <source>Load Haldrim Army File</source>
+        <translation>Haldrim-Armeedatei laden</translation>
+    </message>
+    <message>
         <source>Loading an army</source>
         <translation>beim Laden einer Armee</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>Please click on either the Side A or Side B tab before using this menu.</source>
@@ -692,6 +760,22 @@
     <message>
         <source>Raised while %1</source>
         <translation>Aufgetreten %1</translation>
+    </message>
+    <message>
+        <source>Save Battle Report as PDF</source>
+        <translation>Kampfbericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save Chart as PNG</source>
+        <translation>Diagramm als PNG speichern</translation>
+    </message>
+    <message>
+        <source>Save Haldrim Army File</source>
+        <translation>Haldrim-Armeedatei speichern</translation>
+    </message>
+    <message>
+        <source>Save Report as CSV</source>
+        <translation>Bericht als CSV speichern</translation>
     </message>
     <message>
         <source>Saving an army</source>
@@ -722,8 +806,16 @@
         <translation>Einige Zeichen lassen sich nicht in einer Armeedatei speichern und werden als „?“ gespeichert in: %1.</translation>
     </message>
     <message>
+        <source>The chart could not be made into a PNG image.</source>
+        <translation>Das Diagramm ließ sich nicht in ein PNG-Bild umwandeln.</translation>
+    </message>
+    <message>
         <source>The reserved lists of this army file would take more than the 1 MB of memory one army may use (offset %1)</source>
         <translation>Die Listen dieser Armeedatei bräuchten mehr als das 1 MB Speicher, das eine Armee belegen darf (Stelle %1)</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein.</translation>
     </message>
     <message>
         <source>This folder does not exist. Please check the name and choose a folder that exists.</source>
@@ -770,6 +862,229 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>% of its soldiers</source>
+        <translation>% ihrer Soldaten</translation>
+    </message>
+    <message>
+        <source>% of its soldiers: %1</source>
+        <translation>% ihrer Soldaten: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2; %3 %4.</source>
+        <translation>%1 %2; %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 battles</source>
+        <translation>%1 Kämpfen</translation>
+    </message>
+    <message>
+        <source>%1 campaigns</source>
+        <translation>%1 Feldzüge</translation>
+    </message>
+    <message>
+        <source>%1 for %2 %</source>
+        <translation>%1 für %2 %</translation>
+    </message>
+    <message>
+        <source>%1 for %2 % wins</source>
+        <translation>%1 für %2 % Siege</translation>
+    </message>
+    <message>
+        <source>%1 is left standing: %2</source>
+        <translation>%1 bleibt stehen: %2</translation>
+    </message>
+    <message>
+        <source>%1 left the field alone: annihilated %2, broken %3, withdrew %4</source>
+        <translation>%1 verließ das Feld allein: vernichtet %2, gebrochen %3, zurückgezogen %4</translation>
+    </message>
+    <message>
+        <source>%1 of up to %2; %3</source>
+        <translation>%1 zu höchstens %2; %3</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <translation>%1 oder weniger</translation>
+    </message>
+    <message>
+        <source>%1 or when below %2 of its soldiers</source>
+        <translation>%1 oder unter %2 ihrer Soldaten</translation>
+    </message>
+    <message>
+        <source>%1 soldiers at the end: median %2 (10th percentile %3, 90th percentile %4)</source>
+        <translation>%1, Soldaten am Ende: Median %2 (10. Perzentil %3, 90. Perzentil %4)</translation>
+    </message>
+    <message>
+        <source>%1 won by %2</source>
+        <translation>%1 siegte mit %2</translation>
+    </message>
+    <message>
+        <source>%1's soldiers need %2</source>
+        <translation>%1 braucht an Soldaten %2</translation>
+    </message>
+    <message>
+        <source>%1's total needs %2</source>
+        <translation>%1 braucht an Gesamtwert %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>1 battle</source>
+        <translation>1 Kampf</translation>
+    </message>
+    <message>
+        <source>1 campaign</source>
+        <translation>1 Feldzug</translation>
+    </message>
+    <message>
+        <source>All units</source>
+        <translation>Alle Einheiten</translation>
+    </message>
+    <message>
+        <source>Average Troop Level</source>
+        <translation>Mittlere Truppenstufe</translation>
+    </message>
+    <message>
+        <source>Average number of battles: %1</source>
+        <translation>Mittlere Zahl der Kämpfe: %1</translation>
+    </message>
+    <message>
+        <source>Average survivors</source>
+        <translation>Mittlere Überlebende</translation>
+    </message>
+    <message>
+        <source>Battle: %1 against %2, %3</source>
+        <translation>Kampf: %1 gegen %2, %3</translation>
+    </message>
+    <message>
+        <source>Casualties</source>
+        <translation>Verluste</translation>
+    </message>
+    <message>
+        <source>Chance %</source>
+        <translation>Chance %</translation>
+    </message>
+    <message>
+        <source>Chance that %1 loses more than</source>
+        <translation>Chance, dass %1 mehr verliert als</translation>
+    </message>
+    <message>
+        <source>Expected losses</source>
+        <translation>Erwartete Verluste</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Load %1: %2</source>
+        <translation>%1 geladen: %2</translation>
+    </message>
+    <message>
+        <source>Neither side: %1 (both fell in the same battle %2, both still standing after %3 %4)</source>
+        <translation>Keine Seite: %1 (beide fielen im selben Kampf %2, beide stehen noch nach %3 %4)</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Simulation of %1 battles</source>
+        <translation>Simulation von %1 Kämpfen</translation>
+    </message>
+    <message>
+        <source>Simulation of 1 battle</source>
+        <translation>Simulation von 1 Kampf</translation>
+    </message>
+    <message>
+        <source>Soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message>
+        <source>Soldiers at the start</source>
+        <translation>Soldaten zu Beginn</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 campaigns.</source>
+        <translation>Nach %1 von %2 Feldzügen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Unit row %1</source>
+        <translation>Einheitenzeile %1</translation>
+    </message>
+    <message>
+        <source>What would help %1</source>
+        <translation>Was %1 helfen würde</translation>
+    </message>
+    <message>
+        <source>a side %1.</source>
+        <translation>eine Seite %1.</translation>
+    </message>
+    <message>
+        <source>a tie</source>
+        <translation>unentschieden</translation>
+    </message>
+    <message>
+        <source>falls when annihilated</source>
+        <translation>fällt, wenn vernichtet</translation>
+    </message>
+    <message>
+        <source>none at any count</source>
+        <translation>keine bei jeder Anzahl</translation>
+    </message>
+    <message>
+        <source>none up to a total of %1</source>
+        <translation>keiner bis zu einem Gesamtwert von %1</translation>
+    </message>
+    <message>
+        <source>soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message>
+        <source>soldiers: %1</source>
+        <translation>Soldaten: %1</translation>
+    </message>
+    <message>
+        <source>type a percentage from 0 to %1 with at most two decimals, such as 33 or %2</source>
+        <translation>einen Prozentsatz von 0 bis %1 mit höchstens zwei Nachkommastellen eingeben, etwa 33 oder %2</translation>
+    </message>
+    <message>
+        <source>type a whole number of soldiers from 0 to %1</source>
+        <translation>eine ganze Zahl von Soldaten von 0 bis %1 eingeben</translation>
+    </message>
+    <message>
+        <source>unticked</source>
+        <translation>abgewählt</translation>
+    </message>
+    <message>
+        <source>withdraws after %1</source>
+        <translation>zieht sich nach %1 zurück</translation>
+    </message>
+    <message>
+        <source>withdraws after its first lost battle</source>
+        <translation>zieht sich nach dem ersten verlorenen Kampf zurück</translation>
+    </message>
+    <message>
+        <source>withdraws when routed</source>
+        <translation>zieht sich zurück, wenn in die Flucht geschlagen</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1: %2, not saved</source>
@@ -805,6 +1120,354 @@
     <message>
         <source>Swap Sides</source>
         <translation>Seiten tauschen</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::AdviceTables</name>
+    <message>
+        <source>Casualties A</source>
+        <translation>Verluste A</translation>
+    </message>
+    <message>
+        <source>Casualties B</source>
+        <translation>Verluste B</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::ArmyOpener</name>
+    <message>
+        <source>Load &quot;%1&quot; on which side?</source>
+        <translation>„%1“ auf welcher Seite laden?</translation>
+    </message>
+    <message>
+        <source>Side &amp;A</source>
+        <translation>Seite &amp;A</translation>
+    </message>
+    <message>
+        <source>Side &amp;B</source>
+        <translation>Seite &amp;B</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::BattleLogWindow</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Haldrim Battle Log</source>
+        <translation>Haldrim-Kampfprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::BattleReportActions</name>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Export as &amp;CSV...</source>
+        <translation>Als &amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML...</source>
+        <translation>Als &amp;HTML exportieren...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als P&amp;DF speichern...</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::CampaignSideRulesFields</name>
+    <message>
+        <source>%1 breaks when below:</source>
+        <translation>%1 bricht unter:</translation>
+    </message>
+    <message>
+        <source>%1 withdraws:</source>
+        <translation>%1 zieht sich zurück:</translation>
+    </message>
+    <message>
+        <source>0 % (to the last soldier)</source>
+        <translation>0 % (bis zum letzten Soldaten)</translation>
+    </message>
+    <message>
+        <source>Each side</source>
+        <translation>Jede Seite</translation>
+    </message>
+    <message>
+        <source>after its first lost battle</source>
+        <translation>nach dem ersten verlorenen Kampf</translation>
+    </message>
+    <message>
+        <source>after this many battles:</source>
+        <translation>nach so vielen Kämpfen:</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>when routed (loses by 17 or more)</source>
+        <translation>in die Flucht geschlagen (verliert um 17 oder mehr)</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::CampaignWindow</name>
+    <message>
+        <source>&amp;Break when below (of its starting soldiers):</source>
+        <translation>&amp;Brechen unter (der Soldaten zu Beginn):</translation>
+    </message>
+    <message>
+        <source>&amp;Campaigns:</source>
+        <translation>&amp;Feldzüge:</translation>
+    </message>
+    <message>
+        <source>&amp;Most battles in a campaign:</source>
+        <translation>&amp;Höchstens Kämpfe je Feldzug:</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>St&amp;artwert:</translation>
+    </message>
+    <message>
+        <source>0 % (to the last soldier)</source>
+        <translation>0 % (bis zum letzten Soldaten)</translation>
+    </message>
+    <message>
+        <source>Campaign Forecast</source>
+        <translation>Feldzugsprognose</translation>
+    </message>
+    <message>
+        <source>Campaign lengths</source>
+        <translation>Feldzugslängen</translation>
+    </message>
+    <message>
+        <source>Campaigns that ended after battle k</source>
+        <translation>Feldzüge, die nach Kampf k endeten</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Sides still standing</source>
+        <translation>Noch stehende Seiten</translation>
+    </message>
+    <message>
+        <source>Still standing after battle k</source>
+        <translation>Noch stehend nach Kampf k</translation>
+    </message>
+    <message>
+        <source>battle k</source>
+        <translation>Kampf k</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>Vo&amp;rige</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Haldrim Help</source>
+        <translation>Haldrim-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::LossSpreadPanel</name>
+    <message>
+        <source>10th percentile</source>
+        <translation>10. Perzentil</translation>
+    </message>
+    <message>
+        <source>90th percentile</source>
+        <translation>90. Perzentil</translation>
+    </message>
+    <message>
+        <source>Casualties of %1</source>
+        <translation>Verluste von %1</translation>
+    </message>
+    <message>
+        <source>Casualty charts:</source>
+        <translation>Verlustdiagramme:</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Standardabweichung</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>mindestens</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>höchstens</translation>
+    </message>
+    <message>
+        <source>casualties</source>
+        <translation>Verluste</translation>
+    </message>
+    <message>
+        <source>exactly</source>
+        <translation>genau</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::OddsWindow</name>
+    <message>
+        <source>%1's casualties</source>
+        <translation>Verluste von %1</translation>
+    </message>
+    <message>
+        <source>Battle margins</source>
+        <translation>Kampfabstände</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Margin of the battle rolls</source>
+        <translation>Abstand der Kampfwürfe</translation>
+    </message>
+    <message>
+        <source>Odds of the Next Battle</source>
+        <translation>Chancen des nächsten Kampfes</translation>
+    </message>
+    <message>
+        <source>Spread of the &amp;losses</source>
+        <translation>Streuung der &amp;Verluste</translation>
+    </message>
+    <message>
+        <source>What would &amp;help</source>
+        <translation>Was &amp;helfen würde</translation>
+    </message>
+    <message>
+        <source>margin (0: a tie)</source>
+        <translation>Abstand (0: unentschieden)</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::RecentArmiesMenu</name>
+    <message>
+        <source>No longer there, dropped: %1</source>
+        <translation>Nicht mehr vorhanden, entfernt: %1</translation>
+    </message>
+    <message>
+        <source>No recent armies</source>
+        <translation>Keine zuletzt geöffneten Armeen</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::ReportExportActions</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;Markdown</source>
+        <translation>Als &amp;Markdown kopieren</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;PNG</source>
+        <translation>Diagramm als &amp;PNG speichern</translation>
+    </message>
+    <message>
+        <source>Save Chart as PNG...</source>
+        <translation>Diagramm als PNG speichern...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Als &amp;CSV speichern...</translation>
+    </message>
+</context>
+<context>
+    <name>haldrim::SessionKeeper</name>
+    <message>
+        <source>%1 did not close properly. Restore the armies and battles of %2?</source>
+        <translation>%1 wurde nicht richtig beendet. Die Armeen und Kämpfe vom %2 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Your session cannot be kept, so it cannot come back after a crash:
+
+%1</source>
+        <translation>Die Sitzung kann nicht aufbewahrt werden und nach einem Absturz nicht zurückkehren:
+
+%1</translation>
     </message>
 </context>
 </TS>

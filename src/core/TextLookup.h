@@ -22,6 +22,7 @@ inline constexpr std::string_view kMenu = "Menu";        // the menu bar's capti
 inline constexpr std::string_view kMessage = "Message";  // message boxes, questions and the input box
 inline constexpr std::string_view kStatus = "Status";    // the status bar's texts
 inline constexpr std::string_view kStep = "Step";        // the names of the steps Undo and Redo take
+inline constexpr std::string_view kReport = "Report";    // the tool windows' reports, tables and charts
 }  // namespace textContext
 
 // Two figures of a range, "10 to 30".

@@ -283,7 +283,7 @@ bool QtPlatform::reportProgress(std::int64_t done, std::int64_t total) {
 }
 
 void QtPlatform::nameNextRun(const std::string& label) {
-    m_nextRunLabel = QString::fromStdString(label);
+    m_nextRunLabel = shownText(textContext::kMessage, label);
 }
 
 void QtPlatform::endProgress() {
