@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>%1 is longer than the 32767 bytes an army file can store</source>
-        <translation>%1 ist länger als die 32767 Bytes, die eine Armeedatei speichern kann</translation>
+        <translation>%1 ist länger als die 32767 Bytes, die eine Heeresdatei speichern kann</translation>
     </message>
     <message>
         <source>--------------</source>
@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Haldrim Army Files (*.Army)</source>
-        <translation>Haldrim-Armeedateien (*.Army)</translation>
+        <translation>Haldrim-Heeresdateien (*.Army)</translation>
     </message>
     <message>
         <source>Haldrim Simulation</source>
@@ -735,11 +735,11 @@
     </message>
     <message>
         <source>Load Haldrim Army File</source>
-        <translation>Haldrim-Armeedatei laden</translation>
+        <translation>Haldrim-Heeresdatei laden</translation>
     </message>
     <message>
         <source>Loading an army</source>
-        <translation>beim Laden einer Armee</translation>
+        <translation>beim Laden eines Heeres</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Save Haldrim Army File</source>
-        <translation>Haldrim-Armeedatei speichern</translation>
+        <translation>Haldrim-Heeresdatei speichern</translation>
     </message>
     <message>
         <source>Save Report as CSV</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Saving an army</source>
-        <translation>beim Speichern einer Armee</translation>
+        <translation>beim Speichern eines Heeres</translation>
     </message>
     <message>
         <source>Side A</source>
@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>Some characters cannot be stored in an army file and will be saved as &quot;?&quot; in: %1.</source>
-        <translation>Einige Zeichen lassen sich nicht in einer Armeedatei speichern und werden als „?“ gespeichert in: %1.</translation>
+        <translation>Einige Zeichen lassen sich nicht in einer Heeresdatei speichern und werden als „?“ gespeichert in: %1.</translation>
     </message>
     <message>
         <source>The chart could not be made into a PNG image.</source>
@@ -811,7 +811,7 @@
     </message>
     <message>
         <source>The reserved lists of this army file would take more than the 1 MB of memory one army may use (offset %1)</source>
-        <translation>Die Listen dieser Armeedatei bräuchten mehr als das 1 MB Speicher, das eine Armee belegen darf (Stelle %1)</translation>
+        <translation>Die Listen dieser Heeresdatei bräuchten mehr als das 1 MB Speicher, das ein Heer belegen darf (Stelle %1)</translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>This is not a complete army file (offset %1)</source>
-        <translation>Dies ist keine vollständige Armeedatei (Stelle %1)</translation>
+        <translation>Dies ist keine vollständige Heeresdatei (Stelle %1)</translation>
     </message>
     <message>
         <source>Tied:</source>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>No recent armies</source>
-        <translation>Keine zuletzt geöffneten Armeen</translation>
+        <translation>Keine zuletzt geöffneten Heere</translation>
     </message>
 </context>
 <context>
@@ -1451,7 +1451,7 @@
     <name>haldrim::SessionKeeper</name>
     <message>
         <source>%1 did not close properly. Restore the armies and battles of %2?</source>
-        <translation>%1 wurde nicht richtig beendet. Die Armeen und Kämpfe vom %2 wiederherstellen?</translation>
+        <translation>%1 wurde nicht richtig beendet. Die Heere und Kämpfe vom %2 wiederherstellen?</translation>
     </message>
     <message>
         <source>&amp;Discard</source>

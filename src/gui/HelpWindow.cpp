@@ -1,6 +1,7 @@
 #include "gui/HelpWindow.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "gui/ProgramIcon.h"
 #include "gui/QtConversions.h"
+#include "gui/WindowLanguage.h"
 
 #include "core/ProgramTitle.h"
 #include "ui/HelpTopics.h"
@@ -30,13 +32,14 @@ constexpr char kFind[] = QT_TRANSLATE_NOOP("haldrim::HelpWindow", "F&ind:");
 constexpr char kFindNext[] = QT_TRANSLATE_NOOP("haldrim::HelpWindow", "&Next");
 constexpr char kFindPrevious[] = QT_TRANSLATE_NOOP("haldrim::HelpWindow", "&Previous");
 constexpr char kHelpRoot[] = "qrc:/help/";
+constexpr char kHelpFolder[] = ":/help/";
 // Headings a step smaller than the browser's own, so a page shows more text.
 constexpr char kPageStyle[] = "h1 { font-size: x-large; } h2 { font-size: large; } h3 { font-size: medium; }";
 constexpr int kWidth = 640;
 constexpr int kHeight = 560;
 
 QUrl helpUrl(std::string_view page) {
-    return QUrl(QString::fromLatin1(kHelpRoot) + toQt(page));
+    return helpPageUrl(page, windowLanguage());
 }
 
 QString translated(const char* text) {
@@ -51,6 +54,15 @@ QPushButton* addButton(QHBoxLayout& row, const char* caption, QWidget* parent) {
 }
 
 }  // namespace
+
+QUrl helpPageUrl(std::string_view page, const QString& language) {
+    const QString shown = toQt(page);
+    const QString folder = language + u'/';
+    if (QFile::exists(QString::fromLatin1(kHelpFolder) + folder + shown.section(u'#', 0, 0))) {
+        return QUrl(QString::fromLatin1(kHelpRoot) + folder + shown);
+    }
+    return QUrl(QString::fromLatin1(kHelpRoot) + shown);
+}
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)), m_find(new QLineEdit(this)) {
