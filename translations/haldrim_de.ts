@@ -533,6 +533,47 @@
     </message>
 </context>
 <context>
+    <name>GuiMain</name>
+    <message>
+        <source>Army files: the first is loaded on &quot;Army: Side A&quot;, the second on &quot;Army: Side B&quot;.</source>
+        <translation>Heeresdateien: die erste wird auf „Heer: Seite A“ geladen, die zweite auf „Heer: Seite B“.</translation>
+    </message>
+    <message>
+        <source>Rates two armies and resolves their battles with d20 rolls.</source>
+        <translation>Bewertet zwei Heere und entscheidet ihre Kämpfe mit W20-Würfen.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>The window's language, &quot;en&quot; or &quot;de&quot;; by default the desktop's.</source>
+        <translation>Die Sprache des Fensters, „en“ oder „de“; sonst die des Desktops.</translation>
+    </message>
+    <message>
+        <source>[A.Army [B.Army]]</source>
+        <translation>[A.Army [B.Army]]</translation>
+    </message>
+    <message>
+        <source>armies</source>
+        <translation>Heere</translation>
+    </message>
+    <message>
+        <source>haldrim: two army files at most; the others are not loaded
+</source>
+        <translation>haldrim: höchstens zwei Heeresdateien; die übrigen werden nicht geladen
+</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;About</source>
