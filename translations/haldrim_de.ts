@@ -917,6 +917,10 @@
         <translation>%1 %2; %3 %4.</translation>
     </message>
     <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -965,6 +969,10 @@
         <translation>%1 siegte mit %2</translation>
     </message>
     <message>
+        <source>%1 won by %2.</source>
+        <translation>%1 siegte mit %2.</translation>
+    </message>
+    <message>
         <source>%1's soldiers need %2</source>
         <translation>%1 braucht an Soldaten %2</translation>
     </message>
@@ -973,8 +981,28 @@
         <translation>%1 braucht an Gesamtwert %2</translation>
     </message>
     <message>
+        <source>%1, natural %2</source>
+        <translation>%1, natürliche %2</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (total %3)</source>
+        <translation>%1: %2 (Summe %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1: die %2 + total %3 = %4</source>
+        <translation>%1: Würfel %2 + Summe %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1; second roll %2</source>
+        <translation>%1; zweiter Wurf %2</translation>
     </message>
     <message>
         <source>(no name)</source>
@@ -993,6 +1021,10 @@
         <translation>Alle Einheiten</translation>
     </message>
     <message>
+        <source>Army</source>
+        <translation>Heer</translation>
+    </message>
+    <message>
         <source>Average Troop Level</source>
         <translation>Mittlere Truppenstufe</translation>
     </message>
@@ -1003,6 +1035,10 @@
     <message>
         <source>Average survivors</source>
         <translation>Mittlere Überlebende</translation>
+    </message>
+    <message>
+        <source>Battle %1: %2</source>
+        <translation>Kampf %1: %2</translation>
     </message>
     <message>
         <source>Battle: %1 against %2, %3</source>
@@ -1021,6 +1057,10 @@
         <translation>Chance, dass %1 mehr verliert als</translation>
     </message>
     <message>
+        <source>Die</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
         <source>Expected losses</source>
         <translation>Erwartete Verluste</translation>
     </message>
@@ -1029,12 +1069,44 @@
         <translation>Datei: %1</translation>
     </message>
     <message>
+        <source>Had</source>
+        <translation>Hatte</translation>
+    </message>
+    <message>
+        <source>Haldrim Battle Report</source>
+        <translation>Haldrim-Kampfbericht</translation>
+    </message>
+    <message>
         <source>Load %1: %2</source>
         <translation>%1 geladen: %2</translation>
     </message>
     <message>
+        <source>Loser's casualties (%1): %2%</source>
+        <translation>Verluste des Verlierers (%1): %2 %</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Verluste</translation>
+    </message>
+    <message>
+        <source>Losses of %1</source>
+        <translation>Verluste von %1</translation>
+    </message>
+    <message>
+        <source>Losses of %1, applied</source>
+        <translation>Verluste von %1, übernommen</translation>
+    </message>
+    <message>
         <source>Neither side: %1 (both fell in the same battle %2, both still standing after %3 %4)</source>
         <translation>Keine Seite: %1 (beide fielen im selben Kampf %2, beide stehen noch nach %3 %4)</translation>
+    </message>
+    <message>
+        <source>No battle has been fought yet.</source>
+        <translation>Noch wurde kein Kampf geführt.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Side</source>
@@ -1061,12 +1133,32 @@
         <translation>Nach %1 von %2 Feldzügen abgebrochen.</translation>
     </message>
     <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
         <source>Unit row %1</source>
         <translation>Einheitenzeile %1</translation>
+    </message>
+    <message>
+        <source>Victor's casualties (%1): %2%</source>
+        <translation>Verluste des Siegers (%1): %2 %</translation>
+    </message>
+    <message>
+        <source>Victor's roll: %1 (bonus %2)</source>
+        <translation>Wurf des Siegers: %1 (Bonus %2)</translation>
+    </message>
+    <message>
+        <source>Victor's roll: %1 (die %2, bonus %3)</source>
+        <translation>Wurf des Siegers: %1 (Würfel %2, Bonus %3)</translation>
+    </message>
+    <message>
+        <source>Victor's share: %1% of the loser's casualties</source>
+        <translation>Teil des Siegers: %1 % der Verluste des Verlierers</translation>
     </message>
     <message>
         <source>What would help %1</source>
@@ -1086,11 +1178,15 @@
     </message>
     <message>
         <source>none at any count</source>
-        <translation>keine bei jeder Anzahl</translation>
+        <translation>bei keiner Anzahl</translation>
     </message>
     <message>
         <source>none up to a total of %1</source>
         <translation>keiner bis zu einem Gesamtwert von %1</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>Eins</translation>
     </message>
     <message>
         <source>soldiers</source>
@@ -1099,6 +1195,10 @@
     <message>
         <source>soldiers: %1</source>
         <translation>Soldaten: %1</translation>
+    </message>
+    <message>
+        <source>twenty</source>
+        <translation>Zwanzig</translation>
     </message>
     <message>
         <source>type a percentage from 0 to %1 with at most two decimals, such as 33 or %2</source>
@@ -1251,7 +1351,7 @@
     </message>
     <message>
         <source>0 % (to the last soldier)</source>
-        <translation>0 % (bis zum letzten Soldaten)</translation>
+        <translation>0 % (bis zum Letzten)</translation>
     </message>
     <message>
         <source>Each side</source>
@@ -1278,7 +1378,7 @@
     <name>haldrim::CampaignWindow</name>
     <message>
         <source>&amp;Break when below (of its starting soldiers):</source>
-        <translation>&amp;Brechen unter (der Soldaten zu Beginn):</translation>
+        <translation>&amp;Brechen unter (Anteil zu Beginn):</translation>
     </message>
     <message>
         <source>&amp;Campaigns:</source>
@@ -1298,7 +1398,7 @@
     </message>
     <message>
         <source>0 % (to the last soldier)</source>
-        <translation>0 % (bis zum letzten Soldaten)</translation>
+        <translation>0 % (bis zum Letzten)</translation>
     </message>
     <message>
         <source>Campaign Forecast</source>
