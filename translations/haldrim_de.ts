@@ -1229,15 +1229,15 @@
     <name>Status</name>
     <message>
         <source>%1: %2, not saved</source>
-        <translation>%1: %2, nicht gespeichert</translation>
+        <translation>%1: %2, ungespeichert</translation>
     </message>
     <message>
         <source>%1: not saved</source>
-        <translation>%1: nicht gespeichert</translation>
+        <translation>%1: ungespeichert</translation>
     </message>
     <message>
         <source>Side A wins %1 · tie %2 · Side B %3 · casualties A %4, B %5</source>
-        <translation>Seite A siegt %1 · unentschieden %2 · Seite B %3 · Verluste A %4, B %5</translation>
+        <translation>Seite A siegt %1 · Remis %2 · Seite B %3 · Verluste A %4, B %5</translation>
     </message>
 </context>
 <context>
@@ -1371,7 +1371,7 @@
     </message>
     <message>
         <source>when routed (loses by 17 or more)</source>
-        <translation>in die Flucht geschlagen (verliert um 17 oder mehr)</translation>
+        <translation>bei Flucht (verliert um 17+)</translation>
     </message>
 </context>
 <context>
