@@ -380,6 +380,10 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>Only the first 100 catalogue entries count.</source>
+        <translation>Nur die ersten 100 Katalogeinträge zählen.</translation>
+    </message>
+    <message>
         <source>Open Gaming License Version 1.0a</source>
         <translation>Open Gaming License Version 1.0a</translation>
     </message>
@@ -703,12 +707,20 @@
         <translation>Alle Dateien</translation>
     </message>
     <message>
+        <source>Are you sure you wish to quit?</source>
+        <translation>Wirklich beenden?</translation>
+    </message>
+    <message>
         <source>Battle Results</source>
         <translation>Kampfergebnisse</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Catalogue Cut Short</source>
+        <translation>Katalog gekürzt</translation>
     </message>
     <message>
         <source>Enter the number of times to simulate a battle.</source>
@@ -783,6 +795,10 @@
         <translation>beim Laden eines Heeres</translation>
     </message>
     <message>
+        <source>Only the first %1 entries of the catalogue '%2' were read; %3 more were left out.</source>
+        <translation>Nur die ersten %1 Einträge des Katalogs „%2“ wurden gelesen; %3 weitere wurden ausgelassen.</translation>
+    </message>
+    <message>
         <source>PDF Files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
@@ -797,6 +813,10 @@
     <message>
         <source>Press Ignore to continue.</source>
         <translation>Mit „Ignorieren“ geht es weiter.</translation>
+    </message>
+    <message>
+        <source>Quit Haldrim?</source>
+        <translation>Haldrim beenden?</translation>
     </message>
     <message>
         <source>Raised while %1</source>

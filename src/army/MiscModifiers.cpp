@@ -29,6 +29,8 @@ constexpr char kRangeClose[] = ")";
 constexpr std::uint32_t kOddRowColor = 0xF0F0F0;
 constexpr char kUncountedTip[] = "Only the first 100 catalogue entries count.";
 constexpr char kCutShortTitle[] = "Catalogue Cut Short";
+constexpr char kLeftOut[] =
+    "Only the first %1 entries of the catalogue '%2' were read; %3 more were left out.";
 
 std::string rowCaption(const MiscEntry& entry) {
     const std::string low = SignedText(entry.low);
@@ -77,8 +79,8 @@ void addRow(MainForm& form, const MiscEntry& entry) {
 
 void reportLeftOut(MainForm& form, const std::string& path, std::size_t leftOut) {
     MessageRequest request;
-    request.text = "Only the first " + std::to_string(kMostCatalogueEntries) + " entries of the catalogue '" +
-                   path + "' were read; " + std::to_string(leftOut) + " more were left out.";
+    request.text = lookUpComposed(textContext::kMessage, kLeftOut,
+                                  {std::to_string(kMostCatalogueEntries), path, std::to_string(leftOut)});
     request.title = kCutShortTitle;
     request.buttons = MessageButtons::Ok;
     request.icon = MessageIcon::Exclamation;

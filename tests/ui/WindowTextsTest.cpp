@@ -20,6 +20,7 @@
 #include "core/TextLookup.h"
 #include "ui/AccessKeys.h"
 #include "ui/MainMenu.h"
+#include "ui/QuitConfirmation.h"
 #include "ui/TabOrder.h"
 
 namespace haldrim::test {
@@ -292,6 +293,8 @@ protected:
         program.swapSides();
         program.openArmies({brokenArmyFile(), ::testing::TempDir() + "/absent.Army"});
         steps.undo();
+        platform.messageAnswers.push_back(MessageAnswer::No);
+        Form_QueryUnload(form());
         // The status bar's notes.
         liveOddsText(exactOdds(form()), form().locale);
         unsavedArmiesText(program.savedArmies(), form());
