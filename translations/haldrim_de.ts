@@ -1347,6 +1347,10 @@
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
+        <source>Battle Report</source>
+        <translation>Kampfbericht</translation>
+    </message>
+    <message>
         <source>Export as &amp;CSV...</source>
         <translation>Als &amp;CSV exportieren...</translation>
     </message>

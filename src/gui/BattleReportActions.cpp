@@ -34,7 +34,7 @@ constexpr ReportFileKind kHtmlFile = {"Export Battle Report as HTML",
                                       FileCategory::BattleReport};
 constexpr ReportFileKind kPdfFile = {"Save Battle Report as PDF", "PDF Files (*.pdf)|*.pdf|All Files|*.*",
                                      ".pdf", FileCategory::BattleReport};
-constexpr char kDefaultName[] = "Battle Report";
+constexpr char kDefaultName[] = QT_TRANSLATE_NOOP("haldrim::BattleReportActions", "Battle Report");
 
 constexpr char kContext[] = "haldrim::BattleReportActions";
 
@@ -102,8 +102,8 @@ void BattleReportActions::exportAs(Format format) {
     const ReportFileKind& kind = format == Format::Csv    ? kCsvFile
                                  : format == Format::Html ? kHtmlFile
                                                           : kPdfFile;
-    const std::optional<std::string> path =
-        askReportPath(m_dialogs, kind, std::string(kDefaultName) + kind.extension);
+    const std::optional<std::string> path = askReportPath(
+        m_dialogs, kind, QCoreApplication::translate(kContext, kDefaultName).toStdString() + kind.extension);
     if (!path) {
         return;
     }

@@ -37,11 +37,12 @@ ReportTable chartTable(const ChartData& chart, const NumberLocale& locale) {
 ReportTable unitFigureTable(const std::string& soldiersHeading, const std::string& figureHeading,
                             const std::vector<UnitFigureRow>& rows, const Armies& armies,
                             const NumberLocale& locale) {
-    ReportTable table{figureHeading,
+    const std::string figures = lookUpText(textContext::kReport, figureHeading);
+    ReportTable table{figures,
                       {{lookUpText(textContext::kReport, kSideHeading), CellKind::Text},
                        {lookUpText(textContext::kReport, kUnitHeading), CellKind::Text},
-                       {soldiersHeading, CellKind::Figure},
-                       {figureHeading, CellKind::Figure}},
+                       {lookUpText(textContext::kReport, soldiersHeading), CellKind::Figure},
+                       {figures, CellKind::Figure}},
                       {}};
     for (const UnitFigureRow& row : rows) {
         table.rows.push_back({sideTitle(row.side, armies.SideArmy[row.side]), row.unit,
