@@ -867,8 +867,16 @@
         <translation>Einige Zeichen lassen sich nicht in einer Heeresdatei speichern und werden als „?“ gespeichert in: %1.</translation>
     </message>
     <message>
+        <source>The armies of this session tick catalogue rows that the catalogue in use does not hold where they had them: %1. The session was not restored.</source>
+        <translation>Die Heere dieser Sitzung kreuzen Katalogzeilen an, die der verwendete Katalog nicht an ihrer Stelle enthält: %1. Die Sitzung wurde nicht wiederhergestellt.</translation>
+    </message>
+    <message>
         <source>The chart could not be made into a PNG image.</source>
         <translation>Das Diagramm ließ sich nicht in ein PNG-Bild umwandeln.</translation>
+    </message>
+    <message>
+        <source>The file is not a Haldrim session.</source>
+        <translation>Die Datei ist keine Haldrim-Sitzung.</translation>
     </message>
     <message>
         <source>The reserved lists of this army file would take more than the 1 MB of memory one army may use (offset %1)</source>
@@ -877,6 +885,18 @@
     <message>
         <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
         <translation>Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein.</translation>
+    </message>
+    <message>
+        <source>The session file is damaged: %1.</source>
+        <translation>Die Sitzungsdatei ist beschädigt: %1.</translation>
+    </message>
+    <message>
+        <source>The session file is damaged: its state does not read.</source>
+        <translation>Die Sitzungsdatei ist beschädigt: Ihr Zustand lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The session was written by a newer version of Haldrim.</source>
+        <translation>Die Sitzung wurde von einer neueren Version von Haldrim geschrieben.</translation>
     </message>
     <message>
         <source>This folder does not exist. Please check the name and choose a folder that exists.</source>
