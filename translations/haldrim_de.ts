@@ -879,6 +879,10 @@
         <translation>Die Datei ist keine Haldrim-Sitzung.</translation>
     </message>
     <message>
+        <source>The report could not be saved to %1: %2.</source>
+        <translation>Der Bericht ließ sich nicht unter %1 speichern: %2.</translation>
+    </message>
+    <message>
         <source>The reserved lists of this army file would take more than the 1 MB of memory one army may use (offset %1)</source>
         <translation>Die Listen dieser Heeresdatei bräuchten mehr als das 1 MB Speicher, das ein Heer belegen darf (Stelle %1)</translation>
     </message>
