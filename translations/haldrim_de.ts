@@ -949,10 +949,6 @@
 <context>
     <name>Report</name>
     <message>
-        <source>% of its soldiers</source>
-        <translation>% ihrer Soldaten</translation>
-    </message>
-    <message>
         <source>% of its soldiers: %1</source>
         <translation>% ihrer Soldaten: %1</translation>
     </message>
@@ -1231,10 +1227,6 @@
     <message>
         <source>one</source>
         <translation>Eins</translation>
-    </message>
-    <message>
-        <source>soldiers</source>
-        <translation>Soldaten</translation>
     </message>
     <message>
         <source>soldiers: %1</source>
