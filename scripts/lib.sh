@@ -7,6 +7,7 @@ HALDRIM_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl1-mesa-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
+    qt6-l10n-tools qt6-translations-l10n
     clang-format fonts-dejavu-core
 )
 # For fuzzing, screenshots, and checking the desktop files, the manual pages,

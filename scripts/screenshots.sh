@@ -28,6 +28,8 @@ shoot() {
         "$buildDir/bin/haldrim-screenshots" "$folder"
 }
 
-shoot .
-shoot scale-125 QT_SCALE_FACTOR=1.25
-shoot font-dpi-120 QT_FONT_DPI=120
+# The English pictures stay English on any desktop; the German ones follow LANG.
+shoot . LANGUAGE=en
+shoot scale-125 LANGUAGE=en QT_SCALE_FACTOR=1.25
+shoot font-dpi-120 LANGUAGE=en QT_FONT_DPI=120
+shoot de LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8

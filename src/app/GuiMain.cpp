@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 #include <string>
@@ -8,6 +9,7 @@
 #include "gui/QtConversions.h"
 #include "gui/QtPlatform.h"
 #include "gui/SessionKeeper.h"
+#include "gui/WindowLanguage.h"
 #include "gui/WindowStart.h"
 #include "session/Program.h"
 
@@ -18,22 +20,40 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kMostArmies = 2;
 
+constexpr char kContext[] = "GuiMain";
+constexpr char kHelpText[] = QT_TRANSLATE_NOOP("GuiMain", "Show this help and quit.");
+constexpr char kVersionText[] = QT_TRANSLATE_NOOP("GuiMain", "Show the version and quit.");
+constexpr char kLanguageText[] =
+    QT_TRANSLATE_NOOP("GuiMain", "The window's language, \"en\" or \"de\"; by default the desktop's.");
+constexpr char kLanguageValue[] = QT_TRANSLATE_NOOP("GuiMain", "language");
+constexpr char kDescription[] =
+    QT_TRANSLATE_NOOP("GuiMain", "Rates two armies and resolves their battles with d20 rolls.");
+constexpr char kArmiesName[] = QT_TRANSLATE_NOOP("GuiMain", "armies");
+constexpr char kArmiesText[] = QT_TRANSLATE_NOOP(
+    "GuiMain", "Army files: the first is loaded on \"Army: Side A\", the second on \"Army: Side B\".");
+constexpr char kArmiesSyntax[] = QT_TRANSLATE_NOOP("GuiMain", "[A.Army [B.Army]]");
+constexpr char kTooManyArmies[] =
+    QT_TRANSLATE_NOOP("GuiMain", "haldrim: two army files at most; the others are not loaded\n");
+
+QString translated(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
+
+// In the language chosen when they are made.
 struct Options {
-    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and quit.")};
+    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}, translated(kHelpText)};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and quit.")};
+                               translated(kVersionText)};
+    QCommandLineOption language{QStringList{QStringLiteral("lang")}, translated(kLanguageText),
+                                translated(kLanguageValue)};
 };
 
 void describe(QCommandLineParser& parser, const Options& options) {
-    parser.setApplicationDescription(
-        QStringLiteral("Rates two armies and resolves their battles with d20 rolls."));
+    parser.setApplicationDescription(translated(kDescription));
     parser.addOption(options.help);
     parser.addOption(options.version);
-    parser.addPositionalArgument(QStringLiteral("armies"),
-                                 QStringLiteral("Army files: the first is loaded on \"Army: Side A\", the "
-                                                "second on \"Army: Side B\"."),
-                                 QStringLiteral("[A.Army [B.Army]]"));
+    parser.addOption(options.language);
+    parser.addPositionalArgument(translated(kArmiesName), translated(kArmiesText), translated(kArmiesSyntax));
 }
 
 // Qt decodes the arguments as UTF-8, which loses any other bytes of a file's
@@ -68,7 +88,11 @@ int main(int argc, char* argv[]) {
         describe(early, options);
         early.parse(QCoreApplication::arguments());
         if (early.isSet(options.help)) {
-            print(stdout, early.helpText());
+            haldrim::chooseWindowLanguage(early.value(options.language));
+            const Options shown;
+            QCommandLineParser help;
+            describe(help, shown);
+            print(stdout, help.helpText());
             return 0;
         }
         if (early.isSet(options.version)) {
@@ -84,9 +108,15 @@ int main(int argc, char* argv[]) {
         print(stderr, QStringLiteral("haldrim: %1\n").arg(parser.errorText()));
         return kUsageError;
     }
+    const QString language = parser.value(options.language);
+    if (haldrim::chooseWindowLanguage(language) != language && !language.isEmpty()) {
+        print(
+            stderr,
+            QStringLiteral("haldrim: no translation into \"%1\"; the window speaks English\n").arg(language));
+    }
     const QStringList named = parser.positionalArguments();
     if (named.size() > kMostArmies) {
-        print(stderr, QStringLiteral("haldrim: two army files at most; the others are not loaded\n"));
+        print(stderr, translated(kTooManyArmies));
     }
     std::vector<std::string> armies;
     for (const std::string& path : namedFiles(named.mid(0, kMostArmies), argc, argv)) {

@@ -3,15 +3,16 @@
 #include "form/MainForm.h"
 
 #include "core/FileChecks.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
 namespace {
 
 constexpr char kNotFoundTitle[] = "File Not Found";
-constexpr char kNotFoundBefore[] = "File '";
-constexpr char kNotFoundAfter[] =
-    "' not found. Make sure the file hasn't been moved or deleted. Please reinstall the program if this "
+constexpr char kNotFound[] =
+    "File '%1' not found. Make sure the file hasn't been moved or deleted. Please reinstall the program if "
+    "this "
     "occurs again.";
 
 }  // namespace
@@ -21,7 +22,7 @@ Result<> CheckFile(MainForm& form, const std::string& path) {
         return {};
     }
     MessageRequest request;
-    request.text = kNotFoundBefore + path + kNotFoundAfter;
+    request.text = lookUpComposed(textContext::kMessage, kNotFound, {path});
     request.title = kNotFoundTitle;
     request.buttons = MessageButtons::Ok;
     request.icon = MessageIcon::Exclamation;

@@ -14,6 +14,7 @@
 #include "core/FileChecks.h"
 #include "core/FileReading.h"
 #include "core/NumberText.h"
+#include "core/TextLookup.h"
 #include "core/ValueList.h"
 
 namespace haldrim {
@@ -24,18 +25,19 @@ constexpr char kCatalogueName[] = "/modif.txt";
 // The data folder of an installed program, seen from the folder it runs in.
 constexpr char kInstalledData[] = "/" HALDRIM_INSTALLED_DATA;
 constexpr char kRangeOpen[] = " (";
-constexpr char kRangeTo[] = " to ";
 constexpr char kRangeClose[] = ")";
 constexpr std::uint32_t kOddRowColor = 0xF0F0F0;
 constexpr char kUncountedTip[] = "Only the first 100 catalogue entries count.";
 constexpr char kCutShortTitle[] = "Catalogue Cut Short";
+constexpr char kLeftOut[] =
+    "Only the first %1 entries of the catalogue '%2' were read; %3 more were left out.";
 
 std::string rowCaption(const MiscEntry& entry) {
-    std::string caption = entry.name + kRangeOpen + SignedText(entry.low);
-    if (entry.low != entry.high) {
-        caption += kRangeTo + SignedText(entry.high);
-    }
-    caption += kRangeClose;
+    const std::string low = SignedText(entry.low);
+    const std::string range = entry.low == entry.high ? low
+                                                      : lookUpComposed(textContext::kForm, kRangePattern,
+                                                                       {low, SignedText(entry.high)});
+    std::string caption = entry.name + kRangeOpen + range + kRangeClose;
     // A nameless entry shows its range alone.
     if (caption.front() == ' ') {
         caption.erase(0, 1);
@@ -77,8 +79,8 @@ void addRow(MainForm& form, const MiscEntry& entry, const std::string& caption) 
 
 void reportLeftOut(MainForm& form, const std::string& path, std::size_t leftOut) {
     MessageRequest request;
-    request.text = "Only the first " + std::to_string(kMostCatalogueEntries) + " entries of the catalogue '" +
-                   path + "' were read; " + std::to_string(leftOut) + " more were left out.";
+    request.text = lookUpComposed(textContext::kMessage, kLeftOut,
+                                  {std::to_string(kMostCatalogueEntries), path, std::to_string(leftOut)});
     request.title = kCutShortTitle;
     request.buttons = MessageButtons::Ok;
     request.icon = MessageIcon::Exclamation;

@@ -4,30 +4,50 @@
 
 #include "battle/CombatTab.h"
 #include "core/LineReader.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
 namespace {
 
+constexpr char kArmyOfSide[] = "%1 (%2)";
+constexpr char kRolled[] = "%1: die %2 + total %3 = %4";
+constexpr char kTyped[] = "%1: %2 (total %3)";
+constexpr char kLossesOf[] = "Losses of %1";
+constexpr char kAppliedLossesOf[] = "Losses of %1, applied";
+constexpr char kWonBy[] = "%1 won by %2.";
+constexpr char kLoserCasualties[] = "Loser's casualties (%1): %2%";
+constexpr char kVictorRollWithDie[] = "Victor's roll: %1 (die %2, bonus %3)";
+constexpr char kVictorRoll[] = "Victor's roll: %1 (bonus %2)";
+constexpr char kNatural[] = "%1, natural %2";
+constexpr char kSecondRoll[] = "%1; second roll %2";
+constexpr char kVictorShare[] = "Victor's share: %1% of the loser's casualties";
+constexpr char kVictorCasualties[] = "Victor's casualties (%1): %2%";
+constexpr char kUnitLosses[] = "%1: %2 of %3";
+
+std::string shown(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    return lookUpComposed(textContext::kReport, pattern, values);
+}
+
 std::string signedText(std::int32_t x) {
     return x > 0 ? "+" + std::to_string(x) : std::to_string(x);
 }
 
-std::string sideOf(int side) {
-    return " (" + std::string(kSideNames[side]) + ")";
+std::string armyOfSide(const BattleRecord& record, int side) {
+    return shown(kArmyOfSide, {armyNameOf(record, side), shownSideName(side)});
 }
 
 std::string victorRollText(const BattleRecord& record) {
-    std::string text = "Victor's roll: " + std::to_string(record.victorRoll) + " (";
-    if (record.victorDie) {
-        text += "die " + std::to_string(*record.victorDie) + ", ";
-    }
-    text += "bonus " + signedText(record.casualtyRollBonus) + ")";
+    const std::string roll = std::to_string(record.victorRoll);
+    const std::string bonus = signedText(record.casualtyRollBonus);
+    std::string text = record.victorDie
+                           ? shown(kVictorRollWithDie, {roll, std::to_string(*record.victorDie), bonus})
+                           : shown(kVictorRoll, {roll, bonus});
     if (record.natural != NaturalRoll::None) {
-        text += ", natural " + std::string(naturalRollName(record.natural));
+        text = shown(kNatural, {text, lookUpText(textContext::kReport, naturalRollName(record.natural))});
     }
     if (record.secondVictorRoll) {
-        text += "; second roll " + std::to_string(*record.secondVictorRoll);
+        text = shown(kSecondRoll, {text, std::to_string(*record.secondVictorRoll)});
     }
     return text;
 }
@@ -48,29 +68,30 @@ std::vector<UnitLossLine> lossesOf(const BattleRecord& record, int side) {
 
 BattleAccount battleAccountOf(const BattleRecord& record) {
     BattleAccount account;
-    account.armies = armyNameOf(record, 0) + sideOf(0) + " against " + armyNameOf(record, 1) + sideOf(1);
+    account.armies = shown(kArmiesAgainst, {armyOfSide(record, 0), armyOfSide(record, 1)});
     for (int side = 0; side < 2; ++side) {
         const BattleSideRecord& entry = record.sides[side];
+        const std::string sideName = shownSideName(side);
+        const std::string result = std::to_string(entry.result);
         // A result not rolled in this battle stands as it was typed.
-        account.rolls[side] = std::string(kSideNames[side]) + ": " +
-                              (entry.die ? "die " + std::to_string(*entry.die) + " + total " + entry.total +
-                                               " = " + std::to_string(entry.result)
-                                         : std::to_string(entry.result) + " (total " + entry.total + ")");
+        account.rolls[side] =
+            entry.die ? shown(kRolled, {sideName, std::to_string(*entry.die), entry.total, result})
+                      : shown(kTyped, {sideName, result, entry.total});
         account.lossesOf[side] =
-            "Losses of " + armyNameOf(record, side) + sideOf(side) + (entry.applied ? ", applied" : "");
+            shown(entry.applied ? kAppliedLossesOf : kLossesOf, {armyOfSide(record, side)});
         account.losses[side] = lossesOf(record, side);
     }
-    account.winner = record.winSide == kTie ? std::string(kTieText)
-                                            : std::string(kSideNames[victorSide(record.winSide)]) +
-                                                  " won by " + std::to_string(record.margin) + ".";
+    account.winner =
+        record.winSide == kTie
+            ? lookUpText(textContext::kForm, kTieText)
+            : shown(kWonBy, {shownSideName(victorSide(record.winSide)), std::to_string(record.margin)});
     account.outcome = plainText(record.outcome);
-    account.loserCasualties = "Loser's casualties" + sideOf(loserSide(record.winSide)) + ": " +
-                              std::to_string(record.loserCasualties) + "%";
+    account.loserCasualties = shown(
+        kLoserCasualties, {shownSideName(loserSide(record.winSide)), std::to_string(record.loserCasualties)});
     account.victorRoll = victorRollText(record);
-    account.victorShare =
-        "Victor's share: " + std::to_string(record.victorShare) + "% of the loser's casualties";
-    account.victorCasualties = "Victor's casualties" + sideOf(victorSide(record.winSide)) + ": " +
-                               victorCasualtiesText(record) + "%";
+    account.victorShare = shown(kVictorShare, {std::to_string(record.victorShare)});
+    account.victorCasualties =
+        shown(kVictorCasualties, {shownSideName(victorSide(record.winSide)), victorCasualtiesText(record)});
     return account;
 }
 
@@ -91,8 +112,9 @@ std::string battleAccountText(const BattleRecord& record) {
     for (int side = 0; side < 2; ++side) {
         text += account.lossesOf[side] + ":\n";
         for (const UnitLossLine& unit : account.losses[side]) {
-            text += "  " + unit.name + ": " + std::to_string(unit.losses) + " of " +
-                    std::to_string(unit.had) + '\n';
+            text += "  " +
+                    shown(kUnitLosses, {unit.name, std::to_string(unit.losses), std::to_string(unit.had)}) +
+                    '\n';
         }
     }
     return text;

@@ -31,6 +31,10 @@ struct BattleAccount {
     std::array<std::vector<UnitLossLine>, 2> losses;
 };
 
+// Two armies that met, "Orcs against Elves".
+inline constexpr char kArmiesAgainst[] = "%1 against %2";
+
+// In the language the window speaks.
 BattleAccount battleAccountOf(const BattleRecord& record);
 
 // The account as lines of text, the outcome's paragraphs indented.

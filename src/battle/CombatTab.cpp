@@ -10,6 +10,7 @@
 #include "battle/Simulation.h"
 #include "core/DecimalChars.h"
 #include "core/NumberText.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -43,6 +44,10 @@ private:
 };
 
 }  // namespace
+
+std::string shownSideName(int side) {
+    return lookUpText(textContext::kForm, kSideNames[static_cast<std::size_t>(side)]);
+}
 
 void fillLossRows(MainForm& form, int side, std::int32_t percentage) {
     const ArmyRecord& army = form.armies.SideArmy[side];

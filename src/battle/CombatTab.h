@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace haldrim {
@@ -18,6 +19,8 @@ inline constexpr char kTieText[] = "Tie!";
 
 // The sides as the program names them in its own texts.
 inline constexpr std::array<std::string_view, 2> kSideNames{"Side A", "Side B"};
+// A side's name in the language the window speaks; 0 Side A, 1 Side B.
+std::string shownSideName(int side);
 
 // A tie charges the loser's percentage to Side A and the victor's to Side B.
 inline int loserSide(std::int32_t winSide) {

@@ -7,6 +7,7 @@
 
 #include "battle/CombatTab.h"
 #include "core/ProgramTitle.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -16,19 +17,15 @@ constexpr char kCountPrompt[] = "Enter the number of times to simulate a battle.
 constexpr char kCountTitle[] = "Simulate N Battles";
 constexpr char kDefaultCount[] = "1000";
 const std::string kReportTitle = titled("", " Simulation");
-constexpr char kStoppedBefore[] = " (stopped after ";
-constexpr char kStoppedMiddle[] = " of ";
-constexpr char kStoppedAfter[] = " battles)";
+constexpr char kStopped[] = "%1 (stopped after %2 of %3 battles)";
 
 constexpr char kLineEnd[] = "\r\n";
 constexpr char kReportHeading[] = "Battle Results";
 constexpr char kReportRule[] = "--------------";
 constexpr char kTiedHeading[] = "Tied:";
-constexpr char kWinsBefore[] = "   Wins: ";
-constexpr char kOfTheTime[] = "% of the time";
-constexpr char kCasualtiesBefore[] = "   Average casualties: ";
-constexpr char kCasualtiesAfter[] = "%";
-constexpr char kTiesBefore[] = "   ";
+constexpr char kWins[] = "   Wins: %1% of the time";
+constexpr char kCasualties[] = "   Average casualties: %1%";
+constexpr char kTies[] = "   %1% of the time";
 
 // Often enough for a responsive Cancel, rare enough to cost nothing; the
 // last battle is always reported so a progress display can close.
@@ -65,11 +62,19 @@ void addLine(std::string& report, std::string_view line) {
     report += kLineEnd;
 }
 
-std::string sideLines(std::string_view heading, const std::string& wins, const std::string& casualties) {
+void addShownLine(std::string& report, std::string_view line) {
+    addLine(report, lookUpText(textContext::kMessage, line));
+}
+
+void addFiguresLine(std::string& report, std::string_view pattern, const std::string& figure) {
+    addLine(report, lookUpComposed(textContext::kMessage, pattern, {figure}));
+}
+
+std::string sideLines(int side, const std::string& wins, const std::string& casualties) {
     std::string lines;
-    addLine(lines, heading);
-    addLine(lines, kWinsBefore + wins + kOfTheTime);
-    addLine(lines, kCasualtiesBefore + casualties + kCasualtiesAfter);
+    addShownLine(lines, kSideNames[static_cast<std::size_t>(side)]);
+    addFiguresLine(lines, kWins, wins);
+    addFiguresLine(lines, kCasualties, casualties);
     addLine(lines, {});
     return lines;
 }
@@ -84,11 +89,11 @@ std::string shareText(double count, std::int32_t battles, const NumberLocale& lo
 }
 
 std::string reportTitle(std::int32_t fought, std::int32_t asked) {
+    const std::string title = lookUpText(textContext::kMessage, kReportTitle);
     if (fought == asked) {
-        return kReportTitle;
+        return title;
     }
-    return kReportTitle + kStoppedBefore + decimalText(fought) + kStoppedMiddle + decimalText(asked) +
-           kStoppedAfter;
+    return lookUpComposed(textContext::kMessage, kStopped, {title, decimalText(fought), decimalText(asked)});
 }
 
 // A natural one or twenty on the victor's roll calls for one more roll.
@@ -150,12 +155,12 @@ std::string simulationReport(const BattleTally& tally, const NumberLocale& local
     const auto share = [&](double count) { return shareText(count, tally.N, locale); };
     const auto f = [&locale](double x) { return formatOneDecimal(x, locale); };
     std::string report;
-    addLine(report, kReportHeading);
-    addLine(report, kReportRule);
-    report += sideLines(kSideNames[0], share(tally.winsA), f(figures.averageCasualtiesA));
-    report += sideLines(kSideNames[1], share(tally.winsB), f(figures.averageCasualtiesB));
-    addLine(report, kTiedHeading);
-    addLine(report, kTiesBefore + share(tally.ties) + kOfTheTime);
+    addShownLine(report, kReportHeading);
+    addShownLine(report, kReportRule);
+    report += sideLines(0, share(tally.winsA), f(figures.averageCasualtiesA));
+    report += sideLines(1, share(tally.winsB), f(figures.averageCasualtiesB));
+    addShownLine(report, kTiedHeading);
+    addFiguresLine(report, kTies, share(tally.ties));
     addLine(report, {});
     return report;
 }

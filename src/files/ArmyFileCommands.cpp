@@ -12,6 +12,7 @@
 #include "army/EditingCycle.h"
 #include "core/FileChecks.h"
 #include "core/ProgramTitle.h"
+#include "core/TextLookup.h"
 #include "files/ArmyFile.h"
 #include "files/ArmyFileCodec.h"
 
@@ -22,9 +23,9 @@ namespace {
 constexpr const char* kChooseSideText =
     "Please click on either the Side A or Side B tab before using this menu.";
 constexpr const char* kFileNotFoundText = "File not found.";
-constexpr const char* kPathNotFoundText = "File not found: ";
+constexpr const char* kPathNotFoundText = "File not found: %1";
 constexpr const char* kLostCharactersText =
-    "Some characters cannot be stored in an army file and will be saved as \"?\" in: ";
+    "Some characters cannot be stored in an army file and will be saved as \"?\" in: %1.";
 const std::string kLoadTitle = titled("Load ", " Army File");
 const std::string kSaveTitle = titled("Save ", " Army File");
 const std::string kArmyFilter = titled("", " Army Files (*.Army)|*.Army|All Files|*.*");
@@ -90,12 +91,12 @@ void warnOfLostCharacters(MainForm& form, const EncodedArmy& encoded) {
     if (encoded.lossyFields.empty() || !encoded.tooLongField.empty()) {
         return;
     }
-    std::string text = kLostCharactersText;
+    std::string fields;
     for (std::size_t i = 0; i < encoded.lossyFields.size(); ++i) {
-        text += (i == 0 ? "" : ", ") + encoded.lossyFields[i];
+        fields += (i == 0 ? "" : ", ") + encoded.lossyFields[i];
     }
-    text += ".";
-    tell(form, std::move(text), MessageIcon::Exclamation);
+    tell(form, lookUpComposed(textContext::kMessage, kLostCharactersText, {fields}),
+         MessageIcon::Exclamation);
 }
 
 // The file's opposing level is the one of whatever army faced it when it
@@ -141,7 +142,7 @@ Result<> loadArmyFrom(MainForm& form, const std::string& path) {
     }
     form.CommonDialogFileName = path;
     // Not chosen in a dialog just now, so the message says which file it was.
-    return loadChosenFile(form, path, kPathNotFoundText + path);
+    return loadChosenFile(form, path, lookUpComposed(textContext::kMessage, kPathNotFoundText, {path}));
 }
 
 void putLoadedArmy(MainForm& form, ArmyRecord army) {

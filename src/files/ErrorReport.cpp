@@ -6,6 +6,7 @@
 
 #include "core/NumberText.h"
 #include "core/ProgramTitle.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -13,28 +14,28 @@ namespace {
 
 constexpr const char* kTitle = "Error!";
 constexpr const char* kLineEnd = "\r\n";
-constexpr const char* kRaisedWhile = "Raised while ";
+constexpr const char* kError = "Error %1: '%2'.";
+constexpr const char* kRaisedWhile = "Raised while %1";
 constexpr const char* kPressIgnore = "Press Ignore to continue.";
 constexpr const char* kAbortWarning =
     "If you press Abort, the program will end and you will lose any unsaved data.";
-constexpr const char* kReinstallAdvice = "If this error occurs again, try reinstalling ";
+constexpr const char* kReinstallAdvice = "If this error occurs again, try reinstalling %1.";
 constexpr int kIgnoreButton = 3;
 
 std::string errorMessage(const Failure& failure, std::string_view context) {
     std::string message =
-        "Error " + decimalText(failure.number) + ": '" + failure.description + "'." + kLineEnd;
+        lookUpComposed(textContext::kMessage, kError, {decimalText(failure.number), failure.description}) +
+        kLineEnd;
     if (!context.empty()) {
-        message += kRaisedWhile;
-        message += context;
+        message +=
+            lookUpComposed(textContext::kMessage, kRaisedWhile, {lookUpText(textContext::kMessage, context)});
         message += kLineEnd;
     }
     for (const char* line : {"", kPressIgnore, kAbortWarning}) {
-        message += line;
+        message += lookUpText(textContext::kMessage, line);
         message += kLineEnd;
     }
-    message += kReinstallAdvice;
-    message += kProgramTitle;
-    message += ".";
+    message += lookUpComposed(textContext::kMessage, kReinstallAdvice, {kProgramTitle});
     message += kLineEnd;
     return message;
 }

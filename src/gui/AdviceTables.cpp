@@ -1,7 +1,9 @@
 #include "gui/AdviceTables.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <array>
 
 #include "gui/QtConversions.h"
 #include "session/AdviceRows.h"
@@ -21,14 +23,24 @@ enum Column {
     kColumns
 };
 
+constexpr char kContext[] = "haldrim::AdviceTables";
+constexpr std::array<const char*, kColumns> kHeadings{
+    QT_TRANSLATE_NOOP("haldrim::AdviceTables", "Where"),
+    QT_TRANSLATE_NOOP("haldrim::AdviceTables", "Change"),
+    QT_TRANSLATE_NOOP("haldrim::AdviceTables", "Wins"),
+    QT_TRANSLATE_NOOP("haldrim::AdviceTables", "Gain"),
+    QT_TRANSLATE_NOOP("haldrim::AdviceTables", "Casualties A"),
+    QT_TRANSLATE_NOOP("haldrim::AdviceTables", "Casualties B")};
 constexpr int kRowsShown = 8;
 constexpr int kRowPadding = 6;
 
 QTableWidget* makeAdviceTable(QWidget* parent) {
     auto* table = new QTableWidget(0, kColumns, parent);
-    table->setHorizontalHeaderLabels({QStringLiteral("Where"), QStringLiteral("Change"),
-                                      QStringLiteral("Wins"), QStringLiteral("Gain"),
-                                      QStringLiteral("Casualties A"), QStringLiteral("Casualties B")});
+    QStringList headings;
+    for (const char* heading : kHeadings) {
+        headings.append(QCoreApplication::translate(kContext, heading));
+    }
+    table->setHorizontalHeaderLabels(headings);
     // Rows of one line each. Neither they nor the columns follow their
     // contents as they change: a shown table filled again would be sized
     // once for each cell.

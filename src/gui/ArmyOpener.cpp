@@ -1,5 +1,6 @@
 #include "gui/ArmyOpener.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +19,10 @@ namespace haldrim {
 namespace {
 
 constexpr std::size_t kMostArmies = 2;
+constexpr char kContext[] = "haldrim::ArmyOpener";
+constexpr char kWhichSide[] = QT_TRANSLATE_NOOP("haldrim::ArmyOpener", "Load \"%1\" on which side?");
+constexpr char kSideA[] = QT_TRANSLATE_NOOP("haldrim::ArmyOpener", "Side &A");
+constexpr char kSideB[] = QT_TRANSLATE_NOOP("haldrim::ArmyOpener", "Side &B");
 
 }  // namespace
 
@@ -56,10 +61,12 @@ void ArmyOpener::open(const std::vector<std::string>& paths) {
 
 std::optional<int> ArmyOpener::askSide(const QString& path) const {
     QMessageBox box(QMessageBox::Question, toQt(kProgramTitle),
-                    QStringLiteral("Load \"%1\" on which side?").arg(QFileInfo(path).fileName()),
+                    QCoreApplication::translate(kContext, kWhichSide).arg(QFileInfo(path).fileName()),
                     QMessageBox::Cancel, &m_window);
-    QPushButton* sideA = box.addButton(QStringLiteral("Side &A"), QMessageBox::AcceptRole);
-    QPushButton* sideB = box.addButton(QStringLiteral("Side &B"), QMessageBox::AcceptRole);
+    QPushButton* sideA =
+        box.addButton(QCoreApplication::translate(kContext, kSideA), QMessageBox::AcceptRole);
+    QPushButton* sideB =
+        box.addButton(QCoreApplication::translate(kContext, kSideB), QMessageBox::AcceptRole);
     box.setDefaultButton(sideA);
     box.exec();
     if (box.clickedButton() == sideA) {

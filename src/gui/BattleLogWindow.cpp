@@ -1,5 +1,6 @@
 #include "gui/BattleLogWindow.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,7 +23,10 @@ namespace haldrim {
 
 namespace {
 
+constexpr char kContext[] = "haldrim::BattleLogWindow";
 const std::string kWindowTitle = titled("", " Battle Log");
+constexpr char kFileMenu[] = QT_TRANSLATE_NOOP("haldrim::BattleLogWindow", "&File");
+constexpr char kClose[] = QT_TRANSLATE_NOOP("haldrim::BattleLogWindow", "&Close");
 constexpr int kWidth = 960;
 constexpr int kHeight = 560;
 constexpr int kListWidth = 460;
@@ -49,17 +53,18 @@ void giveMenuItemsOwnKeys(QMenu& menu) {
 BattleLogWindow::BattleLogWindow(BattleLog& log, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window),
       m_log(log),
-      m_fileMenu(menuBar()->addMenu(QStringLiteral("&File"))),
+      m_fileMenu(menuBar()->addMenu(QCoreApplication::translate(kContext, kFileMenu))),
       m_list(new QListWidget),
       m_details(new QTextBrowser),
       m_report(new BattleReportActions(
           dialogs, [this] { return battles(); }, this, this)) {
     setObjectName(QStringLiteral("BattleLogWindow"));
-    setWindowTitle(toQt(kWindowTitle));
+    setWindowTitle(QCoreApplication::translate(kContext, kWindowTitle.c_str()));
     m_fileMenu->setObjectName(QStringLiteral("mnuLogFile"));
     m_report->addTo(*m_fileMenu);
     m_fileMenu->addSeparator();
-    QAction* close = m_fileMenu->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    QAction* close =
+        m_fileMenu->addAction(QCoreApplication::translate(kContext, kClose), this, &QWidget::close);
     close->setObjectName(QStringLiteral("mnuLogClose"));
     close->setShortcut(QKeySequence::Close);
     giveMenuItemsOwnKeys(*m_fileMenu);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -22,10 +23,10 @@ namespace haldrim {
 
 namespace {
 
-constexpr char kExportCsvText[] = "Export as &CSV...";
-constexpr char kExportHtmlText[] = "Export as &HTML...";
-constexpr char kPrintText[] = "&Print...";
-constexpr char kSavePdfText[] = "Save as P&DF...";
+constexpr char kExportCsvText[] = QT_TRANSLATE_NOOP("haldrim::BattleReportActions", "Export as &CSV...");
+constexpr char kExportHtmlText[] = QT_TRANSLATE_NOOP("haldrim::BattleReportActions", "Export as &HTML...");
+constexpr char kPrintText[] = QT_TRANSLATE_NOOP("haldrim::BattleReportActions", "&Print...");
+constexpr char kSavePdfText[] = QT_TRANSLATE_NOOP("haldrim::BattleReportActions", "Save as P&DF...");
 
 constexpr ReportFileKind kCsvFile = {"Export Battles as CSV", kCsvFilter, ".csv", FileCategory::BattleReport};
 constexpr ReportFileKind kHtmlFile = {"Export Battle Report as HTML",
@@ -33,10 +34,12 @@ constexpr ReportFileKind kHtmlFile = {"Export Battle Report as HTML",
                                       FileCategory::BattleReport};
 constexpr ReportFileKind kPdfFile = {"Save Battle Report as PDF", "PDF Files (*.pdf)|*.pdf|All Files|*.*",
                                      ".pdf", FileCategory::BattleReport};
-constexpr char kDefaultName[] = "Battle Report";
+constexpr char kDefaultName[] = QT_TRANSLATE_NOOP("haldrim::BattleReportActions", "Battle Report");
+
+constexpr char kContext[] = "haldrim::BattleReportActions";
 
 QAction* newAction(QObject* parent, const char* text) {
-    return new QAction(QString::fromUtf8(text), parent);
+    return new QAction(QCoreApplication::translate(kContext, text), parent);
 }
 
 }  // namespace
@@ -99,8 +102,8 @@ void BattleReportActions::exportAs(Format format) {
     const ReportFileKind& kind = format == Format::Csv    ? kCsvFile
                                  : format == Format::Html ? kHtmlFile
                                                           : kPdfFile;
-    const std::optional<std::string> path =
-        askReportPath(m_dialogs, kind, std::string(kDefaultName) + kind.extension);
+    const std::optional<std::string> path = askReportPath(
+        m_dialogs, kind, QCoreApplication::translate(kContext, kDefaultName).toStdString() + kind.extension);
     if (!path) {
         return;
     }

@@ -1,10 +1,12 @@
 #include "gui/CampaignSideRulesFields.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/QtConversions.h"
 
@@ -14,15 +16,27 @@ namespace haldrim {
 
 namespace {
 
+constexpr char kContext[] = "haldrim::CampaignSideRulesFields";
 // In the order of Withdrawal.
-const std::array<QString, 4> kWithdrawalNames{
-    QStringLiteral("never"), QStringLiteral("after its first lost battle"),
-    QStringLiteral("when routed (loses by 17 or more)"), QStringLiteral("after this many battles:")};
+constexpr std::array<const char*, 4> kWithdrawalNames{
+    QT_TRANSLATE_NOOP("haldrim::CampaignSideRulesFields", "never"),
+    QT_TRANSLATE_NOOP("haldrim::CampaignSideRulesFields", "after its first lost battle"),
+    QT_TRANSLATE_NOOP("haldrim::CampaignSideRulesFields", "when routed (loses by 17 or more)"),
+    QT_TRANSLATE_NOOP("haldrim::CampaignSideRulesFields", "after this many battles:")};
+constexpr char kEachSide[] = QT_TRANSLATE_NOOP("haldrim::CampaignSideRulesFields", "Each side");
+constexpr char kToTheLastSoldier[] =
+    QT_TRANSLATE_NOOP("haldrim::CampaignSideRulesFields", "0 % (to the last soldier)");
+constexpr char kBreaksWhenBelow[] =
+    QT_TRANSLATE_NOOP("haldrim::CampaignSideRulesFields", "%1 breaks when below:");
+constexpr char kWithdraws[] = QT_TRANSLATE_NOOP("haldrim::CampaignSideRulesFields", "%1 withdraws:");
+
+QString translated(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
 
 }  // namespace
 
-CampaignSideRulesFields::CampaignSideRulesFields(QWidget* parent)
-    : QGroupBox(QStringLiteral("Each side"), parent) {
+CampaignSideRulesFields::CampaignSideRulesFields(QWidget* parent) : QGroupBox(translated(kEachSide), parent) {
     auto* layout = new QFormLayout(this);
     for (int side = 0; side < 2; ++side) {
         SideFields& fields = m_fields[side];
@@ -30,10 +44,10 @@ CampaignSideRulesFields::CampaignSideRulesFields(QWidget* parent)
         fields.breakAt->setRange(0.0, 100.0);
         fields.breakAt->setDecimals(1);
         fields.breakAt->setSuffix(QStringLiteral(" %"));
-        fields.breakAt->setSpecialValueText(QStringLiteral("0 % (to the last soldier)"));
+        fields.breakAt->setSpecialValueText(translated(kToTheLastSoldier));
         fields.withdrawal = new QComboBox(this);
-        for (const QString& name : kWithdrawalNames) {
-            fields.withdrawal->addItem(name);
+        for (const char* name : kWithdrawalNames) {
+            fields.withdrawal->addItem(translated(name));
         }
         fields.withdrawAfter = new QSpinBox(this);
         fields.withdrawAfter->setRange(1, kMaxWithdrawAfterBattles);
@@ -45,9 +59,9 @@ CampaignSideRulesFields::CampaignSideRulesFields(QWidget* parent)
         auto* withdrawRow = new QHBoxLayout;
         withdrawRow->addWidget(fields.withdrawal);
         withdrawRow->addWidget(fields.withdrawAfter);
-        const QString name = toQt(kSideNames[side]);
-        layout->addRow(name + QStringLiteral(" breaks when below:"), fields.breakAt);
-        layout->addRow(name + QStringLiteral(" withdraws:"), withdrawRow);
+        const QString name = toQt(shownSideName(side));
+        layout->addRow(translated(kBreaksWhenBelow).arg(name), fields.breakAt);
+        layout->addRow(translated(kWithdraws).arg(name), withdrawRow);
     }
 }
 

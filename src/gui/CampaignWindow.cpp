@@ -1,5 +1,6 @@
 #include "gui/CampaignWindow.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,11 +19,13 @@
 #include "gui/ReportExportActions.h"
 #include "gui/ScrolledContent.h"
 #include "gui/UnitTable.h"
+#include "gui/WindowLanguage.h"
 #include "session/CampaignSummary.h"
 #include "session/Program.h"
 
 #include "battle/CombatTab.h"
 #include "core/ProgramTitle.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -32,9 +35,29 @@ constexpr int kWindowWidth = 1060;
 constexpr int kWindowHeight = 680;
 constexpr int kMostCampaigns = 1000000;
 constexpr int kDefaultSeed = 1;
-constexpr char kBattlesChartName[] = "Campaign lengths";
-constexpr char kStandingChartName[] = "Sides still standing";
+constexpr char kContext[] = "haldrim::CampaignWindow";
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "Campaign Forecast");
+constexpr char kRun[] = QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "&Run");
+constexpr char kToTheLastSoldier[] =
+    QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "0 % (to the last soldier)");
+constexpr char kCampaigns[] = QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "&Campaigns:");
+constexpr char kMostBattles[] = QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "&Most battles in a campaign:");
+constexpr char kBreakAt[] =
+    QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "&Break when below (of its starting soldiers):");
+constexpr char kSeed[] = QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "&Seed:");
+constexpr char kBattlesChartName[] = QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "Campaign lengths");
+constexpr char kStandingChartName[] = QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "Sides still standing");
+constexpr char kEndedTitle[] =
+    QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "Campaigns that ended after battle k");
+constexpr char kStandingTitle[] =
+    QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "Still standing after battle k");
+constexpr char kBattleAxis[] = QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "battle k");
+constexpr char kEndedSeries[] = QT_TRANSLATE_NOOP("haldrim::CampaignWindow", "Ended");
 constexpr char kBadSeed[] = "The seed must be a whole number from 0 to 18446744073709551615.";
+
+QString translated(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
 
 std::vector<ChartBar> afterBattleBars(const std::vector<double>& percents) {
     std::vector<ChartBar> bars;
@@ -54,14 +77,15 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
       m_breakAt(new QDoubleSpinBox(this)),
       m_seed(new QLineEdit(QString::number(kDefaultSeed), this)),
       m_sideRules(new CampaignSideRulesFields(this)),
-      m_run(new QPushButton(QStringLiteral("&Run"), this)),
+      m_run(new QPushButton(translated(kRun), this)),
       m_report(new QLabel(this)),
       m_battles(new BarChartView(program.form().locale, this)),
       m_standing(new BarChartView(program.form().locale, this)),
-      m_survivors(makeUnitTable(toQt(kStartSoldiersHeading), toQt(kAverageSurvivorsHeading), this)) {
+      m_survivors(makeUnitTable(shownText(textContext::kReport, kStartSoldiersHeading),
+                                shownText(textContext::kReport, kAverageSurvivorsHeading), this)) {
     const CampaignSettings defaults;
     setObjectName(QStringLiteral("CampaignWindow"));
-    setWindowTitle(QStringLiteral("Campaign Forecast"));
+    setWindowTitle(translated(kTitle));
     m_campaigns->setRange(1, kMostCampaigns);
     m_campaigns->setValue(defaults.campaigns);
     m_campaigns->setGroupSeparatorShown(true);
@@ -71,17 +95,17 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     m_breakAt->setDecimals(1);
     m_breakAt->setSuffix(QStringLiteral(" %"));
     m_breakAt->setValue(defaults.sides[0].breakAtPercent);
-    m_breakAt->setSpecialValueText(QStringLiteral("0 % (to the last soldier)"));
+    m_breakAt->setSpecialValueText(translated(kToTheLastSoldier));
     m_seed->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), m_seed));
 
     auto* fields = new QFormLayout;
     // A long label goes above its field when the window is narrow.
     fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    fields->addRow(QStringLiteral("&Campaigns:"), m_campaigns);
-    fields->addRow(QStringLiteral("&Most battles in a campaign:"), m_maxBattles);
-    fields->addRow(QStringLiteral("&Break when below (of its starting soldiers):"), m_breakAt);
-    fields->addRow(QStringLiteral("&Seed:"), m_seed);
+    fields->addRow(translated(kCampaigns), m_campaigns);
+    fields->addRow(translated(kMostBattles), m_maxBattles);
+    fields->addRow(translated(kBreakAt), m_breakAt);
+    fields->addRow(translated(kSeed), m_seed);
     auto* top = new QHBoxLayout;
     top->addLayout(fields);
     top->addWidget(m_sideRules);
@@ -110,7 +134,8 @@ CampaignWindow::CampaignWindow(Program& program, QWidget* parent)
     connect(m_seed, &QLineEdit::returnPressed, this, &CampaignWindow::run);
     resize(kWindowWidth, kWindowHeight);
     attachReportExports(*this, program.form().dialogs,
-                        {{m_battles, kBattlesChartName}, {m_standing, kStandingChartName}},
+                        {{m_battles, translated(kBattlesChartName).toStdString()},
+                         {m_standing, translated(kStandingChartName).toStdString()}},
                         [this](const std::vector<ChartData>& shownCharts) -> std::optional<ReportDocument> {
                             if (!m_fought) {
                                 return std::nullopt;
@@ -160,11 +185,11 @@ void CampaignWindow::showReport(const CampaignTally& tally, const Armies& start)
     }
     m_report->setText(lines.join(QLatin1Char('\n')));
     const CampaignFigures figures = figuresOf(tally);
-    m_battles->showBars(QStringLiteral("Campaigns that ended after battle k"), QStringLiteral("battle k"),
-                        {{QStringLiteral("Ended"), afterBattleBars(figures.endedAfterPercent)}});
-    m_standing->showBars(QStringLiteral("Still standing after battle k"), QStringLiteral("battle k"),
-                         {{toQt(kSideNames[0]), afterBattleBars(figures.sides[0].standingAfterPercent)},
-                          {toQt(kSideNames[1]), afterBattleBars(figures.sides[1].standingAfterPercent)}});
+    m_battles->showBars(translated(kEndedTitle), translated(kBattleAxis),
+                        {{translated(kEndedSeries), afterBattleBars(figures.endedAfterPercent)}});
+    m_standing->showBars(translated(kStandingTitle), translated(kBattleAxis),
+                         {{toQt(shownSideName(0)), afterBattleBars(figures.sides[0].standingAfterPercent)},
+                          {toQt(shownSideName(1)), afterBattleBars(figures.sides[1].standingAfterPercent)}});
     fillUnitTable(*m_survivors, survivorRows(tally, start), start, locale);
     m_battles->setVisible(true);
     m_standing->setVisible(true);

@@ -10,6 +10,11 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "gui/BoxUndoKeys.h"
 #include "gui/ControlBinding.h"
@@ -19,7 +24,9 @@
 #include "gui/ScrollingGroupBox.h"
 #include "gui/TabStripWidget.h"
 #include "gui/ValueListComboBox.h"
+#include "gui/WindowLanguage.h"
 
+#include "core/TextLookup.h"
 #include "ui/AccessKeys.h"
 
 namespace haldrim {
@@ -27,11 +34,43 @@ namespace haldrim {
 namespace {
 
 template <typename Widget>
-void setTextIfChanged(Widget& widget, const std::string& text) {
-    const QString shown = toQt(text);
+void setTextIfChanged(Widget& widget, const QString& shown) {
     if (widget.text() != shown) {
         widget.setText(shown);
     }
+}
+
+bool isFigure(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+}
+
+// "10 to 30" as the model writes a range of two figures, else nothing.
+std::optional<std::pair<std::string, std::string>> figureRange(const std::string& caption) {
+    const std::size_t first = kRangePattern.find("%1") + 2;
+    const std::string_view separator = kRangePattern.substr(first, kRangePattern.find("%2") - first);
+    const std::size_t at = caption.find(separator);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string low = caption.substr(0, at);
+    std::string high = caption.substr(at + separator.size());
+    if (!isFigure(low) || !isFigure(high)) {
+        return std::nullopt;
+    }
+    return std::pair{std::move(low), std::move(high)};
+}
+
+// A program text in the window's language; what the user typed stays as it is.
+QString captionText(const std::string& caption) {
+    if (const auto range = figureRange(caption)) {
+        return toQt(lookUpComposed(textContext::kForm, kRangePattern, {range->first, range->second}));
+    }
+    return shownText(textContext::kForm, caption);
 }
 
 Qt::Alignment qtAlignment(Label::Alignment alignment) {
@@ -54,7 +93,7 @@ class LabelBinding final : public TypedBinding<Label, QLabel> {
         return label;
     }
     void showOn(const Label& label, QLabel& view, ShownState&, const BindingContext&) const override {
-        setTextIfChanged(view, label.caption());
+        setTextIfChanged(view, captionText(label.caption()));
         view.setAlignment(qtAlignment(label.alignment()));
     }
 };
@@ -89,7 +128,7 @@ class TextBoxBinding final : public TypedBinding<TextBox, QWidget> {
             return;
         }
         auto& line = static_cast<QLineEdit&>(widget);
-        setTextIfChanged(line, box.text());
+        setTextIfChanged(line, toQt(box.text()));
         line.setReadOnly(box.readOnly());
     }
 };
@@ -118,7 +157,8 @@ class CommandButtonBinding final : public TypedBinding<CommandButton, QPushButto
     }
     void showOn(const CommandButton& command, QPushButton& button, ShownState&,
                 const BindingContext& context) const override {
-        setTextIfChanged(button, markAccessKey(command.caption(), context.accessKey(command)));
+        setTextIfChanged(button, toQt(markAccessKey(lookUpText(textContext::kForm, command.caption()),
+                                                    context.accessKey(command))));
         // In a dialog, Enter presses the default button wherever the focus is.
         button.setAutoDefault(command.isDefault());
         button.setDefault(command.isDefault());
@@ -135,7 +175,7 @@ class CheckBoxBinding final : public TypedBinding<CheckBox, QCheckBox> {
         return button;
     }
     void showOn(const CheckBox& check, QCheckBox& button, ShownState&, const BindingContext&) const override {
-        setTextIfChanged(button, check.caption());
+        setTextIfChanged(button, captionText(check.caption()));
         button.setChecked(check.checked());
     }
     bool shadesBehindIndicator() const override { return true; }
@@ -160,7 +200,7 @@ class OptionButtonBinding final : public TypedBinding<OptionButton, QRadioButton
     }
     void showOn(const OptionButton& option, QRadioButton& button, ShownState&,
                 const BindingContext&) const override {
-        setTextIfChanged(button, option.caption());
+        setTextIfChanged(button, captionText(option.caption()));
         button.setChecked(option.selected());
     }
     bool shadesBehindIndicator() const override { return true; }
@@ -214,7 +254,7 @@ class FrameBinding final : public TypedBinding<Frame, QWidget> {
     }
     void showOn(const Frame& frame, QWidget& widget, ShownState&, const BindingContext&) const override {
         if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
-            group->setTitle(toQt(frame.caption()));
+            group->setTitle(captionText(frame.caption()));
         }
     }
     QWidget& childArea(QWidget& widget) const override {
@@ -243,8 +283,8 @@ class TabStripBinding final : public TypedBinding<TabStripControl, TabStripWidge
             if (index == bar.count()) {
                 bar.addTab(QString());
             }
-            bar.setTabText(index, toQt(tabs[i].caption));
-            bar.setTabToolTip(index, toQt(tabs[i].toolTip));
+            bar.setTabText(index, captionText(tabs[i].caption));
+            bar.setTabToolTip(index, captionText(tabs[i].toolTip));
         }
         const int selected = strip.selectedIndex() - 1;
         if (selected >= 0 && selected < bar.count()) {

@@ -3,6 +3,9 @@
 #include <QString>
 
 #include "gui/QtConversions.h"
+#include "gui/WindowLanguage.h"
+
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -41,7 +44,7 @@ QStringList qtNameFilters(std::string_view filter) {
     const QStringList parts = toQt(filter).split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i < parts.size(); i += 2) {
-        const QString description = parts[i].trimmed();
+        const QString description = shownText(textContext::kMessage, parts[i].trimmed().toStdString());
         const QString written = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
         if (!description.isEmpty() || !written.isEmpty()) {
             filters.append(nameFilter(description, written));

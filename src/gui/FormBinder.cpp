@@ -9,7 +9,9 @@
 #include "form/MainForm.h"
 #include "gui/OptionGroupKeys.h"
 #include "gui/QtConversions.h"
+#include "gui/WindowLanguage.h"
 
+#include "core/TextLookup.h"
 #include "ui/AccessKeys.h"
 #include "ui/AccessibleNames.h"
 #include "ui/TabOrder.h"
@@ -73,7 +75,7 @@ void showCommon(const Control& control, QWidget& widget, bool behindIndicator) {
     if (widget.isEnabled() != control.enabled()) {
         widget.setEnabled(control.enabled());
     }
-    const QString toolTip = toQt(control.toolTip());
+    const QString toolTip = shownText(textContext::kForm, control.toolTip());
     if (widget.toolTip() != toolTip) {
         widget.setToolTip(toolTip);
     }

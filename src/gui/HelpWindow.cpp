@@ -1,5 +1,7 @@
 #include "gui/HelpWindow.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -12,6 +14,7 @@
 
 #include "gui/ProgramIcon.h"
 #include "gui/QtConversions.h"
+#include "gui/WindowLanguage.h"
 
 #include "core/ProgramTitle.h"
 #include "ui/HelpTopics.h"
@@ -20,25 +23,31 @@ namespace haldrim {
 
 namespace {
 
+constexpr char kContext[] = "haldrim::HelpWindow";
 const std::string kTitle = titled("", " Help");
-constexpr char kContents[] = "&Contents";
-constexpr char kBack[] = "&Back";
-constexpr char kForward[] = "&Forward";
-constexpr char kFind[] = "F&ind:";
-constexpr char kFindNext[] = "&Next";
-constexpr char kFindPrevious[] = "&Previous";
+constexpr char kContents[] = QT_TRANSLATE_NOOP("haldrim::HelpWindow", "&Contents");
+constexpr char kBack[] = QT_TRANSLATE_NOOP("haldrim::HelpWindow", "&Back");
+constexpr char kForward[] = QT_TRANSLATE_NOOP("haldrim::HelpWindow", "&Forward");
+constexpr char kFind[] = QT_TRANSLATE_NOOP("haldrim::HelpWindow", "F&ind:");
+constexpr char kFindNext[] = QT_TRANSLATE_NOOP("haldrim::HelpWindow", "&Next");
+constexpr char kFindPrevious[] = QT_TRANSLATE_NOOP("haldrim::HelpWindow", "&Previous");
 constexpr char kHelpRoot[] = "qrc:/help/";
+constexpr char kHelpFolder[] = ":/help/";
 // Headings a step smaller than the browser's own, so a page shows more text.
 constexpr char kPageStyle[] = "h1 { font-size: x-large; } h2 { font-size: large; } h3 { font-size: medium; }";
 constexpr int kWidth = 640;
 constexpr int kHeight = 560;
 
 QUrl helpUrl(std::string_view page) {
-    return QUrl(QString::fromLatin1(kHelpRoot) + toQt(page));
+    return helpPageUrl(page, windowLanguage());
+}
+
+QString translated(const char* text) {
+    return QCoreApplication::translate(kContext, text);
 }
 
 QPushButton* addButton(QHBoxLayout& row, const char* caption, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(translated(caption), parent);
     button->setAutoDefault(false);
     row.addWidget(button);
     return button;
@@ -46,9 +55,18 @@ QPushButton* addButton(QHBoxLayout& row, const char* caption, QWidget* parent) {
 
 }  // namespace
 
+QUrl helpPageUrl(std::string_view page, const QString& language) {
+    const QString shown = toQt(page);
+    const QString folder = language + u'/';
+    if (QFile::exists(QString::fromLatin1(kHelpFolder) + folder + shown.section(u'#', 0, 0))) {
+        return QUrl(QString::fromLatin1(kHelpRoot) + folder + shown);
+    }
+    return QUrl(QString::fromLatin1(kHelpRoot) + shown);
+}
+
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)), m_find(new QLineEdit(this)) {
-    setWindowTitle(QString::fromStdString(kTitle));
+    setWindowTitle(translated(kTitle.c_str()));
     setWindowIcon(programIcon());
     // Help alone does not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -59,7 +77,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     QPushButton* back = addButton(*bar, kBack, this);
     QPushButton* forward = addButton(*bar, kForward, this);
     bar->addStretch();
-    auto* findLabel = new QLabel(QString::fromUtf8(kFind), this);
+    auto* findLabel = new QLabel(translated(kFind), this);
     findLabel->setBuddy(m_find);
     bar->addWidget(findLabel);
     m_find->setClearButtonEnabled(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <string_view>
 
@@ -7,6 +9,11 @@ class QLineEdit;
 class QTextBrowser;
 
 namespace haldrim {
+
+// A page of the help, "battle.html#roll", in language where it has been
+// translated, else in English; a translated page's links stay among the
+// translated ones.
+QUrl helpPageUrl(std::string_view page, const QString& language);
 
 // The program's help: its own pages in a text browser, with a way back to
 // the contents, back and forward, and a search within the page shown.

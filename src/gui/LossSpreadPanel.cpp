@@ -1,6 +1,7 @@
 #include "gui/LossSpreadPanel.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,18 +22,30 @@ namespace haldrim {
 
 namespace {
 
-constexpr char kChartsLead[] = "Casualty charts:";
-constexpr std::array<const char*, 3> kCountCaptions{"exactly", "at least", "at most"};
-constexpr char kCasualtiesAxis[] = "casualties";
-constexpr char kChartTitle[] = "Casualties of ";
+constexpr char kContext[] = "haldrim::LossSpreadPanel";
+constexpr char kChartsLead[] = QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "Casualty charts:");
+constexpr std::array<const char*, 3> kCountCaptions{QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "exactly"),
+                                                    QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "at least"),
+                                                    QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "at most")};
+constexpr char kCasualtiesAxis[] = QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "casualties");
+constexpr char kChartTitle[] = QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "Casualties of %1");
 // What the boxes of a percentage and of soldiers hold at first.
 constexpr std::array<const char*, 2> kFirstThresholds{"33", "100"};
 // Wide enough for the longest number a box takes.
 constexpr char kWidestThreshold[] = "16000000000";
 constexpr std::array<const char*, 6> kHeadings{
-    "Side", "Loss", "10th percentile", "Median", "90th percentile", "Standard deviation"};
+    QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "Side"),
+    QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "Loss"),
+    QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "10th percentile"),
+    QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "Median"),
+    QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "90th percentile"),
+    QT_TRANSLATE_NOOP("haldrim::LossSpreadPanel", "Standard deviation")};
 constexpr int kFigureColumn = 2;
 constexpr int kRowsShown = 7;
+
+QString translated(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
 
 QLabel* lineLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -54,7 +67,7 @@ QTableWidget* spreadTableFor(QWidget* parent) {
     auto* table = new QTableWidget(0, static_cast<int>(kHeadings.size()), parent);
     QStringList headings;
     for (const char* heading : kHeadings) {
-        headings.append(QString::fromUtf8(heading));
+        headings.append(translated(heading));
     }
     table->setHorizontalHeaderLabels(headings);
     table->verticalHeader()->setVisible(false);
@@ -86,10 +99,10 @@ LossSpreadPanel::LossSpreadPanel(const NumberLocale& locale, std::array<BarChart
     columns->addWidget(m_table, 1);
 
     auto* choice = new QHBoxLayout;
-    choice->addWidget(new QLabel(QString::fromUtf8(kChartsLead), this));
+    choice->addWidget(new QLabel(translated(kChartsLead), this));
     auto* counts = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_counts.size(); ++i) {
-        m_counts[i] = new QRadioButton(QString::fromUtf8(kCountCaptions[i]), this);
+        m_counts[i] = new QRadioButton(translated(kCountCaptions[i]), this);
         counts->addButton(m_counts[i], static_cast<int>(i));
         choice->addWidget(m_counts[i]);
     }
@@ -126,7 +139,8 @@ void LossSpreadPanel::showSpread(const LiveOdds& live, const Armies& armies) {
     m_setup = live.setup();
     for (int side = 0; side < 2; ++side) {
         m_chartTitles[static_cast<std::size_t>(side)] =
-            toQt(kChartTitle + sideTitle(side, armies.SideArmy[static_cast<std::size_t>(side)]));
+            translated(kChartTitle)
+                .arg(toQt(sideTitle(side, armies.SideArmy[static_cast<std::size_t>(side)])));
         m_soldierWhatIf[static_cast<std::size_t>(side)]->setText(toQt(soldierWhatIfLine(m_setup, side)));
     }
     showCharts();
@@ -139,7 +153,7 @@ void LossSpreadPanel::showSpread(const LiveOdds& live, const Armies& armies) {
         const SpreadRow& row = rows[i];
         const int r = static_cast<int>(i);
         // The armies' names stand in the charts' titles, and in the table of losses beside.
-        m_table->setItem(r, 0, cell(std::string(kSideNames[row.side]), false));
+        m_table->setItem(r, 0, cell(shownSideName(row.side), false));
         m_table->setItem(r, 1, cell(row.what, false));
         for (std::size_t f = 0; f < row.figures.size(); ++f) {
             m_table->setItem(r, kFigureColumn + static_cast<int>(f), cell(row.figures[f], true));
@@ -151,7 +165,7 @@ void LossSpreadPanel::showCharts() {
     for (std::size_t side = 0; side < m_charts.size(); ++side) {
         const QString& title = m_chartTitles[side];
         m_charts[side]->showBars(
-            title, QString::fromUtf8(kCasualtiesAxis),
+            title, translated(kCasualtiesAxis),
             {{title, casualtyChartBars(m_odds, static_cast<int>(side), m_count, m_locale)}});
     }
 }

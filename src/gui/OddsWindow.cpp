@@ -1,5 +1,6 @@
 #include "gui/OddsWindow.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -13,11 +14,13 @@
 #include "gui/ReportExportActions.h"
 #include "gui/ScrolledContent.h"
 #include "gui/UnitTable.h"
+#include "gui/WindowLanguage.h"
 #include "session/LiveOdds.h"
 #include "session/OddsPresentation.h"
 #include "session/UnitRows.h"
 
 #include "battle/CombatTab.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -25,10 +28,22 @@ namespace {
 
 constexpr int kWindowWidth = 1240;
 constexpr int kWindowHeight = 680;
-constexpr char kMarginChartName[] = "Battle margins";
+constexpr char kContext[] = "haldrim::OddsWindow";
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("haldrim::OddsWindow", "Odds of the Next Battle");
+constexpr char kMarginChartName[] = QT_TRANSLATE_NOOP("haldrim::OddsWindow", "Battle margins");
+constexpr char kCasualtiesChartName[] = QT_TRANSLATE_NOOP("haldrim::OddsWindow", "%1's casualties");
+constexpr char kSpreadTab[] = QT_TRANSLATE_NOOP("haldrim::OddsWindow", "Spread of the &losses");
+constexpr char kAdviceTab[] = QT_TRANSLATE_NOOP("haldrim::OddsWindow", "What would &help");
+constexpr char kMarginChartTitle[] = QT_TRANSLATE_NOOP("haldrim::OddsWindow", "Margin of the battle rolls");
+constexpr char kMarginAxis[] = QT_TRANSLATE_NOOP("haldrim::OddsWindow", "margin (0: a tie)");
+constexpr char kMarginSeries[] = QT_TRANSLATE_NOOP("haldrim::OddsWindow", "Margin");
+
+QString translated(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
 
 std::string casualtiesChartName(int side) {
-    return std::string(kSideNames[static_cast<std::size_t>(side)]) + "'s casualties";
+    return translated(kCasualtiesChartName).arg(toQt(shownSideName(side))).toStdString();
 }
 
 QLabel* wrappingLabel(QWidget* parent) {
@@ -46,12 +61,13 @@ OddsWindow::OddsWindow(const Program& program, const NumberLocale& locale, Dialo
       m_summary(wrappingLabel(this)),
       m_casualties{new BarChartView(locale, this), new BarChartView(locale, this)},
       m_margin(new BarChartView(locale, this)),
-      m_losses(makeUnitTable(toQt(kOddsSoldiersHeading), toQt(kExpectedLossesHeading), this)),
+      m_losses(makeUnitTable(shownText(textContext::kReport, kOddsSoldiersHeading),
+                             shownText(textContext::kReport, kExpectedLossesHeading), this)),
       m_spread(new LossSpreadPanel(locale, m_casualties, this)),
       m_advice(new AdviceTables(program, locale, this)),
       m_more(new QTabWidget(this)) {
     setObjectName(QStringLiteral("OddsWindow"));
-    setWindowTitle(QStringLiteral("Odds of the Next Battle"));
+    setWindowTitle(translated(kTitle));
     auto* layout = new QVBoxLayout(&scrolledContent(*this));
     layout->addWidget(m_summary);
     auto* grid = new QGridLayout;
@@ -69,14 +85,14 @@ OddsWindow::OddsWindow(const Program& program, const NumberLocale& locale, Dialo
     }
     // The spread and the advice share the room under the charts, so the
     // window keeps its size.
-    m_more->addTab(m_spread, QStringLiteral("Spread of the &losses"));
-    m_more->addTab(m_advice, QStringLiteral("What would &help"));
+    m_more->addTab(m_spread, translated(kSpreadTab));
+    m_more->addTab(m_advice, translated(kAdviceTab));
     layout->addWidget(m_more);
     resize(kWindowWidth, kWindowHeight);
     attachReportExports(*this, dialogs,
                         {{m_casualties[0], casualtiesChartName(0)},
                          {m_casualties[1], casualtiesChartName(1)},
-                         {m_margin, kMarginChartName}},
+                         {m_margin, translated(kMarginChartName).toStdString()}},
                         [this](const std::vector<ChartData>& charts) {
                             return oddsReport(windowTitle().toStdString(), m_shown, charts, m_locale);
                         });
@@ -87,8 +103,8 @@ void OddsWindow::showOdds(const LiveOdds& live, const Armies& armies) {
     m_shown = {live.setup(), odds, armies};
     m_summary->setText(toQt(liveOddsText(odds, m_locale)));
     m_spread->showSpread(live, armies);
-    m_margin->showBars(QStringLiteral("Margin of the battle rolls"), QStringLiteral("margin (0: a tie)"),
-                       {{QStringLiteral("Margin"), chartBars(odds.margins, m_locale, {}, kMostMarginBars)}});
+    m_margin->showBars(translated(kMarginChartTitle), translated(kMarginAxis),
+                       {{translated(kMarginSeries), chartBars(odds.margins, m_locale, {}, kMostMarginBars)}});
     fillUnitTable(*m_losses, expectedLossRows(odds, armies), armies, m_locale);
     for (int side = 0; side < 2; ++side) {
         m_whatIf[side]->setText(toQt(whatIfLine(live.setup(), side, m_locale)));

@@ -24,16 +24,19 @@
 #include "gui/HelpWindow.h"
 #include "gui/QtConversions.h"
 #include "gui/UserSettings.h"
+#include "gui/WindowLanguage.h"
 #include "gui/WindowPlaces.h"
 
 #include "core/ProgramTitle.h"
+#include "core/TextLookup.h"
 #include "ui/HelpTopics.h"
 
 namespace haldrim {
 
 namespace {
 
-constexpr char kProgressLabel[] = "Simulating battles...";
+constexpr char kPlatformContext[] = "QtPlatform";
+constexpr char kProgressLabel[] = QT_TRANSLATE_NOOP("QtPlatform", "Simulating battles...");
 constexpr char kNoSuchFolder[] =
     "\r\nThis folder does not exist. Please check the name and choose a folder that exists.";
 constexpr qint64 kProgressDelayMs = 500;
@@ -42,7 +45,28 @@ constexpr double kDesignTwipsPerPixel = 15.0;
 
 // A dialog that was given no title shows the program's.
 QString titleOf(const std::string& title) {
-    return title.empty() ? toQt(kProgramTitle) : toQt(title);
+    return title.empty() ? toQt(kProgramTitle) : shownText(textContext::kMessage, title);
+}
+
+// A message made of several lines, some with a file's name in them, is looked
+// up line by line when it has no translation as a whole.
+QString messageText(const std::string& text) {
+    constexpr std::string_view kLineEnd = "\r\n";
+    QString whole = shownText(textContext::kMessage, text);
+    if (whole != toQt(text) || text.find(kLineEnd) == std::string::npos) {
+        return whole;
+    }
+    QString lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(kLineEnd, start), text.size());
+        if (start > 0) {
+            lines += u'\n';
+        }
+        lines += shownText(textContext::kMessage, std::string_view(text).substr(start, end - start));
+        start = end + kLineEnd.size();
+    }
+    return lines;
 }
 
 struct ButtonAnswer {
@@ -55,15 +79,16 @@ struct ButtonAnswer {
 std::vector<ButtonAnswer> buttonsOf(MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::YesNo:
-            return {{"&Yes", MessageAnswer::Yes}, {"&No", MessageAnswer::No}};
+            return {{QT_TRANSLATE_NOOP("QtPlatform", "&Yes"), MessageAnswer::Yes},
+                    {QT_TRANSLATE_NOOP("QtPlatform", "&No"), MessageAnswer::No}};
         case MessageButtons::AbortRetryIgnore:
-            return {{"&Abort", MessageAnswer::Abort},
-                    {"&Retry", MessageAnswer::Retry},
-                    {"&Ignore", MessageAnswer::Ignore}};
+            return {{QT_TRANSLATE_NOOP("QtPlatform", "&Abort"), MessageAnswer::Abort},
+                    {QT_TRANSLATE_NOOP("QtPlatform", "&Retry"), MessageAnswer::Retry},
+                    {QT_TRANSLATE_NOOP("QtPlatform", "&Ignore"), MessageAnswer::Ignore}};
         case MessageButtons::Ok:
             break;
     }
-    return {{"OK", MessageAnswer::Ok}};
+    return {{QT_TRANSLATE_NOOP("QtPlatform", "OK"), MessageAnswer::Ok}};
 }
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
@@ -94,7 +119,7 @@ void QtPlatform::setDialogParent(QWidget* parent) {
 
 MessageAnswer QtPlatform::messageBox(const MessageRequest& request) {
     endProgress();
-    QString text = toQt(request.text);
+    QString text = messageText(request.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(iconOf(request.icon), titleOf(request.title), text, QMessageBox::NoButton,
                     m_dialogParent);
@@ -104,7 +129,8 @@ MessageAnswer QtPlatform::messageBox(const MessageRequest& request) {
     // button layout; Qt's own roles would move Abort to the end.
     std::vector<QPushButton*> shown;
     for (const ButtonAnswer& button : buttons) {
-        shown.push_back(box.addButton(QString::fromUtf8(button.text), QMessageBox::ActionRole));
+        shown.push_back(box.addButton(QCoreApplication::translate(kPlatformContext, button.text),
+                                      QMessageBox::ActionRole));
     }
     const auto defaultIndex =
         static_cast<std::size_t>(std::clamp(request.defaultButton, 1, static_cast<int>(buttons.size())) - 1);
@@ -124,7 +150,7 @@ std::optional<std::string> QtPlatform::inputBox(const InputRequest& request) {
     QInputDialog dialog(m_dialogParent);
     dialog.setWindowTitle(titleOf(request.title));
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(toQt(request.prompt));
+    dialog.setLabelText(shownText(textContext::kMessage, request.prompt));
     dialog.setTextValue(toQt(request.defaultAnswer));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -134,7 +160,7 @@ std::optional<std::string> QtPlatform::inputBox(const InputRequest& request) {
 
 std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& request) {
     endProgress();
-    QFileDialog dialog(m_dialogParent, toQt(request.title));
+    QFileDialog dialog(m_dialogParent, shownText(textContext::kMessage, request.title));
     const bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -222,7 +248,8 @@ void QtPlatform::endProgram() {
 bool QtPlatform::reportProgress(std::int64_t done, std::int64_t total) {
     if (!m_runClock.isValid() || done < m_lastDone) {
         endProgress();
-        m_runLabel = m_nextRunLabel.isEmpty() ? QString::fromUtf8(kProgressLabel) : m_nextRunLabel;
+        m_runLabel = m_nextRunLabel.isEmpty() ? QCoreApplication::translate(kPlatformContext, kProgressLabel)
+                                              : m_nextRunLabel;
         m_nextRunLabel.clear();
         m_runClock.start();
         QTimer::singleShot(0, &m_context, [this] { endProgressWhenIdle(); });
@@ -256,7 +283,7 @@ bool QtPlatform::reportProgress(std::int64_t done, std::int64_t total) {
 }
 
 void QtPlatform::nameNextRun(const std::string& label) {
-    m_nextRunLabel = QString::fromStdString(label);
+    m_nextRunLabel = shownText(textContext::kMessage, label);
 }
 
 void QtPlatform::endProgress() {

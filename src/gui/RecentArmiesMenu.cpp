@@ -1,6 +1,7 @@
 #include "gui/RecentArmiesMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -8,6 +9,14 @@
 #include "gui/UserSettings.h"
 
 namespace haldrim {
+
+namespace {
+
+constexpr char kContext[] = "haldrim::RecentArmiesMenu";
+constexpr char kNoRecentArmies[] = QT_TRANSLATE_NOOP("haldrim::RecentArmiesMenu", "No recent armies");
+constexpr char kDropped[] = QT_TRANSLATE_NOOP("haldrim::RecentArmiesMenu", "No longer there, dropped: %1");
+
+}  // namespace
 
 RecentArmiesMenu::RecentArmiesMenu(QMenu& menu, ArmyOpener& opener)
     : QObject(&menu), m_menu(&menu), m_opener(opener) {
@@ -33,7 +42,7 @@ void RecentArmiesMenu::refill() {
         connect(action, &QAction::triggered, this, [this, path] { m_opener.open(path); });
     }
     if (number == 0) {
-        m_menu->addAction(QStringLiteral("No recent armies"))->setEnabled(false);
+        m_menu->addAction(QCoreApplication::translate(kContext, kNoRecentArmies))->setEnabled(false);
     }
     if (!gone.isEmpty()) {
         settings.removeRecentArmies(gone);
@@ -43,7 +52,7 @@ void RecentArmiesMenu::refill() {
         }
         m_menu->addSeparator();
         m_menu
-            ->addAction(QStringLiteral("No longer there, dropped: %1").arg(names.join(QStringLiteral(", "))))
+            ->addAction(QCoreApplication::translate(kContext, kDropped).arg(names.join(QStringLiteral(", "))))
             ->setEnabled(false);
     }
 }

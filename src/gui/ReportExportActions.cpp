@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -30,13 +31,14 @@ namespace haldrim {
 
 namespace {
 
-constexpr char kFileMenuText[] = "&File";
-constexpr char kEditMenuText[] = "&Edit";
-constexpr char kCopyText[] = "&Copy";
-constexpr char kCopyMarkdownText[] = "Copy as &Markdown";
-constexpr char kSaveCsvText[] = "Save as &CSV...";
-constexpr char kSaveChartMenuText[] = "Save Chart as &PNG";
-constexpr char kSaveChartText[] = "Save Chart as PNG...";
+constexpr char kFileMenuText[] = QT_TRANSLATE_NOOP("haldrim::ReportExportActions", "&File");
+constexpr char kEditMenuText[] = QT_TRANSLATE_NOOP("haldrim::ReportExportActions", "&Edit");
+constexpr char kCopyText[] = QT_TRANSLATE_NOOP("haldrim::ReportExportActions", "&Copy");
+constexpr char kCopyMarkdownText[] = QT_TRANSLATE_NOOP("haldrim::ReportExportActions", "Copy as &Markdown");
+constexpr char kSaveCsvText[] = QT_TRANSLATE_NOOP("haldrim::ReportExportActions", "Save as &CSV...");
+constexpr char kSaveChartMenuText[] = QT_TRANSLATE_NOOP("haldrim::ReportExportActions", "Save Chart as &PNG");
+constexpr char kSaveChartText[] = QT_TRANSLATE_NOOP("haldrim::ReportExportActions", "Save Chart as PNG...");
+constexpr char kContext[] = "haldrim::ReportExportActions";
 constexpr char kEllipsis[] = "...";
 constexpr char kCopyMarkdownKeys[] = "Ctrl+Shift+C";
 constexpr char kMarkdownType[] = "text/markdown";
@@ -45,6 +47,10 @@ constexpr char kNoImage[] = "The chart could not be made into a PNG image.";
 constexpr ReportFileKind kCsvFile = {"Save Report as CSV", kCsvFilter, ".csv", FileCategory::BattleReport};
 constexpr ReportFileKind kPngFile = {"Save Chart as PNG", "PNG Images (*.png)|*.png|All Files|*.*", ".png",
                                      FileCategory::ChartImage};
+
+QString translated(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
 
 QAction* newAction(QObject* parent, const QString& text, const char* objectName) {
     auto* action = new QAction(text, parent);
@@ -60,9 +66,9 @@ ReportExportActions::ReportExportActions(Dialogs& dialogs, std::vector<ExportedC
       m_dialogs(dialogs),
       m_charts(std::move(charts)),
       m_report(std::move(report)),
-      m_copy(newAction(this, toQt(kCopyText), "mnuCopyReport")),
-      m_copyMarkdown(newAction(this, toQt(kCopyMarkdownText), "mnuCopyMarkdown")),
-      m_saveCsv(newAction(this, toQt(kSaveCsvText), "mnuSaveCsv")) {
+      m_copy(newAction(this, translated(kCopyText), "mnuCopyReport")),
+      m_copyMarkdown(newAction(this, translated(kCopyMarkdownText), "mnuCopyMarkdown")),
+      m_saveCsv(newAction(this, translated(kSaveCsvText), "mnuSaveCsv")) {
     m_copy->setShortcut(QKeySequence::Copy);
     m_copyMarkdown->setShortcut(QKeySequence(toQt(kCopyMarkdownKeys)));
     connect(m_copy, &QAction::triggered, this, [this] { copy(TextKind::Plain); });
@@ -77,7 +83,7 @@ ReportExportActions::ReportExportActions(Dialogs& dialogs, std::vector<ExportedC
         BarChartView& view = *m_charts[i].view;
         view.setAccessibleName(toQt(m_charts[i].name));
         m_saveChart.push_back(newAction(this, toQt(keyed[i] + kEllipsis), "mnuSaveChart"));
-        m_chartContext.push_back(newAction(&view, toQt(kSaveChartText), "mnuSaveThisChart"));
+        m_chartContext.push_back(newAction(&view, translated(kSaveChartText), "mnuSaveThisChart"));
         for (QAction* action : {m_saveChart.back(), m_chartContext.back()}) {
             connect(action, &QAction::triggered, this, [this, i] { saveChart(i); });
         }
@@ -87,14 +93,14 @@ ReportExportActions::ReportExportActions(Dialogs& dialogs, std::vector<ExportedC
 }
 
 void ReportExportActions::addTo(QMenuBar& bar) {
-    QMenu* file = bar.addMenu(toQt(kFileMenuText));
+    QMenu* file = bar.addMenu(translated(kFileMenuText));
     file->addAction(m_saveCsv);
-    QMenu* charts = file->addMenu(toQt(kSaveChartMenuText));
+    QMenu* charts = file->addMenu(translated(kSaveChartMenuText));
     for (QAction* action : m_saveChart) {
         charts->addAction(action);
     }
     charts->menuAction()->setEnabled(!m_saveChart.empty());
-    QMenu* edit = bar.addMenu(toQt(kEditMenuText));
+    QMenu* edit = bar.addMenu(translated(kEditMenuText));
     edit->addAction(m_copy);
     edit->addAction(m_copyMarkdown);
     for (QMenu* menu : {file, charts, edit}) {

@@ -9,6 +9,9 @@
 #include <array>
 
 #include "gui/QtConversions.h"
+#include "gui/WindowLanguage.h"
+
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -77,7 +80,7 @@ QTextCharFormat charFormat(const RichFont& font, bool bold) {
 
 // A run stays inside its paragraph: its line breaks become line separators.
 QString runText(const std::string& text) {
-    QString result = toQt(text);
+    QString result = shownText(textContext::kForm, text);
     for (QChar& c : result) {
         if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator) {
             c = QChar::LineSeparator;

@@ -21,10 +21,13 @@ namespace haldrim {
 
 namespace {
 
-constexpr char kUnclosedQuestion[] = "%1 did not close properly. Restore the armies and battles of %2?";
-constexpr char kRestore[] = "&Restore";
-constexpr char kDiscard[] = "&Discard";
-constexpr char kNotKept[] = "Your session cannot be kept, so it cannot come back after a crash:\n\n%1";
+constexpr char kContext[] = "haldrim::SessionKeeper";
+constexpr char kUnclosedQuestion[] = QT_TRANSLATE_NOOP(
+    "haldrim::SessionKeeper", "%1 did not close properly. Restore the armies and battles of %2?");
+constexpr char kRestore[] = QT_TRANSLATE_NOOP("haldrim::SessionKeeper", "&Restore");
+constexpr char kDiscard[] = QT_TRANSLATE_NOOP("haldrim::SessionKeeper", "&Discard");
+constexpr char kNotKept[] = QT_TRANSLATE_NOOP(
+    "haldrim::SessionKeeper", "Your session cannot be kept, so it cannot come back after a crash:\n\n%1");
 
 std::int64_t secondsNow() {
     return QDateTime::currentSecsSinceEpoch();
@@ -58,7 +61,7 @@ SessionKeeper::SessionKeeper(Program& program, MainWindow& window, const std::st
     const Result<> started = m_folder.start(secondsNow());
     if (!started) {
         const Failure& failure = started.failure();
-        tell(QString::fromUtf8(kNotKept).arg(toQt(failure.description)).toStdString() +
+        tell(QCoreApplication::translate(kContext, kNotKept).arg(toQt(failure.description)).toStdString() +
              (failure.about.empty() ? "" : "\n" + failure.about));
         return;
     }
@@ -137,13 +140,15 @@ void SessionKeeper::offerUnclosedSession() {
     if (!found) {
         return;
     }
-    QMessageBox box(
-        QMessageBox::Question, toQt(kProgramTitle),
-        QString::fromUtf8(kUnclosedQuestion).arg(toQt(kProgramTitle), shownTime(found->session.writtenAt)),
-        QMessageBox::NoButton, &m_window);
+    QMessageBox box(QMessageBox::Question, toQt(kProgramTitle),
+                    QCoreApplication::translate(kContext, kUnclosedQuestion)
+                        .arg(toQt(kProgramTitle), shownTime(found->session.writtenAt)),
+                    QMessageBox::NoButton, &m_window);
     box.setObjectName(QStringLiteral("boxUnclosedSession"));
-    QPushButton* restoreButton = box.addButton(QString::fromUtf8(kRestore), QMessageBox::AcceptRole);
-    QPushButton* discardButton = box.addButton(QString::fromUtf8(kDiscard), QMessageBox::DestructiveRole);
+    QPushButton* restoreButton =
+        box.addButton(QCoreApplication::translate(kContext, kRestore), QMessageBox::AcceptRole);
+    QPushButton* discardButton =
+        box.addButton(QCoreApplication::translate(kContext, kDiscard), QMessageBox::DestructiveRole);
     restoreButton->setObjectName(QStringLiteral("cmdRestoreSession"));
     discardButton->setObjectName(QStringLiteral("cmdDiscardSession"));
     box.setDefaultButton(restoreButton);

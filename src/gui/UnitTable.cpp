@@ -4,6 +4,9 @@
 #include <QTableWidget>
 
 #include "gui/QtConversions.h"
+#include "gui/WindowLanguage.h"
+
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -24,8 +27,9 @@ QTableWidgetItem* cell(const QString& text, bool number) {
 
 QTableWidget* makeUnitTable(const QString& soldiersHeading, const QString& figureHeading, QWidget* parent) {
     auto* table = new QTableWidget(0, kColumns, parent);
-    table->setHorizontalHeaderLabels(
-        {toQt(kSideHeading), toQt(kUnitHeading), soldiersHeading, figureHeading});
+    table->setHorizontalHeaderLabels({shownText(textContext::kReport, kSideHeading),
+                                      shownText(textContext::kReport, kUnitHeading), soldiersHeading,
+                                      figureHeading});
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(kSideColumn, QHeaderView::Stretch);

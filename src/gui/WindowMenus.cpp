@@ -15,8 +15,10 @@
 #include "gui/HelpKey.h"
 #include "gui/QtConversions.h"
 #include "gui/ToolWindowOwner.h"
+#include "gui/WindowLanguage.h"
 #include "session/Program.h"
 
+#include "core/TextLookup.h"
 #include "ui/AccessKeys.h"
 #include "ui/HelpTopics.h"
 
@@ -72,7 +74,7 @@ WindowCommands WindowMenus::commands(Program& program, ToolWindowOwner& tools) {
 void WindowMenus::addMenus() {
     QMenuBar* bar = m_window.menuBar();
     for (const Menu& menu : m_menus) {
-        QMenu* shown = bar->addMenu(toQt(menu.caption));
+        QMenu* shown = bar->addMenu(shownText(textContext::kMenu, menu.caption));
         shown->setObjectName(toQt(menu.name));
         const std::vector<std::string> captions = menuItemCaptions(menu);
         std::vector<QAction*>& actions = m_actions.emplace_back();

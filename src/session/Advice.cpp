@@ -19,16 +19,27 @@
 #include "core/NumberText.h"
 #include "core/OptionCategories.h"
 #include "core/Random.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
 namespace {
 
-constexpr char kValueAfter[] = ": ";
+constexpr char kSetTo[] = "%1: %2";
 constexpr char kUnticked[] = "unticked";
 constexpr char kLevelPlace[] = "Average Troop Level";
 constexpr char kSoldiersPlace[] = "Soldiers";
 constexpr std::array kLevelSteps{1, -1};
+
+// A caption of the form as the window shows it.
+std::string shownCaption(std::string_view caption) {
+    return lookUpText(textContext::kForm, caption);
+}
+
+// "Mob (-2): -2", what a control was set to.
+std::string setTo(const std::string& control, const std::string& value) {
+    return lookUpComposed(textContext::kReport, kSetTo, {control, value});
+}
 
 // Each unit's soldiers times numerator / denominator.
 struct Growth {
@@ -64,18 +75,18 @@ void addOptions(const MainForm& form, std::vector<Candidate>& candidates) {
         }
         const int category = categoryOfOption(option.index);
         candidates.push_back({AdviceKind::Option,
-                              form.FrameCategory[static_cast<std::size_t>(category)].caption(),
+                              shownCaption(form.FrameCategory[static_cast<std::size_t>(category)].caption()),
                               [index = option.index, category](MainForm& on) {
                                   OptionButton& clicked = *on.opt[static_cast<std::size_t>(index)];
                                   clicked.setSelected(true);
-                                  return clicked.caption() + kValueAfter +
-                                         on.cmbOpt[static_cast<std::size_t>(category)].text();
+                                  return setTo(shownCaption(clicked.caption()),
+                                               on.cmbOpt[static_cast<std::size_t>(category)].text());
                               }});
     }
 }
 
 void addCatalogueRows(const MainForm& form, std::vector<Candidate>& candidates) {
-    const std::string& place = form.FrameMisc.caption();
+    const std::string place = shownCaption(form.FrameMisc.caption());
     // The rows an army counts; those beyond are greyed out.
     for (std::size_t row = 1; row <= boundMiscRows(form); ++row) {
         const CheckBox& check = *form.chkMisc[row];
@@ -83,7 +94,8 @@ void addCatalogueRows(const MainForm& form, std::vector<Candidate>& candidates) 
         if (check.checked()) {
             candidates.push_back({AdviceKind::Catalogue, place, [row](MainForm& on) {
                                       on.chkMisc[row]->setChecked(false);
-                                      return on.chkMisc[row]->caption() + kValueAfter + kUnticked;
+                                      return setTo(on.chkMisc[row]->caption(),
+                                                   lookUpText(textContext::kReport, kUnticked));
                                   }});
         }
         const std::int32_t counted = SafeLong(combo.text());
@@ -98,7 +110,7 @@ void addCatalogueRows(const MainForm& form, std::vector<Candidate>& candidates) 
                                       if (!tick.checked()) {
                                           tick.setChecked(true);
                                       }
-                                      return tick.caption() + kValueAfter + values.text();
+                                      return setTo(tick.caption(), values.text());
                                   }});
         }
     }
@@ -106,27 +118,29 @@ void addCatalogueRows(const MainForm& form, std::vector<Candidate>& candidates) 
 
 void addLevels(std::vector<Candidate>& candidates) {
     for (const int step : kLevelSteps) {
-        candidates.push_back({AdviceKind::Level, kLevelPlace, [step](MainForm& on) {
-                                  const float level = on.armies.CurArmy.AvgLevel + static_cast<float>(step);
-                                  on.cmbLevel.setText(formatLevel(level, on.locale));
-                                  return SignedText(step);
-                              }});
+        candidates.push_back(
+            {AdviceKind::Level, lookUpText(textContext::kReport, kLevelPlace), [step](MainForm& on) {
+                 const float level = on.armies.CurArmy.AvgLevel + static_cast<float>(step);
+                 on.cmbLevel.setText(formatLevel(level, on.locale));
+                 return SignedText(step);
+             }});
     }
 }
 
 void addSoldiers(std::vector<Candidate>& candidates) {
     for (const Growth& growth : kGrowths) {
-        candidates.push_back({AdviceKind::Soldiers, kSoldiersPlace, [&growth](MainForm& on) {
-                                  // Read before typing: each box typed into stores its count.
-                                  const auto counts = on.armies.CurArmy.UnitNum;
-                                  for (std::size_t row = 0; row < kUnitRows; ++row) {
-                                      const std::int64_t count = grown(counts[row], growth);
-                                      if (count != counts[row]) {
-                                          on.txtUnitNum[row].setText(decimalText(count));
-                                      }
-                                  }
-                                  return std::string(growth.change);
-                              }});
+        candidates.push_back(
+            {AdviceKind::Soldiers, lookUpText(textContext::kReport, kSoldiersPlace), [&growth](MainForm& on) {
+                 // Read before typing: each box typed into stores its count.
+                 const auto counts = on.armies.CurArmy.UnitNum;
+                 for (std::size_t row = 0; row < kUnitRows; ++row) {
+                     const std::int64_t count = grown(counts[row], growth);
+                     if (count != counts[row]) {
+                         on.txtUnitNum[row].setText(decimalText(count));
+                     }
+                 }
+                 return std::string(growth.change);
+             }});
     }
 }
 

@@ -3,11 +3,13 @@
 #include "session/CampaignSummary.h"
 #include "session/UnitRows.h"
 
+#include "core/TextLookup.h"
+
 namespace haldrim {
 
 namespace {
 
-constexpr char kHeading[] = "What would help ";
+constexpr char kHeading[] = "What would help %1";
 
 std::string gain(double points, const NumberLocale& locale) {
     const std::string text = formatOneDecimal(points, locale);
@@ -17,7 +19,7 @@ std::string gain(double points, const NumberLocale& locale) {
 }  // namespace
 
 std::string adviceHeading(int side, const ArmyRecord& army) {
-    return kHeading + sideTitle(side, army);
+    return lookUpComposed(textContext::kReport, kHeading, {sideTitle(side, army)});
 }
 
 std::vector<AdviceRow> adviceRows(const Advice& advice, int side, const NumberLocale& locale) {

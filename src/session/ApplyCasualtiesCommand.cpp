@@ -8,12 +8,13 @@
 #include "battle/ApplyCasualties.h"
 #include "battle/BattleLog.h"
 #include "battle/CombatTab.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
 namespace {
 
-constexpr char kName[] = "Apply Casualties to ";
+constexpr char kName[] = "Apply Casualties to %1";
 
 void writeSide(RecordWriter& out, const BattleSideRecord& side) {
     out.text(side.total);
@@ -50,7 +51,7 @@ ApplyCasualtiesCommand::ApplyCasualtiesCommand(int side, std::optional<std::size
     : m_side(side), m_battle(battle), m_applied(std::move(applied)), m_snapshots(std::move(snapshots)) {}
 
 std::string ApplyCasualtiesCommand::name() const {
-    return kName + std::string(kSideNames[static_cast<std::size_t>(m_side)]);
+    return lookUpComposed(textContext::kStep, kName, {shownSideName(m_side)});
 }
 
 void ApplyCasualtiesCommand::undo(MainForm& form, BattleLog& log) {

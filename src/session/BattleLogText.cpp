@@ -1,51 +1,58 @@
 #include "session/BattleLogText.h"
 
 #include <array>
+#include <string_view>
 #include <variant>
 
 #include "battle/BattleAccount.h"
 #include "battle/CombatTab.h"
 #include "core/NumberText.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
 namespace {
 
 constexpr char kUnnamedArmy[] = "(no name)";
-constexpr char kBattle[] = "Battle: ";
-constexpr char kAgainst[] = " against ";
-constexpr char kWonBy[] = " won by ";
+constexpr char kBattle[] = "Battle: %1 against %2, %3";
+constexpr char kWonBy[] = "%1 won by %2";
 constexpr char kTied[] = "a tie";
-constexpr char kLoad[] = "Load ";
-constexpr char kSimulation[] = "Simulation of ";
+constexpr char kLoad[] = "Load %1: %2";
+constexpr char kSimulation[] = "Simulation of %1 battles";
+constexpr char kOneSimulated[] = "Simulation of 1 battle";
+constexpr char kFile[] = "File: %1";
+
+std::string shown(std::string_view english) {
+    return lookUpText(textContext::kReport, english);
+}
 
 std::string armyName(const BattleRecord& record, int side) {
     const std::string& name = armyNameOf(record, side);
-    return name.empty() ? kUnnamedArmy : name;
+    return name.empty() ? shown(kUnnamedArmy) : name;
 }
 
 std::string outcomeLine(const BattleRecord& record) {
     if (record.winSide == 2) {
-        return kTied;
+        return shown(kTied);
     }
-    return std::string(kSideNames[static_cast<std::size_t>(record.winSide)]) + kWonBy +
-           decimalText(record.margin);
-}
-
-std::string battleCount(std::int32_t battles) {
-    return decimalText(battles) + (battles == 1 ? " battle" : " battles");
+    return lookUpComposed(textContext::kReport, kWonBy,
+                          {shownSideName(record.winSide), decimalText(record.margin)});
 }
 
 struct Title {
     std::string operator()(const BattleRecord& record) const {
-        return kBattle + armyName(record, 0) + kAgainst + armyName(record, 1) + ", " + outcomeLine(record);
+        return lookUpComposed(textContext::kReport, kBattle,
+                              {armyName(record, 0), armyName(record, 1), outcomeLine(record)});
     }
     std::string operator()(const LoadEntry& load) const {
-        return kLoad + std::string(kSideNames[static_cast<std::size_t>(load.side)]) + ": " +
-               (load.armyName.empty() ? kUnnamedArmy : load.armyName);
+        return lookUpComposed(
+            textContext::kReport, kLoad,
+            {shownSideName(load.side), load.armyName.empty() ? shown(kUnnamedArmy) : load.armyName});
     }
     std::string operator()(const SimulationEntry& simulation) const {
-        return kSimulation + battleCount(simulation.battles);
+        return simulation.battles == 1
+                   ? shown(kOneSimulated)
+                   : lookUpComposed(textContext::kReport, kSimulation, {decimalText(simulation.battles)});
     }
 };
 
@@ -64,7 +71,7 @@ struct Details {
     std::string operator()(const LoadEntry& load) const {
         std::string text;
         addLine(text, Title{}(load));
-        addLine(text, "File: " + load.path);
+        addLine(text, lookUpComposed(textContext::kReport, kFile, {load.path}));
         return text;
     }
     std::string operator()(const SimulationEntry& simulation) const {

@@ -1,10 +1,13 @@
 #include "session/BattleReportHtml.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "battle/BattleAccount.h"
 #include "battle/CombatTab.h"
 #include "core/ProgramTitle.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -12,6 +15,13 @@ namespace {
 
 const std::string kReportTitle = titled("", " Battle Report");
 constexpr char kNoBattles[] = "No battle has been fought yet.";
+constexpr std::array<const char*, 4> kDiceHeadings{"Army", "Die", "Total", "Result"};
+constexpr std::array<const char*, 2> kLossHeadings{"Had", "Losses"};
+constexpr char kBattle[] = "Battle %1: %2";
+
+std::string shown(std::string_view english) {
+    return lookUpText(textContext::kReport, english);
+}
 constexpr char kStyle[] =
     "body{font-family:sans-serif}table{border-collapse:collapse;margin:4px 0}"
     "th,td{border:1px solid #888;padding:2px 6px}td.n{text-align:right}";
@@ -37,18 +47,23 @@ void addOutcome(std::string& html, const SharedRichDocument& outcome) {
     for (const RichParagraph& paragraph : outcome->paragraphs) {
         html += "<p>";
         for (const RichRun& run : paragraph.runs) {
-            html += run.bold ? "<b>" + htmlEscaped(run.text) + "</b>" : htmlEscaped(run.text);
+            const std::string text = htmlEscaped(lookUpText(textContext::kForm, run.text));
+            html += run.bold ? "<b>" + text + "</b>" : text;
         }
         html += "</p>\n";
     }
 }
 
 void addDice(std::string& html, const BattleRecord& record) {
-    html += "<table>\n<tr><th></th><th>Army</th><th>Die</th><th>Total</th><th>Result</th></tr>\n";
+    html += "<table>\n<tr><th></th>";
+    for (const char* heading : kDiceHeadings) {
+        addCell(html, "th", shown(heading));
+    }
+    html += "</tr>\n";
     for (int side = 0; side < 2; ++side) {
         const BattleSideRecord& entry = record.sides[side];
         html += "<tr>";
-        addCell(html, "th", kSideNames[side]);
+        addCell(html, "th", shownSideName(side));
         addCell(html, "td", armyNameOf(record, side));
         addCell(html, "td", entry.die ? std::to_string(*entry.die) : std::string(), true);
         addCell(html, "td", entry.total, true);
@@ -61,7 +76,10 @@ void addDice(std::string& html, const BattleRecord& record) {
 void addLosses(std::string& html, const BattleAccount& account, int side) {
     html += "<table>\n<tr>";
     addCell(html, "th", account.lossesOf[side]);
-    html += "<th>Had</th><th>Losses</th></tr>\n";
+    for (const char* heading : kLossHeadings) {
+        addCell(html, "th", shown(heading));
+    }
+    html += "</tr>\n";
     for (const UnitLossLine& unit : account.losses[side]) {
         html += "<tr>";
         addCell(html, "td", unit.name);
@@ -74,7 +92,10 @@ void addLosses(std::string& html, const BattleAccount& account, int side) {
 
 void addBattle(std::string& html, const BattleRecord& record, std::int32_t number) {
     const BattleAccount account = battleAccountOf(record);
-    html += "<h2>Battle " + std::to_string(number) + ": " + htmlEscaped(account.armies) + "</h2>\n";
+    html +=
+        "<h2>" +
+        htmlEscaped(lookUpComposed(textContext::kReport, kBattle, {std::to_string(number), account.armies})) +
+        "</h2>\n";
     addDice(html, record);
     html += "<p><b>" + htmlEscaped(account.winner) + "</b></p>\n";
     addOutcome(html, record.outcome);
@@ -122,10 +143,11 @@ std::string htmlEscaped(std::string_view text) {
 }
 
 std::string battleReportTitle(const std::vector<NumberedBattle>& battles) {
-    std::string title = kReportTitle;
+    std::string title = shown(kReportTitle);
     std::vector<std::string> pairs;
     for (const auto& [number, record] : battles) {
-        std::string pair = armyNameOf(record, 0) + " against " + armyNameOf(record, 1);
+        std::string pair = lookUpComposed(textContext::kReport, kArmiesAgainst,
+                                          {armyNameOf(record, 0), armyNameOf(record, 1)});
         if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) {
             title += (pairs.empty() ? ": " : "; ") + pair;
             pairs.push_back(std::move(pair));
@@ -135,9 +157,10 @@ std::string battleReportTitle(const std::vector<NumberedBattle>& battles) {
 }
 
 std::string battleReportHtml(const std::vector<NumberedBattle>& battles) {
-    std::string html = pageStart(battleReportTitle(battles)) + "<h1>" + htmlEscaped(kReportTitle) + "</h1>\n";
+    std::string html =
+        pageStart(battleReportTitle(battles)) + "<h1>" + htmlEscaped(shown(kReportTitle)) + "</h1>\n";
     if (battles.empty()) {
-        addParagraph(html, kNoBattles);
+        addParagraph(html, shown(kNoBattles));
     }
     for (const NumberedBattle& battle : battles) {
         addBattle(html, battle.record, battle.number);

@@ -3,15 +3,44 @@
 #include "session/UnitRows.h"
 
 #include "battle/CombatTab.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
+
+namespace {
+
+constexpr char kBattles[] = "%1 battles";
+constexpr char kOneBattle[] = "1 battle";
+constexpr char kCampaigns[] = "%1 campaigns";
+constexpr char kOneCampaign[] = "1 campaign";
+constexpr char kRulesLine[] = "%1 of up to %2; %3";
+constexpr char kBothSidesRules[] = "a side %1.";
+constexpr char kEachSideRules[] = "%1 %2; %3 %4.";
+constexpr char kFalls[] = "falls when annihilated";
+constexpr char kFallsBelow[] = "%1 or when below %2 of its soldiers";
+constexpr char kAndWithdraws[] = "%1 and %2";
+constexpr char kLeftAlone[] = "%1 left the field alone: annihilated %2, broken %3, withdrew %4";
+constexpr char kSoldiersAtTheEnd[] =
+    "%1 soldiers at the end: median %2 (10th percentile %3, 90th percentile %4)";
+constexpr char kStopped[] = "Stopped after %1 of %2 campaigns.";
+constexpr char kLeftStanding[] = "%1 is left standing: %2";
+constexpr char kNeitherSide[] =
+    "Neither side: %1 (both fell in the same battle %2, both still standing after %3 %4)";
+constexpr char kAverageBattles[] = "Average number of battles: %1";
+
+std::string shown(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    return lookUpComposed(textContext::kReport, pattern, values);
+}
+
+}  // namespace
 
 std::string percentText(double percent, const NumberLocale& locale) {
     return formatOneDecimal(percent, locale) + " %";
 }
 
 std::string battlesText(std::int32_t battles) {
-    return decimalText(battles) + (battles == 1 ? " battle" : " battles");
+    return battles == 1 ? lookUpText(textContext::kReport, kOneBattle)
+                        : shown(kBattles, {decimalText(battles)});
 }
 
 namespace {
@@ -32,12 +61,12 @@ std::string soldiersText(double soldiers) {
 
 // "falls when annihilated or when below 25.0 % of its soldiers and withdraws when routed"
 std::string sideRules(const CampaignSideRules& rules, const NumberLocale& locale) {
-    std::string text = "falls when annihilated";
+    std::string text = lookUpText(textContext::kReport, kFalls);
     if (rules.breakAtPercent > 0.0) {
-        text += " or when below " + percentText(rules.breakAtPercent, locale) + " of its soldiers";
+        text = shown(kFallsBelow, {text, percentText(rules.breakAtPercent, locale)});
     }
     if (const std::string withdrawal = withdrawalPhrase(rules); !withdrawal.empty()) {
-        text += " and " + withdrawal;
+        text = shown(kAndWithdraws, {text, withdrawal});
     }
     return text;
 }
@@ -45,13 +74,14 @@ std::string sideRules(const CampaignSideRules& rules, const NumberLocale& locale
 }  // namespace
 
 std::string campaignRulesLine(const CampaignTally& tally, const NumberLocale& locale) {
-    std::string line = decimalText(tally.campaigns) + (tally.campaigns == 1 ? " campaign" : " campaigns") +
-                       " of up to " + battlesText(tally.maxBattles) + "; ";
-    if (tally.rules[0] == tally.rules[1]) {
-        return line + "a side " + sideRules(tally.rules[0], locale) + ".";
-    }
-    return line + std::string(kSideNames[0]) + " " + sideRules(tally.rules[0], locale) + "; " +
-           std::string(kSideNames[1]) + " " + sideRules(tally.rules[1], locale) + ".";
+    const std::string campaigns = tally.campaigns == 1 ? lookUpText(textContext::kReport, kOneCampaign)
+                                                       : shown(kCampaigns, {decimalText(tally.campaigns)});
+    const std::string rules =
+        tally.rules[0] == tally.rules[1]
+            ? shown(kBothSidesRules, {sideRules(tally.rules[0], locale)})
+            : shown(kEachSideRules, {shownSideName(0), sideRules(tally.rules[0], locale), shownSideName(1),
+                                     sideRules(tally.rules[1], locale)});
+    return shown(kRulesLine, {campaigns, battlesText(tally.maxBattles), rules});
 }
 
 std::vector<std::string> campaignEndingLines(const CampaignTally& tally, const Armies& start,
@@ -64,12 +94,11 @@ std::vector<std::string> campaignEndingLines(const CampaignTally& tally, const A
             return shareText(own.endedByPercent[reason], own.endedByCi95[reason], locale, margins);
         };
         const std::string title = sideTitle(side, start.SideArmy[side]);
-        lines.push_back(title + " left the field alone: annihilated " + ending(kEndedAnnihilated) +
-                        ", broken " + ending(kEndedBroken) + ", withdrew " + ending(kEndedWithdrew));
+        lines.push_back(shown(
+            kLeftAlone, {title, ending(kEndedAnnihilated), ending(kEndedBroken), ending(kEndedWithdrew)}));
         const auto& [low, median, high] = own.soldiersLeftPercentiles;
-        lines.push_back(title + " soldiers at the end: median " + soldiersText(median) +
-                        " (10th percentile " + soldiersText(low) + ", 90th percentile " + soldiersText(high) +
-                        ")");
+        lines.push_back(
+            shown(kSoldiersAtTheEnd, {title, soldiersText(median), soldiersText(low), soldiersText(high)}));
     }
     return lines;
 }
@@ -78,8 +107,7 @@ std::string campaignStoppedLine(const CampaignTally& tally) {
     if (tally.campaigns >= tally.asked) {
         return {};
     }
-    return "Stopped after " + decimalText(tally.campaigns) + " of " + decimalText(tally.asked) +
-           " campaigns.";
+    return shown(kStopped, {decimalText(tally.campaigns), decimalText(tally.asked)});
 }
 
 std::vector<std::string> campaignOutcomeLines(const CampaignTally& tally, const Armies& start,
@@ -88,16 +116,16 @@ std::vector<std::string> campaignOutcomeLines(const CampaignTally& tally, const 
     std::vector<std::string> lines;
     for (int side = 0; side < 2; ++side) {
         const CampaignSideFigures& own = figures.sides[side];
-        lines.push_back(sideTitle(side, start.SideArmy[side]) + " is left standing: " +
-                        shareText(own.lastStandingPercent, own.lastStandingCi95, locale, margins));
+        lines.push_back(shown(kLeftStanding,
+                              {sideTitle(side, start.SideArmy[side]),
+                               shareText(own.lastStandingPercent, own.lastStandingCi95, locale, margins)}));
     }
     lines.push_back(
-        "Neither side: " + shareText(figures.neitherPercent, figures.neitherCi95, locale, margins) +
-        " (both fell in the same battle " +
-        shareText(figures.bothFellPercent, figures.bothFellCi95, locale, margins) +
-        ", both still standing after " + battlesText(tally.maxBattles) + " " +
-        shareText(figures.capReachedPercent, figures.capReachedCi95, locale, margins) + ")");
-    std::string battles = "Average number of battles: " + formatOneDecimal(figures.averageBattles, locale);
+        shown(kNeitherSide, {shareText(figures.neitherPercent, figures.neitherCi95, locale, margins),
+                             shareText(figures.bothFellPercent, figures.bothFellCi95, locale, margins),
+                             battlesText(tally.maxBattles),
+                             shareText(figures.capReachedPercent, figures.capReachedCi95, locale, margins)}));
+    std::string battles = shown(kAverageBattles, {formatOneDecimal(figures.averageBattles, locale)});
     if (margins == Margins::Shown) {
         battles += " \u00B1 " + formatOneDecimal(halfWidth(figures.averageBattlesCi95), locale);
     }

@@ -3,13 +3,19 @@
 #include <charconv>
 #include <system_error>
 
+#include "session/CampaignSummary.h"
+
 #include "core/NumberText.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
 namespace {
 
 constexpr std::string_view kAfterPrefix = "after:";
+constexpr char kAfterLoss[] = "withdraws after its first lost battle";
+constexpr char kWhenRouted[] = "withdraws when routed";
+constexpr char kAfterBattles[] = "withdraws after %1";
 
 }  // namespace
 
@@ -69,12 +75,12 @@ std::string withdrawalPhrase(const CampaignSideRules& rules) {
         case Withdrawal::Never:
             return {};
         case Withdrawal::AfterLoss:
-            return "withdraws after its first lost battle";
+            return lookUpText(textContext::kReport, kAfterLoss);
         case Withdrawal::WhenRouted:
-            return "withdraws when routed";
+            return lookUpText(textContext::kReport, kWhenRouted);
         case Withdrawal::AfterBattles:
-            return "withdraws after " + decimalText(rules.withdrawAfterBattles) +
-                   (rules.withdrawAfterBattles == 1 ? " battle" : " battles");
+            return lookUpComposed(textContext::kReport, kAfterBattles,
+                                  {battlesText(rules.withdrawAfterBattles)});
     }
     return {};
 }

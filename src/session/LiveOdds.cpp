@@ -4,11 +4,14 @@
 
 #include "form/MainForm.h"
 
+#include "core/TextLookup.h"
+
 namespace haldrim {
 
 namespace {
 
 constexpr double kPercent = 100.0;
+constexpr char kOdds[] = "Side A wins %1 · tie %2 · Side B %3 · casualties A %4, B %5";
 
 std::string percent(double x, const NumberLocale& locale) {
     return formatOneDecimal(x, locale) + " %";
@@ -28,10 +31,10 @@ bool LiveOdds::refresh() {
 }
 
 std::string liveOddsText(const ExactOdds& odds, const NumberLocale& locale) {
-    return "Side A wins " + percent(odds.winA * kPercent, locale) + " · tie " +
-           percent(odds.tie * kPercent, locale) + " · Side B " + percent(odds.winB * kPercent, locale) +
-           " · casualties A " + percent(odds.averageCasualtiesA, locale) + ", B " +
-           percent(odds.averageCasualtiesB, locale);
+    return lookUpComposed(textContext::kStatus, kOdds,
+                          {percent(odds.winA * kPercent, locale), percent(odds.tie * kPercent, locale),
+                           percent(odds.winB * kPercent, locale), percent(odds.averageCasualtiesA, locale),
+                           percent(odds.averageCasualtiesB, locale)});
 }
 
 }  // namespace haldrim

@@ -6,12 +6,13 @@
 #include "form/MainForm.h"
 
 #include "battle/CombatTab.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
 namespace {
 
-constexpr char kName[] = "Load ";
+constexpr char kName[] = "Load %1";
 
 }  // namespace
 
@@ -19,7 +20,7 @@ LoadArmyCommand::LoadArmyCommand(int side, StepSnapshots snapshots)
     : m_side(side), m_snapshots(std::move(snapshots)) {}
 
 std::string LoadArmyCommand::name() const {
-    return kName + std::string(kSideNames[static_cast<std::size_t>(m_side)]);
+    return lookUpComposed(textContext::kStep, kName, {shownSideName(m_side)});
 }
 
 void LoadArmyCommand::undo(MainForm& form, BattleLog& /*log*/) {

@@ -9,6 +9,7 @@
 
 #include "battle/CombatTab.h"
 #include "battle/LossSpread.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -21,7 +22,9 @@ constexpr char kAtLeast[] = "≥ ";
 constexpr char kAtMost[] = "≤ ";
 constexpr char kCasualtiesRow[] = "Casualties";
 constexpr char kAllUnitsRow[] = "All units";
-constexpr char kResultSeparator[] = ": ";
+constexpr char kPercentChance[] = "% of its soldiers: %1";
+constexpr char kSoldiersChance[] = "soldiers: %1";
+constexpr char kThresholdLead[] = "Chance that %1 loses more than";
 
 // The hundredths of a bar's first value: a range starts at a whole number,
 // a value of its own is a float of whole hundredths.
@@ -84,7 +87,7 @@ std::vector<ChartBar> casualtyChartBars(const ExactOdds& odds, int side, ChartCo
 }
 
 std::string thresholdLead(int side) {
-    return "Chance that " + std::string(kSideNames[side]) + " loses more than";
+    return lookUpComposed(textContext::kReport, kThresholdLead, {shownSideName(side)});
 }
 
 std::string_view thresholdUnitText(ThresholdUnit unit) {
@@ -103,10 +106,12 @@ ThresholdLine thresholdLine(const ExactOdds& odds, const BattleSetup& setup, int
                             std::string_view typed, const NumberLocale& locale) {
     const LossThreshold threshold =
         unit == ThresholdUnit::Percent ? percentThreshold(typed, locale) : soldierThreshold(typed);
-    std::string tail = std::string(thresholdUnitText(unit)) + kResultSeparator;
-    tail += threshold.steps
-                ? percentText(moreThanChance(odds, setup, side, unit, *threshold.steps) * kPercent, locale)
-                : threshold.problem;
+    const std::string result =
+        threshold.steps
+            ? percentText(moreThanChance(odds, setup, side, unit, *threshold.steps) * kPercent, locale)
+            : threshold.problem;
+    const std::string tail = lookUpComposed(
+        textContext::kReport, unit == ThresholdUnit::Percent ? kPercentChance : kSoldiersChance, {result});
     return {thresholdLead(side), tail};
 }
 
@@ -114,10 +119,12 @@ std::vector<SpreadRow> spreadRows(const ExactOdds& odds, const Armies& armies, c
     std::vector<SpreadRow> rows;
     for (int side = 0; side < 2; ++side) {
         const ArmyRecord& army = armies.SideArmy[static_cast<std::size_t>(side)];
-        rows.push_back({side, kCasualtiesRow, figuresOf(casualtySpread(odds, side), locale)});
+        rows.push_back({side, lookUpText(textContext::kReport, kCasualtiesRow),
+                        figuresOf(casualtySpread(odds, side), locale)});
         std::array<std::int32_t, kUnitRows> units{};
         std::copy_n(army.UnitNum.begin(), kUnitRows, units.begin());
-        rows.push_back({side, kAllUnitsRow, figuresOf(sideLossSpread(odds, side, units), locale)});
+        rows.push_back({side, lookUpText(textContext::kReport, kAllUnitsRow),
+                        figuresOf(sideLossSpread(odds, side, units), locale)});
         for (int row = 0; row < kUnitRows; ++row) {
             if (unitRowInUse(army, row)) {
                 rows.push_back({side, unitName(army, row),

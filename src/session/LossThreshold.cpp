@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/TextLookup.h"
+
 namespace haldrim {
 
 namespace {
@@ -10,6 +12,9 @@ constexpr std::int64_t kHundredths = 100;
 // Casualties are counted in hundredths; finer thresholds would mean nothing.
 constexpr std::size_t kMostDecimals = 2;
 constexpr std::string_view kBlanks = " \t";
+constexpr char kPercentProblem[] =
+    "type a percentage from 0 to %1 with at most two decimals, such as 33 or %2";
+constexpr char kSoldiersProblem[] = "type a whole number of soldiers from 0 to %1";
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t start = text.find_first_not_of(kBlanks);
@@ -36,8 +41,8 @@ std::optional<std::int64_t> wholeNumber(std::string_view digits, std::int64_t mo
 }
 
 std::string percentProblem(const NumberLocale& locale) {
-    return "type a percentage from 0 to " + decimalText(kMostThresholdPercent) +
-           " with at most two decimals, such as 33 or 12" + locale.decimalSeparator + "5";
+    return lookUpComposed(textContext::kReport, kPercentProblem,
+                          {decimalText(kMostThresholdPercent), "12" + locale.decimalSeparator + "5"});
 }
 
 }  // namespace
@@ -69,8 +74,9 @@ LossThreshold soldierThreshold(std::string_view text) {
     const std::optional<std::int64_t> soldiers =
         !number.empty() && allDigits(number) ? wholeNumber(number, kMostSideLosses) : std::nullopt;
     if (!soldiers) {
-        return {
-            std::nullopt, "type a whole number of soldiers from 0 to " + decimalText(kMostSideLosses), {}};
+        return {std::nullopt,
+                lookUpComposed(textContext::kReport, kSoldiersProblem, {decimalText(kMostSideLosses)}),
+                {}};
     }
     return {soldiers, {}, decimalText(*soldiers)};
 }

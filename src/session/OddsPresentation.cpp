@@ -7,6 +7,7 @@
 
 #include "battle/CombatTab.h"
 #include "battle/WinChanceShift.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -17,6 +18,12 @@ constexpr std::array<double, 7> kRoundWidths{1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50
 // The odds' values are whole numbers or hundredths (the victor's casualties).
 constexpr int kMostDecimals = 2;
 constexpr char kRangeDash[] = "–";
+constexpr char kTotalNeeds[] = "%1's total needs %2";
+constexpr char kFirstTarget[] = "%1 for %2 % wins";
+constexpr char kTarget[] = "%1 for %2 %";
+constexpr char kTargetSeparator[] = " · ";
+constexpr char kLimitStill[] = "%1 or less";
+constexpr char kUnreachable[] = "none up to a total of %1";
 
 // How many decimals the value needs, within what a float keeps of it.
 int decimalsOf(double value) {
@@ -53,12 +60,12 @@ std::string shiftText(const WinChanceShift& found) {
         case WinChanceShift::Reach::Found:
             return SignedText(found.shift);
         case WinChanceShift::Reach::LimitStill:
-            return SignedText(found.shift) + " or less";
+            return lookUpComposed(textContext::kReport, kLimitStill, {SignedText(found.shift)});
         case WinChanceShift::Reach::Unreachable:
             break;
     }
     // The search reaches every total the box can read.
-    return "none up to a total of " + decimalText(kIntLimit);
+    return lookUpComposed(textContext::kReport, kUnreachable, {decimalText(kIntLimit)});
 }
 
 }  // namespace
@@ -121,16 +128,28 @@ std::vector<ChartBar> chartBars(const std::vector<OddsShare>& shares, const Numb
     return bars;
 }
 
-std::string whatIfLine(const BattleSetup& setup, int side, const NumberLocale& locale) {
-    std::string line = std::string(kSideNames[side]) + "'s total needs";
-    const auto shifts = winChanceShifts(setup, side);
-    for (std::size_t i = 0; i < kWinChanceTargets.size(); ++i) {
-        const double target = kWinChanceTargets[i];
-        line += i == 0 ? " " : " · ";
-        line += shiftText(shifts[i]) + " for " + valueText(target * kPercent, locale) +
-                (i == 0 ? " % wins" : " %");
+std::string winTargetsText(const std::vector<std::string>& needs, const std::vector<std::string>& percents) {
+    std::string text;
+    for (std::size_t i = 0; i < needs.size() && i < percents.size(); ++i) {
+        if (i != 0) {
+            text += kTargetSeparator;
+        }
+        text +=
+            lookUpComposed(textContext::kReport, i == 0 ? kFirstTarget : kTarget, {needs[i], percents[i]});
     }
-    return line;
+    return text;
+}
+
+std::string whatIfLine(const BattleSetup& setup, int side, const NumberLocale& locale) {
+    const auto shifts = winChanceShifts(setup, side);
+    std::vector<std::string> needs;
+    std::vector<std::string> percents;
+    for (std::size_t i = 0; i < kWinChanceTargets.size(); ++i) {
+        needs.push_back(shiftText(shifts[i]));
+        percents.push_back(valueText(kWinChanceTargets[i] * kPercent, locale));
+    }
+    return lookUpComposed(textContext::kReport, kTotalNeeds,
+                          {shownSideName(side), winTargetsText(needs, percents)});
 }
 
 }  // namespace haldrim

@@ -41,6 +41,10 @@ struct ChartRange {
 std::vector<ChartRange> chartRanges(const std::vector<OddsShare>& shares, const NumberLocale& locale,
                                     std::size_t mostBars = kMostChartBars);
 
+// "+1 for 50 % wins · +7 for 75 % · +12 for 90 % · +18 for 99 %": what a
+// side needs for each chance of winning, needs[i] for target percents[i].
+std::string winTargetsText(const std::vector<std::string>& needs, const std::vector<std::string>& percents);
+
 // "Side A's total needs +1 for 50 % wins · +7 for 75 % · +12 for 90 % · +18 for 99 %"
 std::string whatIfLine(const BattleSetup& setup, int side, const NumberLocale& locale);
 

@@ -1,14 +1,13 @@
 #include "session/ReportFile.h"
 
+#include "core/TextLookup.h"
 #include "files/FileContents.h"
 
 namespace haldrim {
 
 namespace {
 
-constexpr char kNotSavedBefore[] = "The report could not be saved to ";
-constexpr char kNotSavedMiddle[] = ": ";
-constexpr char kNotSavedAfter[] = ".";
+constexpr char kNotSaved[] = "The report could not be saved to %1: %2.";
 
 }  // namespace
 
@@ -18,7 +17,7 @@ Result<> saveReportFile(const std::string& path, std::string_view bytes) {
         return replaced;
     }
     Failure failure = replaced.failure();
-    failure.description = kNotSavedBefore + path + kNotSavedMiddle + failure.description + kNotSavedAfter;
+    failure.description = lookUpComposed(textContext::kMessage, kNotSaved, {path, failure.description});
     return failure;
 }
 

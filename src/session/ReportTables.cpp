@@ -1,5 +1,7 @@
 #include "session/ReportTables.h"
 
+#include "core/TextLookup.h"
+
 namespace haldrim {
 
 namespace {
@@ -13,8 +15,9 @@ constexpr char kPercentSuffix[] = " %";
 ReportTable chartTable(const ChartData& chart, const NumberLocale& locale) {
     ReportTable table{chart.title, {{chart.categoryTitle, CellKind::Figure}}, {}};
     for (const ChartSeries& series : chart.series) {
-        table.columns.push_back(
-            {chart.series.size() == 1 ? kChanceHeading : series.name + kPercentSuffix, CellKind::Figure});
+        table.columns.push_back({chart.series.size() == 1 ? lookUpText(textContext::kReport, kChanceHeading)
+                                                          : series.name + kPercentSuffix,
+                                 CellKind::Figure});
     }
     if (chart.series.empty()) {
         return table;
@@ -34,11 +37,12 @@ ReportTable chartTable(const ChartData& chart, const NumberLocale& locale) {
 ReportTable unitFigureTable(const std::string& soldiersHeading, const std::string& figureHeading,
                             const std::vector<UnitFigureRow>& rows, const Armies& armies,
                             const NumberLocale& locale) {
-    ReportTable table{figureHeading,
-                      {{kSideHeading, CellKind::Text},
-                       {kUnitHeading, CellKind::Text},
-                       {soldiersHeading, CellKind::Figure},
-                       {figureHeading, CellKind::Figure}},
+    const std::string figures = lookUpText(textContext::kReport, figureHeading);
+    ReportTable table{figures,
+                      {{lookUpText(textContext::kReport, kSideHeading), CellKind::Text},
+                       {lookUpText(textContext::kReport, kUnitHeading), CellKind::Text},
+                       {lookUpText(textContext::kReport, soldiersHeading), CellKind::Figure},
+                       {figures, CellKind::Figure}},
                       {}};
     for (const UnitFigureRow& row : rows) {
         table.rows.push_back({sideTitle(row.side, armies.SideArmy[row.side]), row.unit,

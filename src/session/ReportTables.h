@@ -16,7 +16,8 @@ namespace haldrim {
 // each series' percentages with one decimal.
 ReportTable chartTable(const ChartData& chart, const NumberLocale& locale);
 
-// Unit rows as a unit table shows them, titled by the figure's heading.
+// Unit rows as a unit table shows them, titled by the figure's heading;
+// the headings are looked up as the window shows them.
 ReportTable unitFigureTable(const std::string& soldiersHeading, const std::string& figureHeading,
                             const std::vector<UnitFigureRow>& rows, const Armies& armies,
                             const NumberLocale& locale);

@@ -9,15 +9,15 @@
 #include "army/EditingCycle.h"
 #include "battle/CombatTab.h"
 #include "core/ArmyRecord.h"
+#include "core/TextLookup.h"
 #include "files/ArmyFileCodec.h"
 
 namespace haldrim {
 
 namespace {
 
-constexpr char kNotSaved[] = "not saved";
-constexpr char kNameSeparator[] = ": ";
-constexpr char kStateSeparator[] = ", ";
+constexpr char kNamedNotSaved[] = "%1: %2, not saved";
+constexpr char kNotSaved[] = "%1: not saved";
 constexpr char kSideSeparator[] = " \u00b7 ";
 
 // Empty when the army cannot be written, which then matches nothing.
@@ -147,13 +147,10 @@ std::string unsavedArmiesText(const SavedArmies& saved, const MainForm& form) {
         if (!text.empty()) {
             text += kSideSeparator;
         }
-        text += kSideNames[slot(side)];
-        text += kNameSeparator;
+        const std::string sideName = shownSideName(side);
         const std::string& name = form.armies.SideArmy[slot(side)].ArmyName;
-        if (!name.empty()) {
-            text += name + kStateSeparator;
-        }
-        text += kNotSaved;
+        text += name.empty() ? lookUpComposed(textContext::kStatus, kNotSaved, {sideName})
+                             : lookUpComposed(textContext::kStatus, kNamedNotSaved, {sideName, name});
     }
     return text;
 }

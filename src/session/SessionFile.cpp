@@ -5,6 +5,7 @@
 
 #include "core/Base64.h"
 #include "core/JsonWriter.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -13,10 +14,10 @@ namespace {
 constexpr char kFormat[] = "haldrim-session";
 constexpr char kNotSession[] = "The file is not a Haldrim session.";
 constexpr char kNewerVersion[] = "The session was written by a newer version of Haldrim.";
-constexpr char kDamaged[] = "The session file is damaged: ";
+constexpr char kDamaged[] = "The session file is damaged: %1.";
 
 Failure damaged(const std::string& what) {
-    return Failure(0, kDamaged + what + ".");
+    return Failure(0, lookUpComposed(textContext::kMessage, kDamaged, {what}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "session/SnapshotBytes.h"
 
 #include "army/EditingCycle.h"
+#include "core/TextLookup.h"
 #include "files/ArmyFileCodec.h"
 
 namespace haldrim {
@@ -16,8 +17,7 @@ namespace {
 constexpr char kStateDamaged[] = "The session file is damaged: its state does not read.";
 constexpr char kRowsMissing[] =
     "The armies of this session tick catalogue rows that the catalogue in use does not hold where they had "
-    "them: ";
-constexpr char kNotRestored[] = ". The session was not restored.";
+    "them: %1. The session was not restored.";
 
 std::string missingRowsText(const std::vector<TickedRow>& rows) {
     std::string names;
@@ -73,14 +73,14 @@ SessionFile sessionFileOf(const SessionCopy& copy, std::int64_t writtenAt) {
 Result<> restoreSession(Program& program, const SessionFile& session) {
     MainForm& form = program.form();
     if (const std::vector<TickedRow> missing = rowsMissingFrom(form, session.armies); !missing.empty()) {
-        return Failure(0, kRowsMissing + missingRowsText(missing) + kNotRestored);
+        return Failure(0, lookUpComposed(textContext::kMessage, kRowsMissing, {missingRowsText(missing)}));
     }
     RecordReader in(session.state);
     ModelSnapshot snapshot = readSnapshot(in);
     BattleJournal::Contents journal = BattleJournal::read(in);
     SavedArmies::Contents saved = SavedArmies::read(in);
     if (in.failed() || !in.atEnd()) {
-        return Failure(0, kStateDamaged);
+        return Failure(0, lookUpText(textContext::kMessage, kStateDamaged));
     }
     restoreSnapshot(form, snapshot);
     program.journal().replaceWith(std::move(journal));

@@ -8,14 +8,14 @@
 
 #include "battle/BattleLog.h"
 #include "core/NumberText.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
 namespace {
 
-constexpr char kName[] = "Simulate ";
-constexpr char kBattles[] = " Battles";
-constexpr char kOneBattle[] = " Battle";
+constexpr char kBattles[] = "Simulate %1 Battles";
+constexpr char kOneBattle[] = "Simulate 1 Battle";
 
 }  // namespace
 
@@ -23,7 +23,10 @@ SimulationCommand::SimulationCommand(std::int32_t battles, StepSnapshots snapsho
     : m_battles(battles), m_snapshots(std::move(snapshots)) {}
 
 std::string SimulationCommand::name() const {
-    return kName + decimalText(m_battles) + (m_battles == 1 ? kOneBattle : kBattles);
+    if (m_battles == 1) {
+        return lookUpText(textContext::kStep, kOneBattle);
+    }
+    return lookUpComposed(textContext::kStep, kBattles, {decimalText(m_battles)});
 }
 
 void SimulationCommand::undo(MainForm& form, BattleLog& log) {

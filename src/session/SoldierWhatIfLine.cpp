@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "session/OddsPresentation.h"
+
 #include "battle/CombatTab.h"
 #include "battle/SoldierShareShift.h"
 #include "core/NumberText.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
@@ -12,10 +15,11 @@ namespace {
 
 constexpr double kPercent = 100.0;
 constexpr char kNoShare[] = "none at any count";
+constexpr char kSoldiersNeed[] = "%1's soldiers need %2";
 
 std::string shareText(const SoldierShare& share) {
     if (!share.found) {
-        return kNoShare;
+        return lookUpText(textContext::kReport, kNoShare);
     }
     return SignedText(share.percent) + " % (" + SignedText(share.soldiers) + ")";
 }
@@ -23,14 +27,15 @@ std::string shareText(const SoldierShare& share) {
 }  // namespace
 
 std::string soldierWhatIfLine(const BattleSetup& setup, int side) {
-    std::string line = std::string(kSideNames[side]) + "'s soldiers need";
     const auto shares = soldierShares(setup, side);
+    std::vector<std::string> needs;
+    std::vector<std::string> percents;
     for (std::size_t i = 0; i < kWinChanceTargets.size(); ++i) {
-        line += i == 0 ? " " : " · ";
-        line += shareText(shares[i]) + " for " + decimalText(std::llround(kWinChanceTargets[i] * kPercent)) +
-                (i == 0 ? " % wins" : " %");
+        needs.push_back(shareText(shares[i]));
+        percents.push_back(decimalText(std::llround(kWinChanceTargets[i] * kPercent)));
     }
-    return line;
+    return lookUpComposed(textContext::kReport, kSoldiersNeed,
+                          {shownSideName(side), winTargetsText(needs, percents)});
 }
 
 }  // namespace haldrim

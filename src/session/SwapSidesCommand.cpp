@@ -7,13 +7,14 @@
 
 #include "battle/BattleLog.h"
 #include "battle/SwapSides.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
 SwapSidesCommand::SwapSidesCommand(StepSnapshots snapshots) : m_snapshots(std::move(snapshots)) {}
 
 std::string SwapSidesCommand::name() const {
-    return std::string(kKind);
+    return lookUpText(textContext::kStep, kKind);
 }
 
 void SwapSidesCommand::undo(MainForm& form, BattleLog& log) {

@@ -2,11 +2,18 @@
 
 #include "battle/CombatTab.h"
 #include "core/NumberText.h"
+#include "core/TextLookup.h"
 
 namespace haldrim {
 
+namespace {
+
+constexpr char kUnitRow[] = "Unit row %1";
+
+}  // namespace
+
 std::string sideTitle(int side, const ArmyRecord& army) {
-    std::string title(kSideNames[side]);
+    std::string title = shownSideName(side);
     if (!army.ArmyName.empty()) {
         title += " (" + army.ArmyName + ")";
     }
@@ -18,7 +25,8 @@ bool unitRowInUse(const ArmyRecord& army, int row) {
 }
 
 std::string unitName(const ArmyRecord& army, int row) {
-    return army.UnitType[row].empty() ? "Unit row " + decimalText(row + 1) : army.UnitType[row];
+    return army.UnitType[row].empty() ? lookUpComposed(textContext::kReport, kUnitRow, {decimalText(row + 1)})
+                                      : army.UnitType[row];
 }
 
 std::vector<UnitFigureRow> unitFigureRows(const Armies& armies,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ProgramTitle.h"
+#include "core/TextLookup.h"
 #include "ui/LegalNoticeText.h"
 #include "ui/ProgramVersion.h"
 
@@ -11,8 +12,8 @@ namespace haldrim {
 
 namespace {
 
-constexpr std::string_view kAboutPrefix = "About ";
-constexpr std::string_view kVersionPrefix = "Version ";
+constexpr std::string_view kAbout = "About %1";
+constexpr std::string_view kVersion = "Version %1";
 constexpr char kLicenceName[] = "Open Gaming License Version 1.0a";
 constexpr char kDisclaimer[] = "Disclaimer: Use this program at your own risk.";
 constexpr char kOk[] = "OK";
@@ -50,8 +51,8 @@ FrmAbout::FrmAbout() : Line1{Line("Line1(0)", kWhite), Line("Line1(1)", kGrey)} 
 }
 
 void FrmAbout::Form_Load() {
-    caption = std::string(kAboutPrefix) + std::string(kProgramTitle);
-    lblVersion.setCaption(std::string(kVersionPrefix) + programVersion());
+    caption = lookUpComposed(textContext::kForm, kAbout, {kProgramTitle});
+    lblVersion.setCaption(lookUpComposed(textContext::kForm, kVersion, {programVersion()}));
     lblTitle.setCaption(kProgramTitle);
 }
 

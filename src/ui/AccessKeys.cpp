@@ -6,6 +6,7 @@
 
 #include "form/Controls.h"
 
+#include "core/TextLookup.h"
 #include "ui/MainMenu.h"
 
 namespace haldrim {
@@ -155,7 +156,8 @@ std::vector<std::string> withAccessKeys(const std::vector<std::string_view>& cap
 std::vector<std::string> menuItemCaptions(const Menu& menu) {
     std::vector<std::string> shown;
     for (const MenuItem& item : menu.items) {
-        shown.push_back(item.isSeparator() ? std::string() : item.state().caption);
+        shown.push_back(item.isSeparator() ? std::string()
+                                           : lookUpText(textContext::kMenu, item.state().caption));
     }
     std::vector<std::string> keyed =
         withAccessKeys(std::vector<std::string_view>(shown.begin(), shown.end()));
@@ -170,7 +172,7 @@ std::vector<std::string> menuItemCaptions(const Menu& menu) {
 std::string menuBarAccessKeys(const std::vector<Menu>& menus) {
     std::string keys;
     for (const Menu& menu : menus) {
-        if (const char key = markedAccessKey(menu.caption); key != 0) {
+        if (const char key = markedAccessKey(lookUpText(textContext::kMenu, menu.caption)); key != 0) {
             keys += key;
         }
     }
@@ -187,11 +189,12 @@ std::unordered_map<const Control*, char> commandButtonKeys(const std::vector<Con
     }
     std::unordered_map<const Control*, char> keys;
     for (const auto& [page, buttons] : pages) {
-        std::vector<std::string_view> captions;
+        std::vector<std::string> shown;
         for (const CommandButton* button : buttons) {
-            captions.emplace_back(button->caption());
+            shown.push_back(lookUpText(textContext::kForm, button->caption()));
         }
-        const std::vector<char> chosen = chooseAccessKeys(captions, reserved);
+        const std::vector<char> chosen =
+            chooseAccessKeys(std::vector<std::string_view>(shown.begin(), shown.end()), reserved);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             keys[buttons[i]] = chosen[i];
         }

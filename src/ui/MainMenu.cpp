@@ -8,6 +8,7 @@
 #include "form/MainForm.h"
 
 #include "core/ProgramTitle.h"
+#include "core/TextLookup.h"
 #include "files/ArmyFileCommands.h"
 #include "ui/ToolWindows.h"
 #include "ui/WebLinks.h"
@@ -27,6 +28,8 @@ constexpr char kQuit[] = "&Quit";
 constexpr char kEdit[] = "&Edit";
 constexpr char kUndo[] = "&Undo";
 constexpr char kRedo[] = "&Redo";
+constexpr char kUndoStep[] = "&Undo %1";
+constexpr char kRedoStep[] = "&Redo %1";
 constexpr char kSwapSides[] = "&Swap Sides";
 constexpr char kView[] = "&View";
 constexpr char kWebLinks[] = "&Web Links";
@@ -53,18 +56,18 @@ MenuItem webItem(MainForm& form, std::int16_t index, std::string_view caption) {
 }
 
 // "&Undo Load Side A"; the verb alone, greyed, when there is no step.
-MenuItemState stepState(const char* verb, const std::optional<std::string>& step) {
+MenuItemState stepState(const char* verb, const char* verbAndStep, const std::optional<std::string>& step) {
     if (!step) {
         return {verb, false};
     }
-    return {std::string(verb) + ' ' + *step, true};
+    return {lookUpComposed(textContext::kMenu, verbAndStep, {*step}), true};
 }
 
 Menu editMenu(UndoSteps& steps, Handler swapSides) {
     MenuItem undo{"mnuUndo", kUndo, {kUndoShortcut}, [&steps] { steps.undo(); }};
-    undo.follow = [&steps] { return stepState(kUndo, steps.undoStep()); };
+    undo.follow = [&steps] { return stepState(kUndo, kUndoStep, steps.undoStep()); };
     MenuItem redo{"mnuRedo", kRedo, {kRedoShortcut, kRedoOtherShortcut}, [&steps] { steps.redo(); }};
-    redo.follow = [&steps] { return stepState(kRedo, steps.redoStep()); };
+    redo.follow = [&steps] { return stepState(kRedo, kRedoStep, steps.redoStep()); };
     MenuItem swap{"mnuSwapSides", kSwapSides, {}, std::move(swapSides)};
     return {"mnuEdit", kEdit, {std::move(undo), std::move(redo), std::move(swap)}};
 }

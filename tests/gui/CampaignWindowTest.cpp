@@ -24,13 +24,7 @@ class CampaignWindowTest : public StartedWindow {
 protected:
     void SetUp() override {
         StartedWindow::SetUp();
-        fieldTwoArmies();
-        // A battle fought, so the combat tab holds its results.
-        for (int draw = 0; draw < 8; ++draw) {
-            random.push(0.37);
-        }
-        form().cmdRollAll.click();
-        settle();
+        fightABattle();
     }
 
     CampaignWindow& open() {

@@ -232,6 +232,26 @@ TEST_F(HelpWindowTest, PagesAreReadAsUtf8) {
     EXPECT_TRUE(help().browser().toPlainText().contains(QString::fromUtf8("Side A wins 61.8 % · tie 4.2 %")));
 }
 
+// A language with its own pages reads them; one without them, and English,
+// read the English pages.
+TEST_F(HelpWindowTest, TheGermanPagesAreShownInGerman) {
+    const struct {
+        const char* page;
+        const char* language;
+        const char* url;
+    } cases[] = {{"odds.html#window", "de", "qrc:/help/de/odds.html#window"},
+                 {"index.html", "de", "qrc:/help/de/index.html"},
+                 {"odds.html#window", "en", "qrc:/help/odds.html#window"},
+                 {"odds.html#window", "fr", "qrc:/help/odds.html#window"},
+                 {"nonexistent.html", "de", "qrc:/help/nonexistent.html"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(helpPageUrl(c.page, QString::fromLatin1(c.language)).toString(), c.url) << c.page;
+    }
+    platform.showHelpContents();
+    help().browser().setSource(helpPageUrl("index.html", QStringLiteral("de")));
+    EXPECT_TRUE(help().browser().toPlainText().contains(QString::fromUtf8("Ein Kampf in fünf Schritten")));
+}
+
 TEST_F(HelpWindowTest, ATopicWithAnAnchorScrollsToItsSection) {
     platform.showHelpTopic(2001);
     help().resize(640, 400);

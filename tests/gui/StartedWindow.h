@@ -58,6 +58,16 @@ protected:
         form().TabStrip.select(kTabCombat);
     }
 
+    // The two armies above after a battle, so the combat tab holds its results.
+    void fightABattle() {
+        fieldTwoArmies();
+        for (int draw = 0; draw < 8; ++draw) {
+            random.push(0.37);
+        }
+        form().cmdRollAll.click();
+        settle();
+    }
+
     MainForm& form() { return program->form(); }
     QWidget* widgetOf(const Control& control) { return window->binder().widgetOf(control); }
     static void settle() { QCoreApplication::processEvents(); }

@@ -132,27 +132,45 @@ TEST(HelpPageTest, TheTopicListOfTheHelpFolderMatchesTheProgram) {
     EXPECT_EQ(documented, known);
 }
 
+// The first group of every match of pattern in text, in order.
+std::vector<std::string> matchesOf(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it) {
+        found.push_back((*it)[1]);
+    }
+    return found;
+}
+
 // The pages that a page links to, with their anchors: "odds.html#window".
 std::vector<std::string> localLinks(const std::string& text) {
-    const std::regex link(R"re(href="([a-z0-9-]+\.html(#[a-z0-9-]+)?)")re");
-    std::vector<std::string> links;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it) {
-        links.push_back((*it)[1]);
+    static const std::regex kLink(R"re(href="([a-z0-9-]+\.html(#[a-z0-9-]+)?)")re");
+    return matchesOf(text, kLink);
+}
+
+// Every id a page gives, in the order it gives them.
+std::vector<std::string> anchorsOf(const std::string& text) {
+    static const std::regex kId(R"re(id="([^"]+)")re");
+    return matchesOf(text, kId);
+}
+
+// The names of the pages in a folder, "battle.html".
+std::set<std::string> pagesIn(const std::string& folder) {
+    std::set<std::string> pages;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() == ".html") {
+            pages.insert(file.path().filename().string());
+        }
     }
-    return links;
+    return pages;
 }
 
 TEST(HelpPageTest, EveryPageIsInTheContentsAndEveryLinkArrives) {
     const std::vector<std::string> contents =
         localLinks(readFile(kHelpFolder + "/" + std::string(kHelpContentsPage)));
-    std::size_t pages = 0;
-    for (const auto& file : std::filesystem::directory_iterator(kHelpFolder)) {
-        if (file.path().extension() != ".html") {
-            continue;
-        }
-        ++pages;
-        const std::string name = file.path().filename().string();
-        const std::string text = readFile(file.path().string());
+    const std::set<std::string> pages = pagesIn(kHelpFolder);
+    for (const std::string& name : pages) {
+        const std::string text = readFile(kHelpFolder + "/" + name);
         if (name != kHelpContentsPage) {
             EXPECT_NE(std::find(contents.begin(), contents.end(), name), contents.end())
                 << name << " is missing from the contents";
@@ -167,7 +185,21 @@ TEST(HelpPageTest, EveryPageIsInTheContentsAndEveryLinkArrives) {
             }
         }
     }
-    EXPECT_GT(pages, 1U) << "the help folder was read";
+    EXPECT_GT(pages.size(), 1U) << "the help folder was read";
+}
+
+// The window opens the German page of a topic by the same name and anchor.
+TEST(HelpPageTest, EveryPageHasAGermanPageWithTheSameAnchorsAndLinks) {
+    const std::string german = kHelpFolder + "/de";
+    const std::set<std::string> pages = pagesIn(kHelpFolder);
+    EXPECT_EQ(pagesIn(german), pages);
+    for (const std::string& name : pages) {
+        const std::string english = readFile(kHelpFolder + "/" + name);
+        const std::string translated = readFile(german + "/" + name);
+        ASSERT_FALSE(translated.empty()) << name << " has no German page";
+        EXPECT_EQ(anchorsOf(translated), anchorsOf(english)) << name;
+        EXPECT_EQ(localLinks(translated), localLinks(english)) << name;
+    }
 }
 
 }  // namespace

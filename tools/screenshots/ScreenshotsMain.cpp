@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "ScreenshotTour.h"
+#include "gui/WindowLanguage.h"
 #include "gui/WindowStart.h"
 
 namespace {
@@ -22,6 +23,7 @@ constexpr std::uint64_t kTourSeed = 1;
 int main(int argc, char* argv[]) {
     haldrim::prepareWindowProcess();
     QApplication application(argc, argv);
+    haldrim::chooseWindowLanguage();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2 || arguments[1].startsWith(QLatin1Char('-'))) {
         std::fputs(
