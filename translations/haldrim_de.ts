@@ -675,9 +675,53 @@
         <source>Reopen Las&amp;t Session</source>
         <translation>Letzte &amp;Sitzung wieder öffnen</translation>
     </message>
+    <message>
+        <source>Open &amp;Battle...</source>
+        <translation>Schl&amp;acht öffnen...</translation>
+    </message>
+    <message>
+        <source>Save Battle &amp;As...</source>
+        <translation>Schlacht speichern &amp;unter...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
+    <message>
+        <source>Open Battle</source>
+        <translation>Schlacht öffnen</translation>
+    </message>
+    <message>
+        <source>Save Battle As</source>
+        <translation>Schlacht speichern unter</translation>
+    </message>
+    <message>
+        <source>The file is not a Haldrim battle.</source>
+        <translation>Die Datei ist keine Haldrim-Schlacht.</translation>
+    </message>
+    <message>
+        <source>The file is not a Haldrim battle: it is not UTF-8 text.</source>
+        <translation>Die Datei ist keine Haldrim-Schlacht: Sie ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Haldrim battle.</source>
+        <translation>Die Datei ist zu groß für eine Haldrim-Schlacht.</translation>
+    </message>
+    <message>
+        <source>The battle was written by a newer version of Haldrim.</source>
+        <translation>Die Schlacht wurde von einer neueren Version von Haldrim geschrieben.</translation>
+    </message>
+    <message>
+        <source>The battle file is damaged: its combat tab does not fit this version of Haldrim.</source>
+        <translation>Die Schlachtdatei ist beschädigt: Ihre Kampf-Registerkarte passt nicht zu dieser Version von Haldrim.</translation>
+    </message>
+    <message>
+        <source>The catalogue in use has no rows named as these rows the battle's armies tick; they are kept for the next save of the battle: %1.</source>
+        <translation>Der verwendete Katalog hat keine Zeilen mit den Namen dieser Zeilen, die die Heere der Schlacht angekreuzt haben; sie werden für das nächste Speichern der Schlacht aufbewahrt: %1.</translation>
+    </message>
+    <message>
+        <source>Haldrim Battles (*.hbattle)</source>
+        <translation>Haldrim-Schlachten (*.hbattle)</translation>
+    </message>
     <message>
         <source>   %1% of the time</source>
         <translation>   %1 % der Kämpfe</translation>

@@ -9,6 +9,7 @@
 #include "army/EditingCycle.h"
 #include "battle/CombatTab.h"
 #include "core/ProgramTitle.h"
+#include "core/TextLookup.h"
 #include "files/ArmyFileCodec.h"
 #include "files/FileContents.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr char kMissingRows[] =
     "The catalogue in use has no rows named as these rows the battle's armies tick; they are kept for the "
-    "next save of the battle: ";
+    "next save of the battle: %1.";
 constexpr char kDamaged[] = "The battle file is damaged: ";
 constexpr char kArmyDoesNotRead[] = "'s army does not read.";
 constexpr char kCombatDoesNotFit[] =
@@ -60,11 +61,11 @@ std::string missingRowsMessage(const std::vector<TickedRow>& missing) {
             names.push_back(row.name);
         }
     }
-    std::string text = kMissingRows;
+    std::string quoted;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        text += (i == 0 ? "\"" : ", \"") + names[i] + "\"";
+        quoted += (i == 0 ? "\"" : ", \"") + names[i] + "\"";
     }
-    return text + ".";
+    return lookUpComposed(textContext::kMessage, kMissingRows, {quoted});
 }
 
 Result<BattleToOpen> battleToOpen(const MainForm& form, const BattleFile& battle) {
