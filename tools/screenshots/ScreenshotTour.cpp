@@ -1,11 +1,13 @@
 #include "ScreenshotTour.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QTimer>
 #include <array>
 #include <string_view>
 
@@ -110,6 +112,17 @@ int takeScreenshots(Program& program, MainWindow& window, QtPlatform& platform, 
     form.cmdRollAll.click();
     window.binder().flush();
     saved = save(window, target, "run-combat.png") && saved;
+
+    // Save on the combat tab only warns: a message box, taken while it waits.
+    bool messageSaved = false;
+    QTimer::singleShot(0, [&target, &messageSaved] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            messageSaved = save(*box, target, "message.png");
+            box->reject();
+        }
+    });
+    window.menus().action("mnuSave")->trigger();
+    saved = messageSaved && saved;
 
     OddsWindow& odds = window.toolWindows().show<OddsWindow>("mnuOdds");
     saved = save(odds, target, "odds.png") && saved;
