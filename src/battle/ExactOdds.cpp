@@ -11,7 +11,7 @@
 #include "battle/BattleRules.h"
 #include "battle/CombatTab.h"
 #include "battle/ExactOddsCounts.h"
-#include "core/DecimalChars.h"
+#include "battle/VictorShareTables.h"
 
 namespace haldrim {
 
@@ -19,34 +19,7 @@ namespace {
 
 using namespace exact;
 
-constexpr std::int32_t kFaces = 20;
 constexpr std::int64_t kRollPairs = static_cast<std::int64_t>(kFaces) * kFaces;
-// The victor's table's highest share, after consecutive natural ones.
-constexpr std::int32_t kMostShare = 110;
-
-struct Boxes {
-    bool plus = false;
-    bool minus = false;
-    auto operator<=>(const Boxes&) const = default;
-};
-
-void checkBox(Boxes& boxes, SecondRoll roll) {
-    if (roll == SecondRoll::Plus5) {
-        boxes.plus = true;
-    } else if (roll == SecondRoll::Minus5) {
-        boxes.minus = true;
-    }
-}
-
-std::int32_t adjustedBonus(std::int32_t bonus, Boxes boxes) {
-    return adjustedCasualtyBonus(bonus, boxes.plus, boxes.minus);
-}
-
-// A number written into a box and read back, as the handlers pass it on.
-std::int32_t readBack(std::int64_t value) {
-    return SafeInt(DecimalChars(value));
-}
-
 // A whole number written into a box and read back: SafeInt clamps it. The
 // totals of every face of both dice are read this way at each keystroke.
 std::int32_t readBackWhole(std::int64_t value) {
@@ -126,117 +99,6 @@ WinChances winChancesOf(const std::vector<Outcome>& outcomes) {
             static_cast<double>(wins[kSideBWon]) / kRollPairs, static_cast<double>(wins[kTie]) / kRollPairs};
 }
 
-// A range of shares drawn with equal chance, standing for `rolls` of the 400
-// pairs of victor's dice: 20 for a first roll, 1 for a second.
-struct ShareRange {
-    std::int32_t min = 0;
-    std::int32_t max = 0;
-    std::int64_t rolls = 0;
-
-    std::int64_t width() const { return static_cast<std::int64_t>(max) - min + 1; }
-};
-
-ShareRange tableRange(std::int32_t face, std::int32_t bonus, Boxes& boxes, bool tie, std::int64_t rolls) {
-    const std::int32_t adjusted = adjustedBonus(bonus, boxes);
-    // Every total of a rolled die lies within the table, so the row sets a range.
-    const VictorCasualtyResult row = VictorCasualtyTable(readBack(static_cast<std::int64_t>(face) + adjusted),
-                                                         adjusted, boxes.plus, boxes.minus);
-    checkBox(boxes, row.check);
-    return tie ? ShareRange{kTieShare, kTieShare, rolls} : ShareRange{row.min, row.max, rolls};
-}
-
-// Faces that give the same range are counted together.
-void addRange(std::vector<ShareRange>& ranges, const ShareRange& added) {
-    for (ShareRange& range : ranges) {
-        if (range.min == added.min && range.max == added.max) {
-            range.rolls += added.rolls;
-            return;
-        }
-    }
-    ranges.push_back(added);
-}
-
-// The victor's roll, then one more after a natural one or twenty.
-std::vector<ShareRange> victorRanges(std::int32_t bonus, Boxes boxes, bool tie) {
-    std::vector<ShareRange> ranges;
-    for (std::int32_t face = 1; face <= kFaces; ++face) {
-        Boxes after = boxes;
-        const ShareRange first = tableRange(face, bonus, after, tie, kFaces);
-        if (!after.plus && !after.minus) {
-            addRange(ranges, first);
-            continue;
-        }
-        for (std::int32_t second = 1; second <= kFaces; ++second) {
-            Boxes again = after;
-            addRange(ranges, tableRange(second, bonus, again, tie, 1));
-        }
-    }
-    return ranges;
-}
-
-constexpr std::int32_t kBonuses = 6;  // CasualtyRollBonus gives 0 to 5
-constexpr std::size_t kVictorTables = 2 * 2 * 2 * kBonuses;
-
-std::size_t victorTableIndex(std::int32_t bonus, Boxes boxes, bool tie) {
-    return static_cast<std::size_t>(((bonus * 2 + (boxes.plus ? 1 : 0)) * 2 + (boxes.minus ? 1 : 0)) * 2 +
-                                    (tie ? 1 : 0));
-}
-
-struct ShareCount {
-    std::int64_t share = 0;
-    std::int64_t count = 0;
-};
-
-// A victor's table's shares, each counted over 400 x widths paths of the
-// victor's dice, widths the least common multiple of its ranges' widths.
-struct VictorTable {
-    std::int64_t widths = 1;
-    std::vector<ShareCount> shares;  // by rising share
-
-    VictorTable() = default;
-    explicit VictorTable(const std::vector<ShareRange>& ranges) {
-        std::int32_t highest = 0;
-        for (const ShareRange& range : ranges) {
-            widths = std::lcm(widths, range.width());
-            highest = std::max(highest, range.max);
-        }
-        // Each range adds its count from its min on and takes it off past its max.
-        std::array<std::int64_t, kMostShare + 2> steps{};
-        for (const ShareRange& range : ranges) {
-            const std::int64_t each = range.rolls * (widths / range.width());
-            steps[static_cast<std::size_t>(range.min)] += each;
-            steps[static_cast<std::size_t>(range.max) + 1] -= each;
-        }
-        std::int64_t count = 0;
-        for (std::size_t share = 0; share <= static_cast<std::size_t>(highest); ++share) {
-            count += steps[share];
-            if (count != 0) {
-                shares.push_back({static_cast<std::int64_t>(share), count});
-            }
-        }
-    }
-};
-
-// The victor's tables depend on the bonus, the boxes and a tie alone, so
-// every one is made once for the run.
-const VictorTable& cachedVictorTable(std::int32_t bonus, Boxes boxes, bool tie) {
-    static const std::array<VictorTable, kVictorTables> tables = [] {
-        std::array<VictorTable, kVictorTables> made;
-        for (std::int32_t b = 0; b < kBonuses; ++b) {
-            for (const bool plus : {false, true}) {
-                for (const bool minus : {false, true}) {
-                    for (const bool t : {false, true}) {
-                        made[victorTableIndex(b, {plus, minus}, t)] =
-                            VictorTable(victorRanges(b, {plus, minus}, t));
-                    }
-                }
-            }
-        }
-        return made;
-    }();
-    return tables[victorTableIndex(bonus, boxes, tie)];
-}
-
 // One victor's roll and its table. The run counts every path over the
 // widths of all its tables, so each table's counts are scaled up to it.
 struct VictorStage {
@@ -256,7 +118,7 @@ std::size_t victorStage(std::vector<VictorStage>& stages, const Outcome& outcome
             return i - 1;
         }
     }
-    wanted.table = &cachedVictorTable(wanted.bonus, wanted.boxes, wanted.tie);
+    wanted.table = &victorShareTable(wanted.bonus, wanted.boxes, wanted.tie);
     stages.push_back(wanted);
     return stages.size() - 1;
 }
