@@ -1339,6 +1339,10 @@
         <translation>1 Kampf simulieren</translation>
     </message>
     <message>
+        <source>Open Battle</source>
+        <translation>Schlacht öffnen</translation>
+    </message>
+    <message>
         <source>Swap Sides</source>
         <translation>Seiten tauschen</translation>
     </message>

@@ -6,7 +6,6 @@
 #include "form/CombatState.h"
 #include "form/MainForm.h"
 
-#include "battle/BattleLog.h"
 #include "core/NumberText.h"
 #include "core/TextLookup.h"
 
@@ -20,7 +19,7 @@ constexpr char kOneBattle[] = "Simulate 1 Battle";
 }  // namespace
 
 SimulationCommand::SimulationCommand(std::int32_t battles, StepSnapshots snapshots)
-    : m_battles(battles), m_snapshots(std::move(snapshots)) {}
+    : BattleClosingCommand(std::move(snapshots)), m_battles(battles) {}
 
 std::string SimulationCommand::name() const {
     if (m_battles == 1) {
@@ -29,20 +28,8 @@ std::string SimulationCommand::name() const {
     return lookUpComposed(textContext::kStep, kBattles, {decimalText(m_battles)});
 }
 
-void SimulationCommand::undo(MainForm& form, BattleLog& log) {
-    m_snapshots.undo(
-        form, [&form](const auto&, const auto&, const ModelSnapshot& values) { carryOutPart(form, values); });
-    log.closeBattle();
-}
-
-void SimulationCommand::redo(MainForm& form, BattleLog& log) {
-    m_snapshots.redo(
-        form, [&form](const auto&, const auto&, const ModelSnapshot& values) { carryOutPart(form, values); });
-    log.closeBattle();
-}
-
 // The whole battle is the simulation's part: it gets the battle values holds.
-void SimulationCommand::carryOutPart(MainForm& form, const ModelSnapshot& values) {
+void SimulationCommand::carryOutPart(MainForm& form, const ModelSnapshot& values) const {
     showActionTab(form, kTabCombat);
     // The armies' rows belong to the armies, which may have changed since.
     restoreBattle(form, values.combat);
@@ -51,7 +38,7 @@ void SimulationCommand::carryOutPart(MainForm& form, const ModelSnapshot& values
 void SimulationCommand::write(RecordWriter& out) const {
     out.text(kKind);
     out.number(m_battles);
-    m_snapshots.write(out);
+    writeSnapshots(out);
 }
 
 std::unique_ptr<UndoCommand> SimulationCommand::read(RecordReader& in, const StepSnapshots* previous) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/UndoCommand.h"
+#include "session/BattleClosingCommand.h"
 
 namespace haldrim {
 
@@ -14,7 +14,7 @@ namespace haldrim {
 // to the armies, which keep what was done to them since. Undone or redone,
 // it leaves no logged battle open: the battle it puts back need not be the
 // open one.
-class SimulationCommand : public UndoCommand {
+class SimulationCommand : public BattleClosingCommand {
 public:
     static constexpr std::string_view kKind = "Simulation";
 
@@ -22,19 +22,15 @@ public:
     SimulationCommand(std::int32_t battles, StepSnapshots snapshots);
 
     std::string name() const override;
-    void undo(MainForm& form, BattleLog& log) override;
-    void redo(MainForm& form, BattleLog& log) override;
     void write(RecordWriter& out) const override;
-    const StepSnapshots& snapshots() const override { return m_snapshots; }
 
     // Reads what write() wrote after the kind.
     static std::unique_ptr<UndoCommand> read(RecordReader& in, const StepSnapshots* previous);
 
 private:
-    static void carryOutPart(MainForm& form, const ModelSnapshot& values);
+    void carryOutPart(MainForm& form, const ModelSnapshot& values) const override;
 
     std::int32_t m_battles;
-    StepSnapshots m_snapshots;
 };
 
 }  // namespace haldrim

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/UndoCommand.h"
+#include "session/BattleClosingCommand.h"
 
 namespace haldrim {
 
@@ -12,25 +12,20 @@ namespace haldrim {
 // each rated afresh, and puts back the battle the swap cleared; Redo then
 // swaps them again and puts back the battle the combat tab showed at the
 // Undo. Undone or redone, it leaves no logged battle open.
-class SwapSidesCommand : public UndoCommand {
+class SwapSidesCommand : public BattleClosingCommand {
 public:
     static constexpr std::string_view kKind = "Swap Sides";
 
     explicit SwapSidesCommand(StepSnapshots snapshots);
 
     std::string name() const override;
-    void undo(MainForm& form, BattleLog& log) override;
-    void redo(MainForm& form, BattleLog& log) override;
     void write(RecordWriter& out) const override;
-    const StepSnapshots& snapshots() const override { return m_snapshots; }
 
     // Reads what write() wrote after the kind.
     static std::unique_ptr<UndoCommand> read(RecordReader& in, const StepSnapshots* previous);
 
 private:
-    static void carryOutPart(MainForm& form, const ModelSnapshot& values);
-
-    StepSnapshots m_snapshots;
+    void carryOutPart(MainForm& form, const ModelSnapshot& values) const override;
 };
 
 }  // namespace haldrim
