@@ -180,6 +180,24 @@ TEST_F(SessionKeeperTest, AUserActionIsWrittenWithinASecondAndAQuitClosesTheSess
     EXPECT_TRUE(ownSession()->closed);
 }
 
+TEST_F(SessionKeeperTest, NothingIsWrittenWhileADialogWaitsAndTheCopyFollowsIt) {
+    keeper();
+    fieldTwoArmies();
+    QTest::keyClick(window.get(), Qt::Key_Shift);
+    // The model may be in mid-chain while a dialog waits, so the timer waits too.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Haldrim"), QStringLiteral("waiting"),
+                    QMessageBox::Ok, window.get());
+    bool writtenMeanwhile = true;
+    QTimer::singleShot(SessionKeeper::kWriteIntervalMs + 2 * SessionKeeper::kBusyRetryMs, &box,
+                       [this, &box, &writtenMeanwhile] {
+                           writtenMeanwhile = ownSession().has_value();
+                           box.accept();
+                       });
+    box.exec();
+    EXPECT_FALSE(writtenMeanwhile);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ownSession().has_value(); }, 3000));
+}
+
 TEST_F(SessionKeeperTest, ARunThatHeldNothingLeavesNoSessionBehind) {
     form().TabStrip.select(kTabCombat);
     keeper().writeAndWait();
